@@ -1,0 +1,13 @@
+#pragma once
+
+// The check of a problem whose answer is one integer.
+
+#include <cstdint>
+
+// The contestant's and the jury's values, once read.
+extern int32_t contestantValue;
+extern int32_t juryValue;
+
+// Reads the contestant's integer, then the jury's, and ends the check with
+// the verdict of their comparison.
+[[noreturn]] void CompareIntegers();

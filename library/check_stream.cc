@@ -1,0 +1,130 @@
+#include "library/check_stream.h"
+
+#include "library/integer.h"
+
+CheckStream inputStream;
+CheckStream outputStream;
+CheckStream answerStream;
+
+int64_t MeasureFileSize(const CheckStream& stream) {
+  const FileHandle file = FileOpenReadWrite(stream.path);
+  if (!FileStatusOk()) {
+    Finish(VerdictCheckerError, Text(u8"Ошибка открытия файла ") + stream.name);
+  }
+  const int64_t length = FileLength(file);
+  FileClose(file);
+  FileStatusOk();
+  return length;
+}
+
+void CheckStream::Open(const char* filePath, StreamRole streamRole) {
+  path = filePath;
+  name = TextFromUtf8(filePath);
+  role = streamRole;
+  file = FileOpenRead(path);
+  if (FileStatusOk()) {
+    isOpen = true;
+    size = MeasureFileSize(*this);
+    SetAtEnd(false);
+    TakeChar();
+    return;
+  }
+  isOpen = false;
+  size = 0;
+  if (role == RoleOutput) {
+    ReportProblem(VerdictFormatError, Text(u8"Отсутствует файл ") + name);
+  }
+  SetAtEnd(true);
+}
+
+void CheckStream::Close() {
+  if (isOpen) {
+    FileClose(file);
+  }
+  isOpen = false;
+}
+
+void CheckStream::ReportProblem(VerdictCode code,
+                                const ShortText& message) const {
+  if (role == RoleOutput) {
+    Finish(code, message);
+  }
+  Finish(VerdictCheckerError, message + Text(u8" (") + name + Text(u8")"));
+}
+
+uint8_t CheckStream::PeekChar() {
+  if (AtEnd() && !allowReadPastEnd) {
+    ReportProblem(VerdictCheckerError, Text(u8"Чтение после конца файла"));
+  }
+  return current;
+}
+
+uint8_t CheckStream::TakeChar() {
+  const uint8_t c = PeekChar();
+  // Once at the end nothing more is read, even when reading past it is
+  // allowed: the bytes after a Ctrl-Z are not data.
+  if (isOpen && !AtEnd()) {
+    Advance();
+  }
+  return c;
+}
+
+void CheckStream::Advance() {
+  if (position == filled) {
+    position = 0;
+    filled = FileRead(file, buffer, BufferSize);
+    if (!FileStatusOk()) {
+      ReportProblem(VerdictCheckerError, Text(u8"Ошибка чтения файла"));
+    }
+    if (filled == 0) {
+      SetAtEnd(true);
+      return;
+    }
+  }
+  const uint8_t next = buffer[position++];
+  if (next == EndMarker) {
+    SetAtEnd(true);
+  } else {
+    current = next;
+  }
+}
+
+void CheckStream::SkipOver(const CharSet& set) {
+  while (!AtEnd() && set.Contains(current)) {
+    TakeChar();
+  }
+}
+
+bool CheckStream::RestIsBlank() {
+  SkipOver(BlankChars);
+  return AtEnd();
+}
+
+ShortText CheckStream::ReadToken(const CharSet& leading,
+                                 const CharSet& terminators) {
+  SkipOver(leading);
+  ShortText token;
+  while (!AtEnd() && !terminators.Contains(current)) {
+    if (token.length == ShortText::Capacity) {
+      ReportProblem(VerdictFormatError,
+                    Text(u8"Слишком длинная строка во входном файле"));
+    }
+    token.Append(static_cast<char>(TakeChar()));
+  }
+  return token;
+}
+
+int32_t CheckStream::ReadNumber() {
+  SkipOver(BlankChars);
+  if (AtEnd()) {
+    ReportProblem(VerdictFormatError,
+                  Text(u8"Неожиданный конец файла, ожидалось целое число"));
+  }
+  const ShortText token = ReadToken(NoChars, BlankChars);
+  int32_t value = 0;
+  if (!ParseInteger(token, &value)) {
+    ReportProblem(VerdictFormatError, Text(u8"Вместо \"") + token +
+                                          Text(u8"\" ожидалось целое число"));
+  }
+  return value;
+}

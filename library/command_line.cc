@@ -1,0 +1,41 @@
+#include "library/command_line.h"
+
+#include "library/check_stream.h"
+#include "library/verdict.h"
+#include "platform/process.h"
+
+namespace {
+
+// The program's file name: its path after the last backslash.
+ShortText ProgramName() {
+  const ShortText path = TextFromUtf8(ProcessParameter(0));
+  int start = 0;
+  for (int i = 0; i < path.length; ++i) {
+    if (path.bytes[i] == '\\') {
+      start = i + 1;
+    }
+  }
+  ShortText name;
+  for (int i = start; i < path.length; ++i) {
+    name.Append(path.bytes[i]);
+  }
+  return name;
+}
+
+}  // namespace
+
+void BindCommandLine() {
+  const int count = ProcessParameterCount();
+  if (count != 3 && count != 4) {
+    Finish(VerdictCheckerError,
+           Text(u8"Тестирующая программа должна вызываться со следующими "
+                u8"параметрами:\r\n") +
+               ProgramName() +
+               Text(u8" <input file> <output file> <answer file> "
+                    u8"[<result file>]"));
+  }
+  resultPath = count == 4 ? ProcessParameter(4) : "";
+  inputStream.Open(ProcessParameter(1), RoleInput);
+  outputStream.Open(ProcessParameter(2), RoleOutput);
+  answerStream.Open(ProcessParameter(3), RoleAnswer);
+}

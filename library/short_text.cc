@@ -1,0 +1,37 @@
+#include "library/short_text.h"
+
+ShortText TextFromUtf8(const char* utf8) {
+  int count = 0;
+  while (utf8[count] != '\0') {
+    ++count;
+  }
+  ShortText text;
+  for (int i = 0; i < count && text.length < ShortText::Capacity;) {
+    int used = 1;
+    const int32_t c = DecodeUtf8(utf8 + i, count - i, &used);
+    const int b = c < 0 ? -1 : Cp866FromUnicode(static_cast<char32_t>(c));
+    text.Append(b < 0 ? '?' : static_cast<char>(b));
+    i += used;
+  }
+  return text;
+}
+
+ShortText DecimalText(int32_t value) {
+  char digits[10];
+  int count = 0;
+  // Works on the magnitude as unsigned, so the lowest value has one too.
+  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value)
+                                 : static_cast<uint32_t>(value);
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  ShortText text;
+  if (value < 0) {
+    text.Append('-');
+  }
+  while (count > 0) {
+    text.Append(digits[--count]);
+  }
+  return text;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// ShortText: the checker's one string type, a byte string of at most 255
+// bytes in code page 866. Whatever would go beyond 255 bytes is cut without
+// notice, as every name, message, token and description is.
+
+#include <cstdint>
+
+#include "platform/cp866.h"
+
+struct ShortText {
+  static constexpr int Capacity = 255;
+  uint8_t length = 0;
+  char bytes[Capacity] = {};
+
+  // Adds one byte; once full, further bytes are dropped.
+  constexpr void Append(char c) {
+    if (length < Capacity) {
+      bytes[length++] = c;
+    }
+  }
+
+  constexpr void Append(const ShortText& text) {
+    for (int i = 0; i < text.length; ++i) {
+      Append(text.bytes[i]);
+    }
+  }
+};
+
+constexpr ShortText operator+(ShortText left, const ShortText& right) {
+  left.Append(right);
+  return left;
+}
+
+constexpr bool operator==(const ShortText& left, const ShortText& right) {
+  if (left.length != right.length) {
+    return false;
+  }
+  for (int i = 0; i < left.length; ++i) {
+    if (left.bytes[i] != right.bytes[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+namespace short_text_detail {
+// Not constexpr: reaching it while a literal is encoded stops the build.
+void LiteralNotEncodable();
+}  // namespace short_text_detail
+
+// A text written readably in the source, encoded to CP866 by the compiler.
+// A character that CP866 lacks, or more than 255 of them, stops the build.
+template <int N>
+consteval ShortText Text(const char8_t (&utf8)[N]) {
+  ShortText text;
+  for (int i = 0; i < N - 1;) {
+    int used = 1;
+    const int32_t c = DecodeUtf8(utf8 + i, N - 1 - i, &used);
+    const int b = c < 0 ? -1 : Cp866FromUnicode(static_cast<char32_t>(c));
+    if (b < 0 || text.length == ShortText::Capacity) {
+      short_text_detail::LiteralNotEncodable();
+    }
+    text.Append(static_cast<char>(b));
+    i += used;
+  }
+  return text;
+}
+
+// A text made from a UTF-8 string such as a file name: each character that
+// CP866 lacks, and each byte that is not valid UTF-8, becomes "?".
+ShortText TextFromUtf8(const char* utf8);
+
+// The decimal form of a number: "-" when negative, no leading zeros.
+ShortText DecimalText(int32_t value);

@@ -1,0 +1,121 @@
+#include "library/verdict.h"
+
+#include "library/check_stream.h"
+#include "platform/console.h"
+#include "platform/file.h"
+#include "platform/process.h"
+#include "platform/speaker.h"
+
+const char* resultPath = "";
+
+namespace {
+
+bool ResultRequested() { return resultPath[0] != '\0'; }
+
+// The working state of one Finish call.
+struct Ending {
+  VerdictCode code;
+  ShortText comment;
+  ShortText description;
+
+  // Records the verdict text and shows it unless it goes to a result file.
+  void ShowVerdict(ConsoleColor color, const ShortText& text) {
+    description = text;
+    if (!ResultRequested()) {
+      ConsoleSetColor(color);
+      ConsoleWrite(text.bytes, text.length);
+    }
+  }
+
+  // Turns the verdict into a checker error, which always reaches the
+  // console, and sounds the speaker.
+  void FailCheck(const ShortText& reason) {
+    resultPath = "";
+    code = VerdictCheckerError;
+    comment = reason;
+    ShowVerdict(ColorLightRed, Text(u8"ОШИБКА"));
+    SpeakerSound(100);
+    Delay(30);
+    SpeakerSilence();
+  }
+
+  void ShowPartialCredit() {
+    ShortText text = Text(u8"PC");
+    if (code != VerdictPartialBase) {
+      text.Append(DecimalText(code - VerdictPartialBase));
+    }
+    ShowVerdict(ColorYellow, text + Text(u8" Частично верный ответ"));
+  }
+
+  void WriteResultFile() {
+    ShortText lines[3] = {Text(u8".Result Number = ") + DecimalText(code),
+                          Text(u8".Result Description = ") + description,
+                          Text(u8".Check Comments = ") + comment};
+    // Three lines of at most 255 bytes and a line end each, in one write.
+    char bytes[3 * (ShortText::Capacity + 2)];
+    int count = 0;
+    for (const ShortText& line : lines) {
+      for (int i = 0; i < line.length; ++i) {
+        bytes[count++] = line.bytes[i];
+      }
+      bytes[count++] = '\r';
+      bytes[count++] = '\n';
+    }
+    const FileHandle file = FileCreate(resultPath);
+    if (file != NoFile) {
+      FileWrite(file, bytes, count);
+      FileClose(file);
+    }
+    if (!FileStatusOk()) {
+      FailCheck(Text(u8"Невозможно создать файл с результатом проверки ") +
+                TextFromUtf8(resultPath));
+    }
+  }
+};
+
+}  // namespace
+
+void Finish(VerdictCode code, const ShortText& comment) {
+  Ending ending = {code, comment, {}};
+  switch (code) {
+    case VerdictOk:
+      if (outputStream.RestIsBlank()) {
+        ending.ShowVerdict(ColorLightGreen, Text(u8"ok"));
+      } else {
+        ending.ShowVerdict(ColorLightCyan, Text(u8"PE Неверный формат вывода"));
+        ending.code = VerdictFormatError;
+        ending.comment = Text(u8"Лишняя информация в выходном файле");
+      }
+      break;
+    case VerdictWrongAnswer:
+      ending.ShowVerdict(ColorLightRed, Text(u8"WA Неверный ответ"));
+      break;
+    case VerdictFormatError:
+      ending.ShowVerdict(ColorLightRed, Text(u8"PE Неверный формат вывода"));
+      break;
+    case 3:
+    case 4:
+      ending.FailCheck(Text(u8"Неверный код результата проверки"));
+      break;
+    case VerdictCheckerError:
+      ending.FailCheck(comment);
+      break;
+    default:
+      ending.ShowPartialCredit();
+      break;
+  }
+  if (ResultRequested()) {
+    ending.WriteResultFile();
+  }
+  if (!ResultRequested()) {
+    ShortText line = Text(u8" ") + ending.comment + Text(u8" \r\n");
+    ending.ShowVerdict(ColorLightGray, line);
+  }
+  if (ending.code == VerdictCheckerError) {
+    ProcessExit(VerdictCheckerError);
+  }
+  inputStream.Close();
+  outputStream.Close();
+  answerStream.Close();
+  ProcessExit(ResultRequested() ? 0 : static_cast<uint8_t>(ending.code));
+}

@@ -1,0 +1,133 @@
+#include "platform/console.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <linux/kd.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "platform/console-posix.h"
+#include "platform/cp866.h"
+#include "platform/speaker.h"
+
+namespace {
+
+enum SinkKind : uint8_t { SinkPlain, SinkTerminal, SinkVirtualConsole };
+
+int sinkFd = STDERR_FILENO;
+SinkKind sinkKind = SinkPlain;
+// Set once a colour has been sent, so the terminal needs its defaults back.
+volatile sig_atomic_t colorChanged = 0;
+
+// SGR foreground codes of the PC palette; the PC order differs from ANSI's.
+constexpr uint8_t ForegroundCodes[16] = {30, 34, 32, 36, 31, 35, 33, 37,
+                                         90, 94, 92, 96, 91, 95, 93, 97};
+
+constexpr bool IsControl(uint8_t b) {
+  return b == 7 || b == 8 || b == 10 || b == 13;
+}
+
+// Writes all bytes, giving up silently when the sink refuses them: a closed
+// console must not change the verdict.
+void WriteAll(const char* bytes, int count) {
+  while (count > 0) {
+    const ssize_t written = write(sinkFd, bytes, static_cast<size_t>(count));
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return;
+    }
+    bytes += written;
+    count -= static_cast<int>(written);
+  }
+}
+
+int EncodeGlyph(uint8_t b, char* out) {
+  const char16_t c = IsControl(b) ? char16_t{b} : Cp866Glyphs[b];
+  if (c < 0x80) {
+    out[0] = static_cast<char>(c);
+    return 1;
+  }
+  if (c < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (c >> 6));
+    out[1] = static_cast<char>(0x80 | (c & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (c >> 12));
+  out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (c & 0x3F));
+  return 3;
+}
+
+}  // namespace
+
+void ConsoleBind() {
+  const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (tty >= 0) {
+    sinkFd = tty;
+  }
+  if (isatty(sinkFd)) {
+    int keyboardType = 0;
+    sinkKind = ioctl(sinkFd, KDGKBTYPE, &keyboardType) == 0
+                   ? SinkVirtualConsole
+                   : SinkTerminal;
+  }
+}
+
+void ConsoleWrite(const char* bytes, int count) {
+  char encoded[1024];
+  int used = 0;
+  for (int i = 0; i < count; ++i) {
+    if (used > static_cast<int>(sizeof encoded) - 3) {
+      WriteAll(encoded, used);
+      used = 0;
+    }
+    used += EncodeGlyph(static_cast<uint8_t>(bytes[i]), encoded + used);
+  }
+  WriteAll(encoded, used);
+}
+
+void ConsoleSetColor(ConsoleColor color) {
+  if (sinkKind == SinkPlain) {
+    return;
+  }
+  // Blink off, foreground set, background untouched.
+  char sequence[] = "\x1b[25;00m";
+  const uint8_t code = ForegroundCodes[color & 15];
+  sequence[5] = static_cast<char>('0' + code / 10);
+  sequence[6] = static_cast<char>('0' + code % 10);
+  colorChanged = 1;
+  WriteAll(sequence, sizeof sequence - 1);
+}
+
+void ConsoleRestore() {
+  if (colorChanged) {
+    colorChanged = 0;
+    WriteAll("\x1b[0m", 4);
+  }
+}
+
+void SpeakerSound(int hertz) {
+  if (sinkKind == SinkVirtualConsole) {
+    // The console's tone generator counts periods of the PC timer's clock.
+    ioctl(sinkFd, KIOCSOUND, 1193180 / hertz);
+  } else if (sinkKind == SinkTerminal) {
+    WriteAll("\a", 1);
+  }
+}
+
+void SpeakerSilence() {
+  if (sinkKind == SinkVirtualConsole) {
+    ioctl(sinkFd, KIOCSOUND, 0);
+  }
+}
+
+void Delay(int milliseconds) {
+  struct timespec left = {milliseconds / 1000,
+                          (milliseconds % 1000) * 1000000L};
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  }
+}

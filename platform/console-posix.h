@@ -1,0 +1,5 @@
+#pragma once
+
+// What the POSIX process code needs of the console: putting the terminal's
+// attributes back before the process ends. Async-signal-safe.
+void ConsoleRestore();

@@ -1,0 +1,36 @@
+#pragma once
+
+// The text console: where verdicts are shown. Never the standard output, so
+// redirecting that does not capture them.
+
+#include <cstdint>
+
+// The 16 colours of the PC text palette, in its order.
+enum ConsoleColor : uint8_t {
+  ColorBlack,
+  ColorBlue,
+  ColorGreen,
+  ColorCyan,
+  ColorRed,
+  ColorMagenta,
+  ColorBrown,
+  ColorLightGray,
+  ColorDarkGray,
+  ColorLightBlue,
+  ColorLightGreen,
+  ColorLightCyan,
+  ColorLightRed,
+  ColorLightMagenta,
+  ColorYellow,
+  ColorWhite,
+};
+
+// Binds the console for coloured output; called once at start-up.
+void ConsoleBind();
+
+// Writes CP866 bytes at the cursor in the current colour. CR, LF, BEL and BS
+// act as controls; every other byte is shown as its glyph.
+void ConsoleWrite(const char* bytes, int count);
+
+// Sets the foreground colour and keeps the background.
+void ConsoleSetColor(ConsoleColor color);
