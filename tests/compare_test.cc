@@ -1,0 +1,3 @@
+#include "tests/harness.h"
+
+#include <gtest/gtest.h>

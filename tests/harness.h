@@ -1,0 +1,70 @@
+#pragma once
+
+// Runs a checker binary the way a testing system does: files in a temporary
+// folder, arguments, exit code; and captures what it shows on its console.
+// Every child runs in a session of its own, so it never reaches the terminal
+// of whoever runs the tests.
+
+#include <string>
+#include <vector>
+
+// The binaries under test; the build passes their paths.
+extern const char* const CheckerPath;
+extern const char* const FinishProgramPath;
+
+struct RunOptions {
+  // Give the child a pseudo-terminal as its controlling terminal (output
+  // post-processing off); otherwise it has none and its console is stderr.
+  bool terminal = false;
+  // When the tests run as root, run the child as an unprivileged user, so
+  // that file permissions hold for it.
+  bool unprivileged = false;
+  // argv[0] for the child; the binary's path when empty.
+  std::string programName;
+  // A file to give the child as its standard input; /dev/null when empty.
+  std::string standardInput;
+};
+
+struct RunResult {
+  int exitCode = -1;       // -1 when the child did not exit normally
+  std::string console;     // bytes on the terminal, or on stderr without one
+  std::string stdoutBytes; // must stay empty: the verdict never goes there
+  std::string stderrBytes; // with a terminal: must stay empty
+};
+
+RunResult Run(const std::string& program, const std::vector<std::string>& args,
+              const std::string& workDir, const RunOptions& options = {});
+
+// A fresh temporary folder, removed with its contents when this goes away.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  // The path of a file in the folder.
+  std::string operator/(const std::string& name) const;
+  // Writes a file in the folder and returns its path.
+  std::string Write(const std::string& name, const std::string& bytes,
+                    int mode = 0644) const;
+
+ private:
+  std::string path_;
+};
+
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+// Converts UTF-8 to CP866 and back with the C library's converter, which is
+// independent of the checker's own tables.
+std::string ToCp866(const std::string& utf8);
+std::string FromCp866(const std::string& cp866);
+
+// The bytes of a result file for a verdict, texts given in UTF-8.
+std::string ResultFile(int number, const std::string& description,
+                       const std::string& comment);
+
+// Bytes made printable for failure messages.
+std::string Escaped(const std::string& bytes);
