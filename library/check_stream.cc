@@ -21,6 +21,8 @@ void CheckStream::Open(const char* filePath, StreamRole streamRole) {
   path = filePath;
   name = TextFromUtf8(filePath);
   role = streamRole;
+  position = 0;
+  filled = 0;
   file = FileOpenRead(path);
   if (FileStatusOk()) {
     isOpen = true;
