@@ -96,6 +96,9 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
   std::vector<std::string> argv0 = {options.programName.empty()
                                         ? program
                                         : options.programName};
+  if (options.emptyProgramName) {
+    argv0[0].clear();
+  }
   argv0.insert(argv0.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& arg : argv0) {

@@ -21,6 +21,8 @@ struct RunOptions {
   bool unprivileged = false;
   // argv[0] for the child; the binary's path when empty.
   std::string programName;
+  // Give the child an empty argv[0], which programName cannot ask for.
+  bool emptyProgramName = false;
   // A file to give the child as its standard input; /dev/null when empty.
   std::string standardInput;
 };
