@@ -47,18 +47,12 @@ TEST(CheckStreamTest, DeliversBytesUntranslatedUpToTheEndMarker) {
   };
   const Case cases[] = {
       {0, ""},  // an empty file
-      {0,
-       "\x1a"
-       "7"},
+      {0, std::string("\x1a") + "7"},
       {1, ""},
       {3, "\r\n\x1a\r\n"},
-      {block - 1,
-       "\x1a"
-       "x"},
-      {block, ""},  // ends with the first block
-      {block,
-       "\x1a"
-       "x"},  // the marker opens the second block
+      {block - 1, "\x1ax"},
+      {block, ""},       // ends with the first block
+      {block, "\x1ax"},  // the marker opens the second block
       {block + 1, ""},
       {3 * block + 17, "\x1a"},
   };
@@ -108,9 +102,7 @@ TEST(CheckStreamTest, AFileThatCannotBeReadIsAtItsEndFromTheStart) {
 // nothing after the marker is ever read.
 TEST(CheckStreamTest, TakingPastTheEndIsACheckerError) {
   TempDir dir;
-  const std::string answer = dir.Write("answer",
-                                       "7\x1a"
-                                       "8");
+  const std::string answer = dir.Write("answer", std::string("7\x1a") + "8");
   EXPECT_EXIT(
       {
         const auto stream = Opened(answer, RoleAnswer);
@@ -131,31 +123,25 @@ TEST(CheckStreamTest, ChecksSeeTheDataUpToTheEndMarker) {
   struct Case {
     std::string output, answer;
     int exit;
-    const char* shown;
+    const char* verdict;
+    const char* comment;
   };
-  const char* const NoNumber =
-      " Неожиданный конец файла, ожидалось целое число";
-  const std::string Pe = "PE Неверный формат вывода";
+  const char* const Pe = "PE Неверный формат вывода";
+  const char* const NoNumber = "Неожиданный конец файла, ожидалось целое число";
+  const char* const NoAnswer =
+      "Неожиданный конец файла, ожидалось целое число (answer)";
   const Case cases[] = {
-      {"7\x1a x", "7", 0, "ok "},
-      {"7",
-       "7\x1a"
-       "8",
-       0, "ok "},
-      {"\x1a"
-       "7",
-       "7", 2, NoNumber},
-      {"7\r\n", "7\r\n", 0, "ok "},
-      {"\r\n\r\n7\r\n\r\n", "\r\n7", 0, "ok "},
-      {"7\r", "7", 0, "ok "},
-      {"7\r\n8\r\n", "7", 2, " Лишняя информация в выходном файле"},
-      {"", "7", 2, NoNumber},
-      {" \t\r\n", "7", 2, NoNumber},
-      {"7", "", 5, " Неожиданный конец файла, ожидалось целое число (answer)"},
-      {"7",
-       "\r\n\x1a"
-       "7",
-       5, " Неожиданный конец файла, ожидалось целое число (answer)"},
+      {"7\x1a x", "7", 0, "ok", ""},
+      {"7", std::string("7\x1a") + "8", 0, "ok", ""},
+      {std::string("\x1a") + "7", "7", 2, Pe, NoNumber},
+      {"7\r\n", "7\r\n", 0, "ok", ""},
+      {"\r\n\r\n7\r\n\r\n", "\r\n7", 0, "ok", ""},
+      {"7\r", "7", 0, "ok", ""},
+      {"7\r\n8\r\n", "7", 2, Pe, "Лишняя информация в выходном файле"},
+      {"", "7", 2, Pe, NoNumber},
+      {" \t\r\n", "7", 2, Pe, NoNumber},
+      {"7", "", 5, "ОШИБКА", NoAnswer},
+      {"7", std::string("\r\n\x1a") + "7", 5, "ОШИБКА", NoAnswer},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Escaped(c.output) + " / " + Escaped(c.answer));
@@ -166,8 +152,8 @@ TEST(CheckStreamTest, ChecksSeeTheDataUpToTheEndMarker) {
     const RunResult run =
         ::Run(CheckerPath, {"input", "output", "answer"}, dir.path());
     EXPECT_EQ(c.exit, run.exitCode);
-    const std::string verdict = c.exit == 0 ? "" : c.exit == 2 ? Pe : "ОШИБКА";
-    EXPECT_EQ(verdict + c.shown + " \r\n", run.console) << Escaped(run.console);
+    EXPECT_EQ(std::string(c.verdict) + " " + c.comment + " \r\n", run.console)
+        << Escaped(run.console);
     EXPECT_EQ("", run.stdoutBytes);
   }
 }

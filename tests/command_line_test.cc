@@ -27,14 +27,15 @@ RunResult Checker(const std::vector<std::string>& args, const TempDir& dir,
   return run;
 }
 
-// Every file under a folder with its bytes and mode.
+// Every file under a folder with its mode, time of change and bytes.
 std::map<std::string, std::string> Snapshot(const std::string& path) {
   std::map<std::string, std::string> files;
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(path)) {
     const auto mode = static_cast<int>(entry.status().permissions());
+    const auto changed = entry.last_write_time().time_since_epoch().count();
     files[entry.path().string()] =
-        std::to_string(mode) + ":" +
+        std::to_string(mode) + " " + std::to_string(changed) + ":" +
         (entry.is_regular_file() ? ReadFile(entry.path().string()) : "");
   }
   return files;
@@ -111,11 +112,17 @@ TEST(CommandLineTest, AFourthParameterSendsTheVerdictToTheResultFile) {
   EXPECT_FALSE(FileExists(dir / "result"));
 
   dir.Write("result", std::string(1000, 'x'));  // truncated, not appended to
+  auto before = Snapshot(dir.path());
   const RunResult file = Checker({"input", "output", "answer", "result"}, dir);
   EXPECT_EQ(0, file.exitCode);
   EXPECT_EQ("", file.console);
   EXPECT_EQ(ResultFile(1, "WA Неверный ответ", "Меньше, чем у жюри"),
             ReadFile(dir / "result"));
+  // The three files were opened for reading and writing, but not changed.
+  auto after = Snapshot(dir.path());
+  before.erase(dir / "result");
+  after.erase(dir / "result");
+  EXPECT_EQ(before, after);
 }
 
 enum FileState { Good, Missing, Folder, ReadOnly, Unreadable };
@@ -283,6 +290,17 @@ TEST(CommandLineTest, FilesAreNamedByTheWholeParameter) {
                 "\r\n.Check Comments = " +
                 Cut(ToCp866("Отсутствует файл ") + output) + "\r\n",
             ReadFile(dir / result));
+
+  // A jury's file read by its whole name; the name in parentheses is cut
+  // with the message, and so is the console line after it.
+  const std::string answer = folder + "/" + std::string(100, 'n');
+  dir.Write(answer, "x");
+  const RunResult bad = Checker({"input", "answer", answer}, dir);
+  EXPECT_EQ(5, bad.exitCode);
+  const std::string message =
+      Cut(ToCp866("Вместо \"x\" ожидалось целое число (") + answer + ")");
+  EXPECT_EQ("ОШИБКА" + Shown(Cut(" " + message + " \r\n")), bad.console)
+      << Escaped(bad.console);
 }
 
 }  // namespace

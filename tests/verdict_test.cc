@@ -158,9 +158,10 @@ TEST(VerdictTest, AResultFileThatCannotBeWrittenIsACheckerError) {
   };
   const Case cases[] = {
       {"1 c", "missing/result"},  // in a folder that does not exist
-      {"0", "missing/result"},   {"1 c", "folder"},  // a folder
-      {"1 c", "readonly"},   // a file the user may not write
-      {"6 c", "/dev/full"},  // a device that refuses every write
+      {"0", "missing/result"},    // "ok" is never shown
+      {"1 c", "folder"},          // a folder
+      {"1 c", "readonly"},        // a file the user may not write
+      {"6 c", "/dev/full"},       // a device that refuses every write
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.request) + " " + c.path);
@@ -251,13 +252,20 @@ struct Child {
   int slave = -1;
 };
 
-// Starts the checker; with a terminal, that terminal's output is suspended
-// first, so that the checker's first write to its console waits. Without
-// one, stderr is errorFd.
-Child Start(const std::vector<std::string>& args, const TempDir& dir,
-            bool terminal, int errorFd = -1) {
+// Where a started checker's console goes.
+enum Sink {
+  SinkErrorFd,            // no terminal; stderr is the given descriptor
+  SinkTerminal,           // a pseudo-terminal that controls the checker
+  SinkSuspendedTerminal,  // the same, its output suspended as by Ctrl-S
+  SinkTerminalAsStderr,   // a pseudo-terminal as stderr, not controlling
+};
+
+// Starts the checker. A suspended terminal makes its first console write
+// wait until the test resumes the output.
+Child Start(const std::vector<std::string>& args, const TempDir& dir, Sink sink,
+            int errorFd = -1) {
   Child child;
-  if (terminal) {
+  if (sink != SinkErrorFd) {
     child.master = posix_openpt(O_RDWR | O_NOCTTY);
     grantpt(child.master);
     unlockpt(child.master);
@@ -266,7 +274,12 @@ Child Start(const std::vector<std::string>& args, const TempDir& dir,
     tcgetattr(child.slave, &modes);
     modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     tcsetattr(child.slave, TCSANOW, &modes);
-    tcflow(child.slave, TCOOFF);
+    if (sink == SinkSuspendedTerminal) {
+      tcflow(child.slave, TCOOFF);
+    }
+    if (sink == SinkTerminalAsStderr) {
+      errorFd = child.slave;
+    }
   }
   std::vector<std::string> argv0 = {CheckerPath};
   argv0.insert(argv0.end(), args.begin(), args.end());
@@ -278,7 +291,7 @@ Child Start(const std::vector<std::string>& args, const TempDir& dir,
   child.pid = fork();
   if (child.pid == 0) {
     setsid();
-    if (terminal) {
+    if (sink == SinkTerminal || sink == SinkSuspendedTerminal) {
       ioctl(child.slave, TIOCSCTTY, 0);
     }
     const int null = open("/dev/null", O_RDWR);
@@ -357,7 +370,8 @@ TEST(VerdictTest, AnInterruptionEndsTheCheckWith255) {
   dir.Write("answer", "5");
 
   // Stopped in its first write to the terminal, the colour of the verdict.
-  Child colored = Start({"input", "output", "answer"}, dir, true);
+  Child colored =
+      Start({"input", "output", "answer"}, dir, SinkSuspendedTerminal);
   ASSERT_TRUE(WaitUntilAsleep(colored.pid));
   kill(colored.pid, SIGINT);
   tcflow(colored.slave, TCOON);
@@ -366,8 +380,7 @@ TEST(VerdictTest, AnInterruptionEndsTheCheckWith255) {
 
   // Waiting to open a contestant's output that is a pipe nobody writes.
   ASSERT_EQ(0, mkfifo((dir / "pipe").c_str(), 0666));
-  Child opening = Start({"input", "pipe", "answer"}, dir, true);
-  tcflow(opening.slave, TCOON);
+  Child opening = Start({"input", "pipe", "answer"}, dir, SinkTerminal);
   ASSERT_TRUE(WaitUntilAsleep(opening.pid));
   kill(opening.pid, SIGINT);
   EXPECT_EQ(255, ExitCodeOf(opening.pid));
@@ -393,10 +406,25 @@ TEST(VerdictTest, AClosedConsoleKeepsTheExitCode) {
     int closed[2];
     ASSERT_EQ(0, pipe(closed));
     close(closed[0]);
-    const Child child = Start(c.args, dir, false, closed[1]);
+    const Child child = Start(c.args, dir, SinkErrorFd, closed[1]);
     close(closed[1]);
     EXPECT_EQ(c.exit, ExitCodeOf(child.pid));
   }
+}
+
+// Without a controlling terminal the console is stderr, and that may be a
+// terminal too: then it gets the colours.
+TEST(VerdictTest, StandardErrorOnATerminalGetsColours) {
+  TempDir dir;
+  dir.Write("input", "");
+  dir.Write("output", "4");
+  dir.Write("answer", "5");
+  const Child child =
+      Start({"input", "output", "answer"}, dir, SinkTerminalAsStderr);
+  EXPECT_EQ(1, ExitCodeOf(child.pid));
+  EXPECT_EQ(Color(91) + "WA Неверный ответ" + Grey +
+                " Меньше, чем у жюри \r\n" + Restore,
+            DrainTerminal(child));
 }
 
 }  // namespace
