@@ -27,6 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const WinePath = WINE_PATH;
+// The Windows fixture that runs the checker on a console it has coloured.
+const char* const ConsoleParentPath = CONSOLE_PARENT_PATH;
 
 // Wine turns Unix arguments and file names into UTF-16 through the locale's
 // character set, so the locale must be UTF-8 for every name to pass whole.
@@ -54,10 +56,10 @@ struct ConsoleRun {
   std::string redirected;  // the standard handle that is not the terminal
 };
 
-// Runs the checker with the pseudo-terminal as its controlling terminal and
-// as standard error (or, with onStdout, as standard output), so Wine gives
-// it a real console; the other handle is a pipe.
-ConsoleRun RunOnConsole(const std::vector<std::string>& args,
+// Runs a Windows program with the pseudo-terminal as its controlling
+// terminal and as standard error (or, with onStdout, as standard output),
+// so Wine gives it a real console; the other handle is a pipe.
+ConsoleRun RunOnConsole(const std::vector<std::string>& programAndArgs,
                         const std::string& workDir, bool onStdout) {
   PrepareWine();
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
@@ -65,7 +67,7 @@ ConsoleRun RunOnConsole(const std::vector<std::string>& args,
   const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
   int pipeFds[2];
   EXPECT_EQ(0, pipe(pipeFds));
-  std::vector<std::string> all = WithChecker(args);
+  std::vector<std::string> all = programAndArgs;
   std::vector<char*> argv = {const_cast<char*>(WinePath)};
   for (std::string& arg : all) {
     argv.push_back(arg.data());
@@ -344,7 +346,8 @@ TEST(WinePlatformTest, ConsoleShowsColouredVerdictAndNeverStandardOutput) {
       SCOPED_TRACE(std::string(c.output) + (onStdout ? " on stdout" : ""));
       dir.Write("output", c.output);
       const ConsoleRun run =
-          RunOnConsole({"input", "output", "answer"}, dir.path(), onStdout);
+          RunOnConsole(WithChecker({"input", "output", "answer"}),
+                                          dir.path(), onStdout);
       EXPECT_EQ(c.exitCode, run.exitCode);
       const size_t verdict = run.screen.find(c.verdict);
       EXPECT_NE(std::string::npos, verdict) << Escaped(run.screen);
@@ -360,7 +363,8 @@ TEST(WinePlatformTest, ConsoleShowsGlyphsAndBeepsOnCheckerError) {
   dir.Write("input", "");
   dir.Write("output", "7");
   const ConsoleRun run =
-      RunOnConsole({"input", "output", "a\x1b[31m\tb"}, dir.path(), false);
+      RunOnConsole(WithChecker({"input", "output", "a\x1b[31m\tb"}),
+                   dir.path(), false);
   EXPECT_EQ(5, run.exitCode);
   EXPECT_NE(std::string::npos, run.screen.find("\x1b[91mОШИБКА"))
       << Escaped(run.screen);
@@ -369,6 +373,23 @@ TEST(WinePlatformTest, ConsoleShowsGlyphsAndBeepsOnCheckerError) {
   // Wine sounds the system's beep as BEL on the terminal.
   EXPECT_NE(std::string::npos, run.screen.find('\a')) << Escaped(run.screen);
   EXPECT_EQ("", run.redirected);
+}
+
+TEST(WinePlatformTest, ColourKeepsBackgroundAndIsRestoredAtTheEnd) {
+  TempDir dir;
+  dir.Write("input", "");
+  dir.Write("output", "5");
+  dir.Write("answer", "7");
+  // Yellow on light blue: blue background with its intensity (blink) bit.
+  const ConsoleRun run = RunOnConsole(
+      {ConsoleParentPath, "9E", CheckerPath, "input", "output", "answer"},
+      dir.path(), false);
+  // Light red on blue, the intensity bit cleared.
+  EXPECT_NE(std::string::npos,
+            run.screen.find("\x1b[91m\x1b[44mWA Неверный ответ"))
+      << Escaped(run.screen);
+  // The checker's standard output is the parent's: only the parent's line.
+  EXPECT_EQ("attribute 9E exit 1\r\n", run.redirected);
 }
 
 TEST(WinePlatformTest, InterruptionEndsWith255) {
