@@ -113,10 +113,9 @@ void ConsoleBind() {
   // The process's console first, as a testing system that redirects
   // standard error still leaves the verdict on the screen; then standard
   // error, which may be a console of its own or a file or pipe.
-  const HANDLE console =
-      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                  0, nullptr);
+  const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
   sink = IsConsole(console) ? console : GetStdHandle(STD_ERROR_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (IsConsole(sink) && GetConsoleScreenBufferInfo(sink, &info) != 0) {

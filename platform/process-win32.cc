@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include "platform/console-win32.h"
@@ -40,8 +41,8 @@ void TakeCommandLine() {
     while (wide[i][length] != L'\0') {
       ++length;
     }
-    const int bytes = Utf8FromUtf16(wide[i], length, storage + used,
-                                    StorageCapacity - used);
+    const int bytes =
+        Utf8FromUtf16(wide[i], length, storage + used, StorageCapacity - used);
     if (bytes < 0) {
       break;
     }

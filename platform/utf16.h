@@ -58,8 +58,7 @@ constexpr int Utf16FromUtf8(const char* utf8, Unit* out, int capacity) {
     int32_t c = DecodeUtf8(utf8 + i, count - i, &length);
     const uint8_t second =
         i + 1 < count ? static_cast<uint8_t>(utf8[i + 1]) : 0;
-    const uint8_t third =
-        i + 2 < count ? static_cast<uint8_t>(utf8[i + 2]) : 0;
+    const uint8_t third = i + 2 < count ? static_cast<uint8_t>(utf8[i + 2]) : 0;
     if (c < 0 && static_cast<uint8_t>(utf8[i]) == 0xED &&
         (second & 0xE0) == 0xA0 && (third & 0xC0) == 0x80) {
       c = 0xD000 | ((second & 0x3F) << 6) | (third & 0x3F);

@@ -27,10 +27,10 @@ TEST(Utf16Test, NamesSurviveTheRoundTrip) {
   const Case cases[] = {
       {u"input.txt", "input.txt"},
       {u"вывод ✓", "вывод ✓"},
-      {u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},    // a pair: one character
-      {u"\xD800", "\xED\xA0\x80"},              // lone high surrogate
-      {u"\xDFFF", "\xED\xBF\xBF"},              // lone low surrogate
-      {u"\xD83Dx", "\xED\xA0\xBDx"},            // high, then no low
+      {u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},          // a pair: one character
+      {u"\xD800", "\xED\xA0\x80"},                    // lone high surrogate
+      {u"\xDFFF", "\xED\xBF\xBF"},                    // lone low surrogate
+      {u"\xD83Dx", "\xED\xA0\xBDx"},                  // high, then no low
       {u"\xDE00\xD83D", "\xED\xB8\x80\xED\xA0\xBD"},  // in the wrong order
   };
   for (const Case& c : cases) {
@@ -41,7 +41,7 @@ TEST(Utf16Test, NamesSurviveTheRoundTrip) {
 }
 
 TEST(Utf16Test, InvalidUtf8BecomesReplacementCharacter) {
-  EXPECT_EQ(u"a\xFFFD" u"b", ToUtf16("a\xFF" "b"));
+  EXPECT_EQ(u"a\uFFFDz", ToUtf16("a\xFFz"));
   EXPECT_EQ(u"\xFFFD\xFFFD", ToUtf16("\xC0\x80"));  // overlong
 }
 

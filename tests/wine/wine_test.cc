@@ -4,7 +4,10 @@
 // tests cover what the Windows layer does on its own: the wide command
 // line, whole file names, the console API and the interruption.
 
+#include "tests/harness.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
@@ -15,12 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
-
-#include "tests/harness.h"
 
 namespace {
 
@@ -254,9 +252,9 @@ TEST(WinePlatformTest, FileNamesPassWholeWhateverTheirCharacters) {
   // In messages each character that CP866 lacks becomes one "?".
   run = RunChecker({"input", "нет ✓😀", "ответ", result}, dir.path());
   EXPECT_EQ(0, run.exitCode);
-  EXPECT_EQ(ResultFile(2, "PE Неверный формат вывода",
-                       "Отсутствует файл нет ??"),
-            ReadFile(dir / result));
+  EXPECT_EQ(
+      ResultFile(2, "PE Неверный формат вывода", "Отсутствует файл нет ??"),
+      ReadFile(dir / result));
 }
 
 TEST(WinePlatformTest, LongNameIsUsedWholeThoughMessagesCutIt) {
@@ -306,6 +304,46 @@ TEST(WinePlatformTest, FilesThatCannotBeOpenedOrCreated) {
   }
 }
 
+// Root may write any file, so as root the checker runs as an unprivileged
+// user, whose Wine needs a prefix of its own: scripts/ci-windows makes one
+// and names it in WINE_UNPRIVILEGED_PREFIX.
+TEST(WinePlatformTest, ReadOnlyFileFailsTheReadWriteOpen) {
+  const bool root = geteuid() == 0;
+  const char* prefix = getenv("WINE_UNPRIVILEGED_PREFIX");
+  ASSERT_TRUE(!root || prefix != nullptr)
+      << "as root, run through scripts/ci-windows";
+  TempDir dir;
+  for (const char* name : {"input", "output", "answer"}) {
+    dir.Write(name, "7", 0666);
+    if (root) {
+      ASSERT_EQ(0, chown((dir / name).c_str(), 65534, 65534));
+    }
+  }
+  const std::string savedPrefix =
+      getenv("WINEPREFIX") ? getenv("WINEPREFIX") : "";
+  const std::string savedHome = getenv("HOME") ? getenv("HOME") : "";
+  if (root) {
+    setenv("WINEPREFIX", prefix, 1);
+    setenv("HOME", fs::path(prefix).parent_path().c_str(), 1);
+  }
+  RunOptions unprivileged;
+  unprivileged.unprivileged = true;
+  PrepareWine();
+  const std::vector<std::string> args =
+      WithChecker({"input", "output", "answer", "result"});
+  const RunResult writable = ::Run(WinePath, args, dir.path(), unprivileged);
+  chmod((dir / "output").c_str(), 0444);
+  const RunResult readOnly = ::Run(WinePath, args, dir.path(), unprivileged);
+  setenv("WINEPREFIX", savedPrefix.c_str(), 1);
+  setenv("HOME", savedHome.c_str(), 1);
+
+  EXPECT_EQ(0, writable.exitCode);
+  EXPECT_EQ(ResultFile(0, "ok", ""), ReadFile(dir / "result"));
+  EXPECT_EQ(5, readOnly.exitCode);
+  EXPECT_EQ("ОШИБКА Ошибка открытия файла output \r\n", readOnly.console)
+      << Escaped(readOnly.console);
+}
+
 TEST(WinePlatformTest, ControlBytesOfNamesShowAsGlyphs) {
   TempDir dir;
   dir.Write("input", "");
@@ -345,9 +383,8 @@ TEST(WinePlatformTest, ConsoleShowsColouredVerdictAndNeverStandardOutput) {
     for (const bool onStdout : {false, true}) {
       SCOPED_TRACE(std::string(c.output) + (onStdout ? " on stdout" : ""));
       dir.Write("output", c.output);
-      const ConsoleRun run =
-          RunOnConsole(WithChecker({"input", "output", "answer"}),
-                                          dir.path(), onStdout);
+      const ConsoleRun run = RunOnConsole(
+          WithChecker({"input", "output", "answer"}), dir.path(), onStdout);
       EXPECT_EQ(c.exitCode, run.exitCode);
       const size_t verdict = run.screen.find(c.verdict);
       EXPECT_NE(std::string::npos, verdict) << Escaped(run.screen);
@@ -362,9 +399,8 @@ TEST(WinePlatformTest, ConsoleShowsGlyphsAndBeepsOnCheckerError) {
   TempDir dir;
   dir.Write("input", "");
   dir.Write("output", "7");
-  const ConsoleRun run =
-      RunOnConsole(WithChecker({"input", "output", "a\x1b[31m\tb"}),
-                   dir.path(), false);
+  const ConsoleRun run = RunOnConsole(
+      WithChecker({"input", "output", "a\x1b[31m\tb"}), dir.path(), false);
   EXPECT_EQ(5, run.exitCode);
   EXPECT_NE(std::string::npos, run.screen.find("\x1b[91mОШИБКА"))
       << Escaped(run.screen);
