@@ -167,8 +167,27 @@ class WineCaseTest : public testing::TestWithParam<std::string> {
   Expected expected =
       ReadExpected(fs::path(CASES_DIR) / GetParam() / "expected");
 
+  // The verdict, then the comment line; each is a text of the checker, cut
+  // at 255 bytes of CP866.
   std::string ConsoleText() const {
-    return expected.verdict + " " + expected.comment + " \r\n";
+    return expected.verdict +
+           FromCp866(Cut(ToCp866(" " + expected.comment + " \r\n")));
+  }
+
+  std::string ResultText() const {
+    const std::string lines[] = {
+        ".Result Number = " + std::to_string(expected.exitCode),
+        ".Result Description = " + ToCp866(expected.verdict),
+        ".Check Comments = " + ToCp866(expected.comment)};
+    std::string text;
+    for (const std::string& line : lines) {
+      text += Cut(line) + "\r\n";
+    }
+    return text;
+  }
+
+  static std::string Cut(const std::string& cp866) {
+    return cp866.substr(0, 255);
   }
 };
 
@@ -195,8 +214,7 @@ TEST_P(WineCaseTest, WritesResultFileWhenOneIsNamed) {
   }
   EXPECT_EQ(0, run.exitCode);
   EXPECT_EQ("", run.console) << Escaped(run.console);
-  EXPECT_EQ(ResultFile(expected.exitCode, expected.verdict, expected.comment),
-            ReadFile(dir / "result"));
+  EXPECT_EQ(ResultText(), ReadFile(dir / "result"));
 }
 
 std::string CaseTestName(const testing::TestParamInfo<std::string>& info) {
