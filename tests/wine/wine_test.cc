@@ -41,6 +41,17 @@ std::vector<std::string> WithChecker(const std::vector<std::string>& args) {
   return all;
 }
 
+// The argument vector that starts a Windows program under Wine; it points
+// into programAndArgs.
+std::vector<char*> WineArgv(std::vector<std::string>& programAndArgs) {
+  std::vector<char*> argv = {const_cast<char*>(WinePath)};
+  for (std::string& arg : programAndArgs) {
+    argv.push_back(arg.data());
+  }
+  argv.push_back(nullptr);
+  return argv;
+}
+
 RunResult RunChecker(const std::vector<std::string>& args,
                      const std::string& workDir) {
   PrepareWine();
@@ -54,23 +65,33 @@ struct ConsoleRun {
   std::string redirected;  // the standard handle that is not the terminal
 };
 
+// Reads a descriptor until its end or an error, then closes it.
+void ReadToEnd(int fd, std::string* bytes) {
+  char chunk[4096];
+  for (;;) {
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got > 0) {
+      bytes->append(chunk, static_cast<size_t>(got));
+    } else if (got == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(fd);
+}
+
 // Runs a Windows program with the pseudo-terminal as its controlling
 // terminal and as standard error (or, with onStdout, as standard output),
 // so Wine gives it a real console; the other handle is a pipe.
 ConsoleRun RunOnConsole(const std::vector<std::string>& programAndArgs,
                         const std::string& workDir, bool onStdout) {
   PrepareWine();
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   EXPECT_TRUE(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
-  const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+  const int slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
   int pipeFds[2];
-  EXPECT_EQ(0, pipe(pipeFds));
+  EXPECT_EQ(0, pipe2(pipeFds, O_CLOEXEC));
   std::vector<std::string> all = programAndArgs;
-  std::vector<char*> argv = {const_cast<char*>(WinePath)};
-  for (std::string& arg : all) {
-    argv.push_back(arg.data());
-  }
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = WineArgv(all);
   const pid_t child = fork();
   if (child == 0) {
     setsid();
@@ -88,19 +109,9 @@ ConsoleRun RunOnConsole(const std::vector<std::string>& programAndArgs,
   close(slave);
   close(pipeFds[1]);
   ConsoleRun run;
-  char chunk[4096];
-  ssize_t got = 0;
   // The master reports EIO once every holder of the terminal is gone.
-  while ((got = read(master, chunk, sizeof chunk)) > 0 || errno == EINTR) {
-    if (got > 0) {
-      run.screen.append(chunk, static_cast<size_t>(got));
-    }
-  }
-  while ((got = read(pipeFds[0], chunk, sizeof chunk)) > 0) {
-    run.redirected.append(chunk, static_cast<size_t>(got));
-  }
-  close(master);
-  close(pipeFds[0]);
+  ReadToEnd(master, &run.screen);
+  ReadToEnd(pipeFds[0], &run.redirected);
   int status = 0;
   waitpid(child, &status, 0);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -453,11 +464,7 @@ TEST(WinePlatformTest, InterruptionEndsWith255) {
   ASSERT_EQ(0, mkfifo((dir / "output").c_str(), 0644));
   PrepareWine();
   std::vector<std::string> all = WithChecker({"input", "output", "answer"});
-  std::vector<char*> argv = {const_cast<char*>(WinePath)};
-  for (std::string& arg : all) {
-    argv.push_back(arg.data());
-  }
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = WineArgv(all);
   const pid_t child = fork();
   if (child == 0) {
     setsid();
