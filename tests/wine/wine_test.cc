@@ -2,7 +2,8 @@
 // Linux, with the console on standard error (Wine gives a process no
 // console when none of its standard handles is a terminal). The platform
 // tests cover what the Windows layer does on its own: the wide command
-// line, whole file names, the console API and the interruption.
+// line, whole file names, files that cannot be opened or created, the
+// console API with its text attributes, and the interruption.
 
 #include "tests/harness.h"
 
@@ -286,7 +287,8 @@ TEST(WinePlatformTest, FileNamesPassWholeWhateverTheirCharacters) {
       ReadFile(dir / result));
 }
 
-TEST(WinePlatformTest, LongNameIsUsedWholeThoughMessagesCutIt) {
+// Longer than any text of the checker: the name itself is never cut.
+TEST(WinePlatformTest, LongNameIsUsedWhole) {
   TempDir dir;
   const std::string folder(200, 'd');
   fs::create_directory(dir / folder);
