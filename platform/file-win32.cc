@@ -1,0 +1,103 @@
+#include "platform/file.h"
+
+#include <windows.h>
+
+#include "platform/utf16.h"
+
+namespace {
+
+bool statusOk = true;
+
+// The longest name Windows accepts, in UTF-16 units with its NUL.
+constexpr int WidePathCapacity = 32768;
+wchar_t widePath[WidePathCapacity];
+
+// Windows handles fit in 32 bits, so they pass through the int handle type
+// unchanged; INVALID_HANDLE_VALUE becomes NoFile.
+FileHandle FromHandle(HANDLE handle) {
+  return static_cast<FileHandle>(reinterpret_cast<intptr_t>(handle));
+}
+
+HANDLE ToHandle(FileHandle file) {
+  return reinterpret_cast<HANDLE>(static_cast<intptr_t>(file));
+}
+
+// Opens the whole name, converted to UTF-16. Every open shares reading and
+// writing, so the size measurement's second open meets no sharing conflict
+// with the stream's own, and a file named twice opens twice.
+FileHandle Open(const char* path, DWORD access, DWORD disposition) {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  if (Utf16FromUtf8(path, widePath, WidePathCapacity) >= 0) {
+    handle = CreateFileW(widePath, access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  if (handle == INVALID_HANDLE_VALUE) {
+    statusOk = false;
+    return NoFile;
+  }
+  return FromHandle(handle);
+}
+
+}  // namespace
+
+// A directory refuses an open without backup semantics, so it fails here.
+FileHandle FileOpenRead(const char* path) {
+  return Open(path, GENERIC_READ, OPEN_EXISTING);
+}
+
+// A file with the read-only attribute refuses write access.
+FileHandle FileOpenReadWrite(const char* path) {
+  return Open(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
+}
+
+FileHandle FileCreate(const char* path) {
+  return Open(path, GENERIC_WRITE, CREATE_ALWAYS);
+}
+
+int64_t FileLength(FileHandle file) {
+  LARGE_INTEGER size;
+  if (GetFileSizeEx(ToHandle(file), &size) == 0) {
+    statusOk = false;
+    return 0;
+  }
+  return size.QuadPart;
+}
+
+int FileRead(FileHandle file, uint8_t* buffer, int capacity) {
+  DWORD got = 0;
+  if (ReadFile(ToHandle(file), buffer, static_cast<DWORD>(capacity), &got,
+               nullptr) != 0) {
+    return static_cast<int>(got);
+  }
+  // A pipe whose writer has closed is at its end, not in error.
+  if (GetLastError() != ERROR_BROKEN_PIPE) {
+    statusOk = false;
+  }
+  return 0;
+}
+
+void FileWrite(FileHandle file, const char* bytes, int count) {
+  while (count > 0) {
+    DWORD written = 0;
+    if (WriteFile(ToHandle(file), bytes, static_cast<DWORD>(count), &written,
+                  nullptr) == 0 ||
+        written == 0) {
+      statusOk = false;
+      return;
+    }
+    bytes += written;
+    count -= static_cast<int>(written);
+  }
+}
+
+void FileClose(FileHandle file) {
+  if (CloseHandle(ToHandle(file)) == 0) {
+    statusOk = false;
+  }
+}
+
+bool FileStatusOk() {
+  const bool ok = statusOk;
+  statusOk = true;
+  return ok;
+}

@@ -1,0 +1,80 @@
+#include "platform/process.h"
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include "platform/console-win32.h"
+#include "platform/utf16.h"
+
+namespace {
+
+// The command line holds at most 32767 UTF-16 units. Each becomes at most
+// three bytes of UTF-8 (a pair of them four), and each parameter needs a
+// separator in the line and a NUL here.
+constexpr int MaxParameters = 16384;
+constexpr int StorageCapacity = 4 * 32768;
+
+char storage[StorageCapacity];
+const char* parameters[MaxParameters];
+int parameterCount = 0;
+
+BOOL WINAPI OnControl(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) {
+    return FALSE;
+  }
+  ConsoleRestore();
+  ExitProcess(255);
+}
+
+// Takes the parameters as the system splits the wide command line, each
+// converted to UTF-8.
+void TakeCommandLine() {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) {
+    return;
+  }
+  int used = 0;
+  for (int i = 0; i < count && i < MaxParameters; ++i) {
+    int length = 0;
+    while (wide[i][length] != L'\0') {
+      ++length;
+    }
+    const int bytes =
+        Utf8FromUtf16(wide[i], length, storage + used, StorageCapacity - used);
+    if (bytes < 0) {
+      break;
+    }
+    parameters[i] = storage + used;
+    used += bytes + 1;
+    parameterCount = i;
+  }
+  LocalFree(wide);
+}
+
+}  // namespace
+
+// The C runtime's arguments come from the ANSI code page, which loses every
+// character outside it; the wide command line has them all.
+void ProcessStart(int, char**) {
+  TakeCommandLine();
+  // A parent may have turned the interruption off for its children; the
+  // checker always honours it.
+  SetConsoleCtrlHandler(nullptr, FALSE);
+  SetConsoleCtrlHandler(OnControl, TRUE);
+}
+
+int ProcessParameterCount() { return parameterCount; }
+
+const char* ProcessParameter(int index) {
+  if (index < 0 || index > parameterCount || parameters[index] == nullptr) {
+    return "";
+  }
+  return parameters[index];
+}
+
+void ProcessExit(uint8_t code) {
+  ConsoleRestore();
+  ExitProcess(code);
+}

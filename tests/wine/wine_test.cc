@@ -1,0 +1,495 @@
+// The Windows checker under Wine. The end-to-end case table runs as on
+// Linux, with the console on standard error (Wine gives a process no
+// console when none of its standard handles is a terminal). The platform
+// tests cover what the Windows layer does on its own: the wide command
+// line, whole file names, files that cannot be opened or created, the
+// console API with its text attributes, and the interruption.
+
+#include "tests/harness.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const WinePath = WINE_PATH;
+// The Windows fixture that runs the checker on a console it has coloured.
+const char* const ConsoleParentPath = CONSOLE_PARENT_PATH;
+
+// Wine turns Unix arguments and file names into UTF-16 through the locale's
+// character set, so the locale must be UTF-8 for every name to pass whole.
+void PrepareWine() {
+  setenv("LC_ALL", "C.UTF-8", 1);
+  setenv("WINEDEBUG", "-all", 0);
+}
+
+std::vector<std::string> WithChecker(const std::vector<std::string>& args) {
+  std::vector<std::string> all = {CheckerPath};
+  all.insert(all.end(), args.begin(), args.end());
+  return all;
+}
+
+// The argument vector that starts a Windows program under Wine; it points
+// into programAndArgs.
+std::vector<char*> WineArgv(std::vector<std::string>& programAndArgs) {
+  std::vector<char*> argv = {const_cast<char*>(WinePath)};
+  for (std::string& arg : programAndArgs) {
+    argv.push_back(arg.data());
+  }
+  argv.push_back(nullptr);
+  return argv;
+}
+
+RunResult RunChecker(const std::vector<std::string>& args,
+                     const std::string& workDir) {
+  PrepareWine();
+  return Run(WinePath, WithChecker(args), workDir);
+}
+
+// What a run shows on a console that Wine draws on a pseudo-terminal.
+struct ConsoleRun {
+  int exitCode = -1;
+  std::string screen;      // what Wine drew on the terminal
+  std::string redirected;  // the standard handle that is not the terminal
+};
+
+// Reads a descriptor until its end or an error, then closes it.
+void ReadToEnd(int fd, std::string* bytes) {
+  char chunk[4096];
+  for (;;) {
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got > 0) {
+      bytes->append(chunk, static_cast<size_t>(got));
+    } else if (got == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(fd);
+}
+
+// Runs a Windows program with the pseudo-terminal as its controlling
+// terminal and as standard error (or, with onStdout, as standard output),
+// so Wine gives it a real console; the other handle is a pipe.
+ConsoleRun RunOnConsole(const std::vector<std::string>& programAndArgs,
+                        const std::string& workDir, bool onStdout) {
+  PrepareWine();
+  const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  EXPECT_TRUE(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+  const int slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  int pipeFds[2];
+  EXPECT_EQ(0, pipe2(pipeFds, O_CLOEXEC));
+  std::vector<std::string> all = programAndArgs;
+  const std::vector<char*> argv = WineArgv(all);
+  const pid_t child = fork();
+  if (child == 0) {
+    setsid();
+    ioctl(slave, TIOCSCTTY, 0);
+    const int null = open("/dev/null", O_RDONLY);
+    dup2(null, 0);
+    dup2(onStdout ? slave : pipeFds[1], 1);
+    dup2(onStdout ? pipeFds[1] : slave, 2);
+    if (chdir(workDir.c_str()) != 0) {
+      _exit(127);
+    }
+    execv(WinePath, argv.data());
+    _exit(127);
+  }
+  close(slave);
+  close(pipeFds[1]);
+  ConsoleRun run;
+  // The master reports EIO once every holder of the terminal is gone.
+  ReadToEnd(master, &run.screen);
+  ReadToEnd(pipeFds[0], &run.redirected);
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// ---- The end-to-end case table ----
+
+struct Expected {
+  int exitCode = -1;
+  std::string verdict;
+  std::string comment;
+};
+
+Expected ReadExpected(const fs::path& file) {
+  Expected expected;
+  std::istringstream lines(ReadFile(file.string()));
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    const size_t space = line.find(' ');
+    const std::string key = line.substr(0, space);
+    const std::string value =
+        space == std::string::npos ? "" : line.substr(space + 1);
+    if (key == "exit") {
+      expected.exitCode = std::stoi(value);
+    } else if (key == "verdict") {
+      expected.verdict = value;
+    } else if (key == "comment") {
+      expected.comment = value;
+    }
+  }
+  return expected;
+}
+
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  std::error_code missing;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(CASES_DIR, missing)) {
+    if (entry.is_directory()) {
+      names.push_back(entry.path().filename().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Copies a case's files, all but its expectations, into a fresh folder.
+void CopyCase(const std::string& name, const TempDir& dir) {
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(fs::path(CASES_DIR) / name)) {
+    if (entry.path().filename() != "expected") {
+      fs::copy(entry.path(), dir / entry.path().filename().string(),
+               fs::copy_options::recursive);
+    }
+  }
+}
+
+class WineCaseTest : public testing::TestWithParam<std::string> {
+ protected:
+  Expected expected =
+      ReadExpected(fs::path(CASES_DIR) / GetParam() / "expected");
+
+  // The verdict, then the comment line; each is a text of the checker, cut
+  // at 255 bytes of CP866.
+  std::string ConsoleText() const {
+    return expected.verdict +
+           FromCp866(Cut(ToCp866(" " + expected.comment + " \r\n")));
+  }
+
+  std::string ResultText() const {
+    const std::string lines[] = {
+        ".Result Number = " + std::to_string(expected.exitCode),
+        ".Result Description = " + ToCp866(expected.verdict),
+        ".Check Comments = " + ToCp866(expected.comment)};
+    std::string text;
+    for (const std::string& line : lines) {
+      text += Cut(line) + "\r\n";
+    }
+    return text;
+  }
+
+  static std::string Cut(const std::string& cp866) {
+    return cp866.substr(0, 255);
+  }
+};
+
+TEST_P(WineCaseTest, ShowsVerdictOnConsoleWithoutResultFile) {
+  TempDir dir;
+  CopyCase(GetParam(), dir);
+  const RunResult run = RunChecker({"input", "output", "answer"}, dir.path());
+  EXPECT_EQ(expected.exitCode, run.exitCode);
+  EXPECT_EQ(ConsoleText(), run.console) << Escaped(run.console);
+  EXPECT_EQ("", run.stdoutBytes);
+}
+
+TEST_P(WineCaseTest, WritesResultFileWhenOneIsNamed) {
+  TempDir dir;
+  CopyCase(GetParam(), dir);
+  const RunResult run =
+      RunChecker({"input", "output", "answer", "result"}, dir.path());
+  EXPECT_EQ("", run.stdoutBytes);
+  if (expected.exitCode == 5) {
+    EXPECT_EQ(5, run.exitCode);
+    EXPECT_EQ(ConsoleText(), run.console) << Escaped(run.console);
+    EXPECT_FALSE(FileExists(dir / "result"));
+    return;
+  }
+  EXPECT_EQ(0, run.exitCode);
+  EXPECT_EQ("", run.console) << Escaped(run.console);
+  EXPECT_EQ(ResultText(), ReadFile(dir / "result"));
+}
+
+std::string CaseTestName(const testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  for (char& c : name) {
+    if (!isalnum(static_cast<unsigned char>(c))) {
+      c = '_';
+    }
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineCaseTest, testing::ValuesIn(CaseNames()),
+                         CaseTestName);
+
+TEST(WineCaseTableTest, HasCases) { EXPECT_FALSE(CaseNames().empty()); }
+
+// ---- The Windows platform layer ----
+
+const char* const UsageText =
+    "ОШИБКА Тестирующая программа должна вызываться со следующими "
+    "параметрами:\r\nintcheck.exe <input file> <output file> <answer file> "
+    "[<result file>] \r\n";
+
+TEST(WinePlatformTest, UsageNamesProgramAfterLastBackslashOfWindowsPath) {
+  TempDir dir;
+  const std::vector<std::vector<std::string>> calls = {
+      {}, {"a", "b"}, {"a", "b", "c", "d", "e"}};
+  for (const std::vector<std::string>& args : calls) {
+    SCOPED_TRACE(args.size());
+    const RunResult run = RunChecker(args, dir.path());
+    EXPECT_EQ(5, run.exitCode);
+    // Wine gives the program's path as Z:\...\intcheck.exe.
+    EXPECT_EQ(UsageText, run.console) << Escaped(run.console);
+    EXPECT_EQ("", run.stdoutBytes);
+  }
+}
+
+TEST(WinePlatformTest, FileNamesPassWholeWhateverTheirCharacters) {
+  TempDir dir;
+  // Cyrillic, a space, a character CP866 lacks and one beyond 16 bits.
+  const std::string output = "вывод ✓😀.txt";
+  const std::string result = "итог ✓😀";
+  dir.Write("input", "");
+  dir.Write(output, "5\n");
+  dir.Write("ответ", "7\n");
+  RunResult run = RunChecker({"input", output, "ответ", result}, dir.path());
+  EXPECT_EQ(0, run.exitCode);
+  EXPECT_EQ("", run.console) << Escaped(run.console);
+  EXPECT_EQ(ResultFile(1, "WA Неверный ответ", "Меньше, чем у жюри"),
+            ReadFile(dir / result));
+
+  // In messages each character that CP866 lacks becomes one "?".
+  run = RunChecker({"input", "нет ✓😀", "ответ", result}, dir.path());
+  EXPECT_EQ(0, run.exitCode);
+  EXPECT_EQ(
+      ResultFile(2, "PE Неверный формат вывода", "Отсутствует файл нет ??"),
+      ReadFile(dir / result));
+}
+
+// Longer than any text of the checker: the name itself is never cut.
+TEST(WinePlatformTest, LongNameIsUsedWhole) {
+  TempDir dir;
+  const std::string folder(200, 'd');
+  fs::create_directory(dir / folder);
+  const std::string output = folder + "/" + std::string(100, 'o');
+  dir.Write("input", "");
+  dir.Write(output, "9\n");
+  dir.Write("answer", "7\n");
+  const RunResult run = RunChecker({"input", output, "answer"}, dir.path());
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_EQ("WA Неверный ответ Больше, чем у жюри \r\n", run.console);
+}
+
+TEST(WinePlatformTest, FilesThatCannotBeOpenedOrCreated) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string console;
+  };
+  const Case cases[] = {
+      {{"input", "folder", "answer"},
+       2,
+       "PE Неверный формат вывода Отсутствует файл folder \r\n"},
+      {{"input", "output", "folder"},
+       5,
+       "ОШИБКА Неожиданный конец файла, ожидалось целое число (folder) \r\n"},
+      {{"input", "output", "answer", "nowhere\\result"},
+       5,
+       "ОШИБКА Невозможно создать файл с результатом проверки "
+       "nowhere\\result \r\n"},
+      {{"input", "output", "answer", "folder"},
+       5,
+       "ОШИБКА Невозможно создать файл с результатом проверки folder \r\n"},
+  };
+  TempDir dir;
+  dir.Write("input", "");
+  dir.Write("output", "7");
+  dir.Write("answer", "7");
+  fs::create_directory(dir / "folder");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const RunResult run = RunChecker(c.args, dir.path());
+    EXPECT_EQ(c.exitCode, run.exitCode);
+    EXPECT_EQ(c.console, run.console) << Escaped(run.console);
+  }
+}
+
+// Root may write any file, so as root the checker runs as an unprivileged
+// user, whose Wine needs a prefix of its own: scripts/ci-windows makes one
+// and names it in WINE_UNPRIVILEGED_PREFIX.
+TEST(WinePlatformTest, ReadOnlyFileFailsTheReadWriteOpen) {
+  const bool root = geteuid() == 0;
+  const char* prefix = getenv("WINE_UNPRIVILEGED_PREFIX");
+  ASSERT_TRUE(!root || prefix != nullptr)
+      << "as root, run through scripts/ci-windows";
+  TempDir dir;
+  for (const char* name : {"input", "output", "answer"}) {
+    dir.Write(name, "7", 0666);
+    if (root) {
+      ASSERT_EQ(0, chown((dir / name).c_str(), 65534, 65534));
+    }
+  }
+  const std::string savedPrefix =
+      getenv("WINEPREFIX") ? getenv("WINEPREFIX") : "";
+  const std::string savedHome = getenv("HOME") ? getenv("HOME") : "";
+  if (root) {
+    setenv("WINEPREFIX", prefix, 1);
+    setenv("HOME", fs::path(prefix).parent_path().c_str(), 1);
+  }
+  RunOptions unprivileged;
+  unprivileged.unprivileged = true;
+  PrepareWine();
+  const std::vector<std::string> args =
+      WithChecker({"input", "output", "answer", "result"});
+  const RunResult writable = ::Run(WinePath, args, dir.path(), unprivileged);
+  chmod((dir / "output").c_str(), 0444);
+  const RunResult readOnly = ::Run(WinePath, args, dir.path(), unprivileged);
+  setenv("WINEPREFIX", savedPrefix.c_str(), 1);
+  setenv("HOME", savedHome.c_str(), 1);
+
+  EXPECT_EQ(0, writable.exitCode);
+  EXPECT_EQ(ResultFile(0, "ok", ""), ReadFile(dir / "result"));
+  EXPECT_EQ(5, readOnly.exitCode);
+  EXPECT_EQ("ОШИБКА Ошибка открытия файла output \r\n", readOnly.console)
+      << Escaped(readOnly.console);
+}
+
+TEST(WinePlatformTest, ControlBytesOfNamesShowAsGlyphs) {
+  TempDir dir;
+  dir.Write("input", "");
+  dir.Write("output", "7");
+  // ESC and tab are glyphs; only CR, LF, BEL and BS act on the console.
+  const RunResult run =
+      RunChecker({"input", "output", "a\x1b[31m\tb"}, dir.path());
+  EXPECT_EQ(5, run.exitCode);
+  EXPECT_EQ(
+      "ОШИБКА Неожиданный конец файла, ожидалось целое число (a←[31m○b) \r\n",
+      run.console)
+      << Escaped(run.console);
+}
+
+TEST(WinePlatformTest, ConsoleShowsColouredVerdictAndNeverStandardOutput) {
+  struct Case {
+    const char* output;
+    int exitCode;
+    const char* verdict;  // in its colour, as Wine draws the attribute
+    const char* comment;  // in light grey, the console's own attribute here
+  };
+  const Case cases[] = {
+      // Wine leaves out the spaces at the end of a line.
+      {"7", 0, "\x1b[92mok", "\x1b[m"},
+      {"5", 1, "\x1b[91mWA Неверный ответ", "\x1b[m Меньше, чем у жюри"},
+      {"7 x", 2, "\x1b[96mPE Неверный формат вывода",
+       "\x1b[m Лишняя информация в выходном файле"},
+      {"x", 2, "\x1b[91mPE Неверный формат вывода",
+       "\x1b[m Вместо \"x\" ожидалось целое число"},
+  };
+  TempDir dir;
+  dir.Write("input", "");
+  dir.Write("answer", "7");
+  for (const Case& c : cases) {
+    // The console is standard error, or standard output with standard
+    // error redirected: either way the verdict goes to the console alone.
+    for (const bool onStdout : {false, true}) {
+      SCOPED_TRACE(std::string(c.output) + (onStdout ? " on stdout" : ""));
+      dir.Write("output", c.output);
+      const ConsoleRun run = RunOnConsole(
+          WithChecker({"input", "output", "answer"}), dir.path(), onStdout);
+      EXPECT_EQ(c.exitCode, run.exitCode);
+      const size_t verdict = run.screen.find(c.verdict);
+      EXPECT_NE(std::string::npos, verdict) << Escaped(run.screen);
+      EXPECT_NE(std::string::npos, run.screen.find(c.comment, verdict))
+          << Escaped(run.screen);
+      EXPECT_EQ("", run.redirected);
+    }
+  }
+}
+
+TEST(WinePlatformTest, ConsoleShowsGlyphsAndBeepsOnCheckerError) {
+  TempDir dir;
+  dir.Write("input", "");
+  dir.Write("output", "7");
+  const ConsoleRun run = RunOnConsole(
+      WithChecker({"input", "output", "a\x1b[31m\tb"}), dir.path(), false);
+  EXPECT_EQ(5, run.exitCode);
+  EXPECT_NE(std::string::npos, run.screen.find("\x1b[91mОШИБКА"))
+      << Escaped(run.screen);
+  EXPECT_NE(std::string::npos, run.screen.find("(a←[31m○b)"))
+      << Escaped(run.screen);
+  // Wine sounds the system's beep as BEL on the terminal.
+  EXPECT_NE(std::string::npos, run.screen.find('\a')) << Escaped(run.screen);
+  EXPECT_EQ("", run.redirected);
+}
+
+TEST(WinePlatformTest, ColourKeepsBackgroundAndIsRestoredAtTheEnd) {
+  TempDir dir;
+  dir.Write("input", "");
+  dir.Write("output", "5");
+  dir.Write("answer", "7");
+  // Yellow on light blue: blue background with its intensity (blink) bit.
+  const ConsoleRun run = RunOnConsole(
+      {ConsoleParentPath, "9E", CheckerPath, "input", "output", "answer"},
+      dir.path(), false);
+  // Light red on blue, the intensity bit cleared.
+  EXPECT_NE(std::string::npos,
+            run.screen.find("\x1b[91m\x1b[44mWA Неверный ответ"))
+      << Escaped(run.screen);
+  // The checker's standard output is the parent's: only the parent's line.
+  EXPECT_EQ("attribute 9E exit 1\r\n", run.redirected);
+}
+
+TEST(WinePlatformTest, InterruptionEndsWith255) {
+  TempDir dir;
+  dir.Write("input", "");
+  dir.Write("answer", "7");
+  ASSERT_EQ(0, mkfifo((dir / "output").c_str(), 0644));
+  PrepareWine();
+  std::vector<std::string> all = WithChecker({"input", "output", "answer"});
+  const std::vector<char*> argv = WineArgv(all);
+  const pid_t child = fork();
+  if (child == 0) {
+    setsid();
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    if (chdir(dir.path().c_str()) != 0) {
+      _exit(127);
+    }
+    execv(WinePath, argv.data());
+    _exit(127);
+  }
+  // Opening the pipe for writing waits for the checker to open it; then it
+  // waits in its first read, long after it has started.
+  const int writer = open((dir / "output").c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  kill(child, SIGINT);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(writer);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(255, WEXITSTATUS(status));
+}
+
+}  // namespace
