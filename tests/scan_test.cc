@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -175,7 +177,8 @@ RunResult RunWithPipe(const std::string& output) {
   EXPECT_EQ(0, mkfifo(fifo.c_str(), 0644));
   // The checker may stop reading early; its writer must not die of it.
   signal(SIGPIPE, SIG_IGN);
-  std::thread writer([&fifo, &output] {
+  std::atomic<bool> finished = false;
+  std::thread writer([&fifo, &output, &finished] {
     const int fd = open(fifo.c_str(), O_WRONLY);
     size_t done = 0;
     size_t piece = 1;
@@ -191,14 +194,18 @@ RunResult RunWithPipe(const std::string& output) {
     if (fd >= 0) {
       close(fd);
     }
+    finished = true;
   });
   const RunResult run = Run(CheckerPath, {"input", "output", "answer"},
                             dir.path());
-  // Frees a writer still waiting for a reader if the checker never opened
-  // the pipe.
-  const int release = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  if (release >= 0) {
-    close(release);
+  // A checker that never opened the pipe leaves the writer waiting for a
+  // reader: a reader that comes and goes lets its open, then its writes, fail.
+  while (!finished) {
+    const int release = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    if (release >= 0) {
+      close(release);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   writer.join();
   return run;
