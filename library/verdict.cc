@@ -48,15 +48,19 @@ struct Ending {
   }
 
   void WriteResultFile() {
-    ShortText lines[3] = {Text(u8".Result Number = ") + DecimalText(code),
-                          Text(u8".Result Description = ") + description,
-                          Text(u8".Check Comments = ") + comment};
-    // Three lines of at most 255 bytes and a line end each, in one write.
-    char bytes[3 * (ShortText::Capacity + 2)];
+    // Each key and its value are written whole: a 255-byte comment is not
+    // cut to make room for its key.
+    const ShortText lines[3][2] = {
+        {Text(u8".Result Number = "), DecimalText(code)},
+        {Text(u8".Result Description = "), description},
+        {Text(u8".Check Comments = "), comment}};
+    char bytes[3 * (2 * ShortText::Capacity + 2)];
     int count = 0;
-    for (const ShortText& line : lines) {
-      for (int i = 0; i < line.length; ++i) {
-        bytes[count++] = line.bytes[i];
+    for (const ShortText(&line)[2] : lines) {
+      for (const ShortText& part : line) {
+        for (int i = 0; i < part.length; ++i) {
+          bytes[count++] = part.bytes[i];
+        }
       }
       bytes[count++] = '\r';
       bytes[count++] = '\n';

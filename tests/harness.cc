@@ -96,6 +96,9 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
   std::vector<std::string> argv0 = {options.programName.empty()
                                         ? program
                                         : options.programName};
+  if (options.emptyProgramName) {
+    argv0[0].clear();
+  }
   argv0.insert(argv0.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& arg : argv0) {
@@ -227,3 +230,75 @@ std::string Escaped(const std::string& bytes) {
 
 const char* const CheckerPath = CHECKER_PATH;
 const char* const FinishProgramPath = FINISH_PROGRAM_PATH;
+
+std::string Shown(const std::string& cp866) {
+  // The PC glyphs of the control bytes, typed here apart from the checker's
+  // own table; iconv maps these bytes to controls.
+  static const char* const ControlGlyphs[32] = {
+      " ", "☺", "☻",  "♥", "♦", "♣", "♠", "\a", "\b", "○", "\n",
+      "♂", "♀", "\r", "♫", "☼", "►", "◄", "↕",  "‼",  "¶", "§",
+      "▬", "↨", "↑",  "↓", "→", "←", "∟", "↔",  "▲",  "▼"};
+  std::string out;
+  for (const unsigned char b : cp866) {
+    if (b < 32) {
+      out += ControlGlyphs[b];
+    } else if (b == 127) {
+      out += "⌂";
+    } else {
+      out += FromCp866(std::string(1, static_cast<char>(b)));
+    }
+  }
+  return out;
+}
+
+std::string Cut(const std::string& bytes) {
+  return bytes.substr(0, 255);
+}
+
+std::string CheckBothWays(const TempDir& dir, const Expected& expected) {
+  const std::string console = Shown(ToCp866(expected.verdict)) +
+                              Shown(Cut(" " + expected.comment + " \r\n"));
+  std::string faults;
+  auto expect = [&](bool holds, const std::string& what) {
+    if (!holds) {
+      faults += what + "\n";
+    }
+  };
+  std::remove((dir / "result").c_str());
+  const RunResult plain =
+      Run(CheckerPath, {"input", "output", "answer"}, dir.path());
+  expect(plain.exitCode == expected.exitCode,
+         "3 arguments: exit code " + std::to_string(plain.exitCode));
+  expect(plain.console == console, "3 arguments: console " +
+                                       Escaped(plain.console) +
+                                       "\n  expected " + Escaped(console));
+  expect(plain.stdoutBytes.empty(),
+         "3 arguments: stdout " + Escaped(plain.stdoutBytes));
+  expect(!FileExists(dir / "result"), "3 arguments: a result file appeared");
+
+  const RunResult file =
+      Run(CheckerPath, {"input", "output", "answer", "result"}, dir.path());
+  expect(file.stdoutBytes.empty(),
+         "4 arguments: stdout " + Escaped(file.stdoutBytes));
+  if (expected.exitCode == 5) {
+    expect(file.exitCode == 5,
+           "4 arguments: exit code " + std::to_string(file.exitCode));
+    expect(file.console == console, "4 arguments: console " +
+                                        Escaped(file.console) +
+                                        "\n  expected " + Escaped(console));
+    expect(!FileExists(dir / "result"),
+           "4 arguments: a result file was written");
+    return faults;
+  }
+  const std::string result =
+      ".Result Number = " + std::to_string(expected.exitCode) +
+      "\r\n.Result Description = " + ToCp866(expected.verdict) +
+      "\r\n.Check Comments = " + expected.comment + "\r\n";
+  expect(file.exitCode == 0,
+         "4 arguments: exit code " + std::to_string(file.exitCode));
+  expect(file.console.empty(), "4 arguments: console " + Escaped(file.console));
+  const std::string written = ReadFile(dir / "result");
+  expect(written == result, "4 arguments: result file " + Escaped(written) +
+                                "\n  expected " + Escaped(result));
+  return faults;
+}

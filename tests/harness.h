@@ -21,6 +21,8 @@ struct RunOptions {
   bool unprivileged = false;
   // argv[0] for the child; the binary's path when empty.
   std::string programName;
+  // Give the child an empty argv[0], which programName cannot ask for.
+  bool emptyProgramName = false;
   // A file to give the child as its standard input; /dev/null when empty.
   std::string standardInput;
 };
@@ -68,3 +70,22 @@ std::string ResultFile(int number, const std::string& description,
 
 // Bytes made printable for failure messages.
 std::string Escaped(const std::string& bytes);
+
+// CP866 bytes as the checker's console shows them: CR, LF, BEL and BS as
+// they are, every other byte as its PC glyph in UTF-8.
+std::string Shown(const std::string& cp866);
+
+// The first 255 bytes, as every text of the checker is cut.
+std::string Cut(const std::string& bytes);
+
+// What a check must end with: the exit code without a result file, the
+// verdict text (UTF-8) and the comment (CP866 bytes, as Finish gets it).
+struct Expected {
+  int exitCode = 0;
+  std::string verdict;
+  std::string comment;
+};
+
+// Runs the checker in dir on "input output answer", then with "result" added,
+// and describes every way the two runs differ from expected; empty if none.
+std::string CheckBothWays(const TempDir& dir, const Expected& expected);
