@@ -1,6 +1,7 @@
 #include "library/check_stream.h"
 
 #include "library/integer.h"
+#include "platform/scan.h"
 
 CheckStream inputStream;
 CheckStream outputStream;
@@ -73,8 +74,11 @@ uint8_t CheckStream::TakeChar() {
 
 void CheckStream::Advance() {
   if (position == filled) {
+    // Only the very first fetch finds the buffer empty and unused; a fetch
+    // that finds nothing leaves the stream at its end, and none follows.
+    const int capacity = filled == 0 ? FirstFetchSize : BufferSize;
     position = 0;
-    filled = FileRead(file, buffer, BufferSize);
+    filled = FileRead(file, buffer, capacity);
     if (!FileStatusOk()) {
       ReportProblem(VerdictCheckerError, Text(u8"Ошибка чтения файла"));
     }
@@ -97,8 +101,18 @@ void CheckStream::SkipOver(const CharSet& set) {
   }
 }
 
+void CheckStream::SkipBlanks() {
+  while (!AtEnd() && BlankChars.Contains(current)) {
+    // The look-ahead is a blank, so the stream is open: pass the blanks that
+    // follow it in the buffer at once, then advance as TakeChar would, onto
+    // the byte that ends them (the end marker is one) or the next fetch.
+    position += ScanBlanks(buffer + position, filled - position);
+    Advance();
+  }
+}
+
 bool CheckStream::RestIsBlank() {
-  SkipOver(BlankChars);
+  SkipBlanks();
   return AtEnd();
 }
 
@@ -117,7 +131,7 @@ ShortText CheckStream::ReadToken(const CharSet& leading,
 }
 
 int32_t CheckStream::ReadNumber() {
-  SkipOver(BlankChars);
+  SkipBlanks();
   if (AtEnd()) {
     ReportProblem(VerdictFormatError,
                   Text(u8"Неожиданный конец файла, ожидалось целое число"));

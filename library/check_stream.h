@@ -18,8 +18,14 @@ enum StreamRole : uint8_t { RoleInput, RoleOutput, RoleAnswer };
 inline constexpr uint8_t EndMarker = 26;
 
 struct CheckStream {
-  // Bytes fetched from the file at a time.
-  static constexpr int BufferSize = 64 * 1024;
+  // Bytes fetched from the file at a time. For a long output a quarter of
+  // the read calls of 64 KiB, which brings skipping blanks to the speed of
+  // reading, while the bytes just copied still sit in the processor's cache.
+  // The first fetch takes only FirstFetchSize: most files of a check are a
+  // few bytes, and for a large one whose first token is all that is read
+  // (the input, the answer) the cost must not grow with its size.
+  static constexpr int BufferSize = 256 * 1024;
+  static constexpr int FirstFetchSize = 4 * 1024;
 
   ShortText name;    // the file's name for messages, in CP866
   StreamRole role;
@@ -71,6 +77,8 @@ struct CheckStream {
 
  private:
   void Advance();
+  // SkipOver(BlankChars), a buffer at a time.
+  void SkipBlanks();
 };
 
 // The length in bytes of a stream's file, through a second open for reading
