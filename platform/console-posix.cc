@@ -25,10 +25,6 @@ volatile sig_atomic_t colorChanged = 0;
 constexpr uint8_t ForegroundCodes[16] = {30, 34, 32, 36, 31, 35, 33, 37,
                                          90, 94, 92, 96, 91, 95, 93, 97};
 
-constexpr bool IsControl(uint8_t b) {
-  return b == 7 || b == 8 || b == 10 || b == 13;
-}
-
 // Writes all bytes, giving up silently when the sink refuses them: a closed
 // console must not change the verdict.
 void WriteAll(const char* bytes, int count) {
@@ -43,23 +39,6 @@ void WriteAll(const char* bytes, int count) {
     bytes += written;
     count -= static_cast<int>(written);
   }
-}
-
-int EncodeGlyph(uint8_t b, char* out) {
-  const char16_t c = IsControl(b) ? char16_t{b} : Cp866Glyphs[b];
-  if (c < 0x80) {
-    out[0] = static_cast<char>(c);
-    return 1;
-  }
-  if (c < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (c >> 6));
-    out[1] = static_cast<char>(0x80 | (c & 0x3F));
-    return 2;
-  }
-  out[0] = static_cast<char>(0xE0 | (c >> 12));
-  out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  out[2] = static_cast<char>(0x80 | (c & 0x3F));
-  return 3;
 }
 
 }  // namespace
@@ -85,7 +64,8 @@ void ConsoleWrite(const char* bytes, int count) {
       WriteAll(encoded, used);
       used = 0;
     }
-    used += EncodeGlyph(static_cast<uint8_t>(bytes[i]), encoded + used);
+    used += EncodeUtf8(ConsoleGlyph(static_cast<uint8_t>(bytes[i])),
+                      encoded + used);
   }
   WriteAll(encoded, used);
 }

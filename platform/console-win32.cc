@@ -17,12 +17,8 @@ WORD originalAttribute = 0;
 volatile LONG colorChanged = 0;
 int toneHertz = 0;
 
-constexpr bool IsControl(uint8_t b) {
-  return b == 7 || b == 8 || b == 10 || b == 13;
-}
-
 constexpr wchar_t GlyphOf(uint8_t b) {
-  return static_cast<wchar_t>(IsControl(b) ? char16_t{b} : Cp866Glyphs[b]);
+  return static_cast<wchar_t>(ConsoleGlyph(b));
 }
 
 bool IsConsole(HANDLE handle) {
@@ -57,22 +53,6 @@ void WriteAllWide(const wchar_t* text, int count) {
     text += written;
     count -= static_cast<int>(written);
   }
-}
-
-int EncodeUtf8(wchar_t c, char* out) {
-  if (c < 0x80) {
-    out[0] = static_cast<char>(c);
-    return 1;
-  }
-  if (c < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (c >> 6));
-    out[1] = static_cast<char>(0x80 | (c & 0x3F));
-    return 2;
-  }
-  out[0] = static_cast<char>(0xE0 | (c >> 12));
-  out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  out[2] = static_cast<char>(0x80 | (c & 0x3F));
-  return 3;
 }
 
 void WriteConsoleText(const char* bytes, int count) {

@@ -58,6 +58,28 @@ constexpr int Cp866FromUnicode(char32_t c) {
   return -1;
 }
 
+// What the console shows for a byte: CR, LF, BEL and BS act as themselves;
+// every other byte is drawn as its glyph.
+constexpr char16_t ConsoleGlyph(uint8_t b) {
+  const bool control = b == 7 || b == 8 || b == 10 || b == 13;
+  return control ? char16_t{b} : Cp866Glyphs[b];
+}
+
+// Writes a code point (at most 0x10FFFF) as UTF-8; returns the byte count.
+constexpr int EncodeUtf8(char32_t c, char* out) {
+  const int length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  if (length == 1) {
+    out[0] = static_cast<char>(c);
+    return 1;
+  }
+  constexpr uint8_t Leads[5] = {0, 0, 0xC0, 0xE0, 0xF0};
+  out[0] = static_cast<char>(Leads[length] | (c >> (6 * (length - 1))));
+  for (int i = 1; i < length; ++i) {
+    out[i] = static_cast<char>(0x80 | ((c >> (6 * (length - 1 - i))) & 0x3F));
+  }
+  return length;
+}
+
 // Decodes one UTF-8 sequence from bytes[0..count) and stores its length in
 // *used (at least 1). Returns the code point, or -1 for a byte that does not
 // start a valid, shortest-form sequence; *used is then 1.

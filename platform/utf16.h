@@ -28,15 +28,7 @@ constexpr int Utf8FromUtf16(const Unit* units, int count, char* out,
     if (used + length + 1 > capacity) {
       return -1;
     }
-    if (length == 1) {
-      out[used++] = static_cast<char>(c);
-      continue;
-    }
-    constexpr uint8_t Leads[5] = {0, 0, 0xC0, 0xE0, 0xF0};
-    out[used++] = static_cast<char>(Leads[length] | (c >> (6 * (length - 1))));
-    for (int shift = 6 * (length - 2); shift >= 0; shift -= 6) {
-      out[used++] = static_cast<char>(0x80 | ((c >> shift) & 0x3F));
-    }
+    used += EncodeUtf8(c, out + used);
   }
   out[used] = '\0';
   return used;
