@@ -1,11 +1,9 @@
 #include "platform/process.h"
 
 #include <windows.h>
-// After windows.h, which it needs.
-#include <shellapi.h>
 
+#include "platform/command_line_split.h"
 #include "platform/console-win32.h"
-#include "platform/utf16.h"
 
 namespace {
 
@@ -27,30 +25,13 @@ BOOL WINAPI OnControl(DWORD event) {
   ExitProcess(255);
 }
 
-// Takes the parameters as the system splits the wide command line, each
-// converted to UTF-8.
+// Takes the parameters from the wide command line, each converted to
+// UTF-8, splitting it where it lies: the system's own splitter allocates.
 void TakeCommandLine() {
-  int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) {
-    return;
-  }
-  int used = 0;
-  for (int i = 0; i < count && i < MaxParameters; ++i) {
-    int length = 0;
-    while (wide[i][length] != L'\0') {
-      ++length;
-    }
-    const int bytes =
-        Utf8FromUtf16(wide[i], length, storage + used, StorageCapacity - used);
-    if (bytes < 0) {
-      break;
-    }
-    parameters[i] = storage + used;
-    used += bytes + 1;
-    parameterCount = i;
-  }
-  LocalFree(wide);
+  parameterCount = SplitCommandLine(GetCommandLineW(), storage,
+                                    StorageCapacity, parameters,
+                                    MaxParameters) -
+                   1;
 }
 
 }  // namespace
@@ -68,7 +49,8 @@ void ProcessStart(int, char**) {
 int ProcessParameterCount() { return parameterCount; }
 
 const char* ProcessParameter(int index) {
-  if (index < 0 || index > parameterCount || parameters[index] == nullptr) {
+  if (index < 0 || index > parameterCount || index >= MaxParameters ||
+      parameters[index] == nullptr) {
     return "";
   }
   return parameters[index];

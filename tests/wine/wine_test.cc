@@ -7,6 +7,8 @@
 
 #include "tests/harness.h"
 
+#include "platform/command_line_split.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -28,6 +30,9 @@ namespace fs = std::filesystem;
 const char* const WinePath = WINE_PATH;
 // The Windows fixture that runs the checker on a console it has coloured.
 const char* const ConsoleParentPath = CONSOLE_PARENT_PATH;
+// The Windows fixture that starts a program with a command line given unit
+// for unit.
+const char* const CommandLineParentPath = COMMAND_LINE_PARENT_PATH;
 
 // Wine turns Unix arguments and file names into UTF-16 through the locale's
 // character set, so the locale must be UTF-8 for every name to pass whole.
@@ -457,6 +462,104 @@ TEST(WinePlatformTest, ColourKeepsBackgroundAndIsRestoredAtTheEnd) {
       << Escaped(run.screen);
   // The checker's standard output is the parent's: only the parent's line.
   EXPECT_EQ("attribute 9E exit 1\r\n", run.redirected);
+}
+
+// ---- The command line as the system splits it ----
+
+// Starts the command line parent in a folder with a line written unit for
+// unit: "print" to have the C runtime split it, "run" to start the program
+// the line names.
+RunResult RunCommandLine(const std::string& mode, const std::u16string& line,
+                         const TempDir& dir) {
+  std::string units;
+  for (const char16_t unit : line) {
+    units.push_back(static_cast<char>(unit & 0xFF));
+    units.push_back(static_cast<char>(unit >> 8));
+  }
+  dir.Write("line", units);
+  PrepareWine();
+  return Run(WinePath, {CommandLineParentPath, mode, "line"}, dir.path());
+}
+
+std::vector<std::string> OurSplit(const std::u16string& line) {
+  static char storage[4 * 32768];
+  const char* parameters[64] = {};
+  const int count =
+      SplitCommandLine(line.c_str(), storage, sizeof storage, parameters, 64);
+  return std::vector<std::string>(parameters, parameters + count);
+}
+
+// The Windows path Wine gives a Unix one.
+std::u16string WindowsPath(const std::string& unixPath) {
+  std::u16string path = u"Z:";
+  for (const char c : unixPath) {
+    path.push_back(c == '/' ? u'\\' : static_cast<char16_t>(c));
+  }
+  return path;
+}
+
+// The runtime's own splitting against ours, for the cases where the rules
+// are easiest to get wrong. Wine's runtime takes the program's path by the
+// rules of the other parameters, so the lines here start with a plain one;
+// and the system puts the program's path in place of an empty line.
+TEST(WineCommandLineTest, RuntimeSplitsAsWeDo) {
+  const std::u16string lines[] = {
+      u"p a\\\\\\\"b a\\\"b \"a b\" \"\" \"\"\"\" \"\"\"",
+      u"p x\\\\ \"x\\\\\" \"x\\\\\\\\\" y\\",
+      u"p a\"\"b \"a\"\"b c\" \"a\"b\"c d\"",
+      u"  p\ta\t\t\"b\tc\"  \t",
+      u"\"C:\\Program Files\\intcheck.exe\" a",
+      u"\"p q\"r вывод ✓\xD83D\"\"\xDE00",
+  };
+  for (const std::u16string& line : lines) {
+    TempDir dir;
+    const RunResult run = RunCommandLine("print", line, dir);
+    ASSERT_EQ(0, run.exitCode) << Escaped(run.console);
+    std::vector<std::string> system;
+    for (size_t at = 0; at < run.stdoutBytes.size();) {
+      const size_t nul = run.stdoutBytes.find('\0', at);
+      ASSERT_NE(std::string::npos, nul);
+      system.push_back(run.stdoutBytes.substr(at, nul - at));
+      at = nul + 1;
+    }
+    const std::vector<std::string> ours = OurSplit(line);
+    SCOPED_TRACE(ours.empty() ? "" : ours.back());
+    EXPECT_EQ(system, ours);
+  }
+}
+
+// The checker started with crafted lines reports the names the rules give.
+TEST(WineCommandLineTest, CheckerTakesItsParametersByTheRules) {
+  TempDir dir;
+  // A program's path with a space, which only quotes keep whole.
+  fs::create_directory(dir / "a b");
+  fs::copy_file(CheckerPath, dir / "a b/intcheck.exe");
+  std::u16string checker = WindowsPath(dir / "a b/intcheck.exe");
+  checker.insert(checker.begin(), u'"');
+  checker.push_back(u'"');
+  dir.Write("input", "");
+  dir.Write("answer", "7");
+  struct Case {
+    std::u16string parameters;
+    int exitCode;
+    std::string console;
+  };
+  const std::string missing = "PE Неверный формат вывода Отсутствует файл ";
+  const Case cases[] = {
+      {u"", 5, UsageText},
+      {u" input output", 5, UsageText},
+      {u" input \"out put\" answer", 2, missing + "out put \r\n"},
+      {u"\tinput\ta\\\\\\\"b\tanswer\t", 2, missing + "a\\\"b \r\n"},
+      {u" input \"a\"\"b c\" answer", 2, missing + "a\"b c \r\n"},
+      {u" input a\"\"b\\ answer", 2, missing + "ab\\ \r\n"},
+      {u" input \"\" answer", 2, missing + " \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.console);
+    const RunResult run = RunCommandLine("run", checker + c.parameters, dir);
+    EXPECT_EQ(c.exitCode, run.exitCode);
+    EXPECT_EQ(c.console, run.console) << Escaped(run.console);
+  }
 }
 
 TEST(WinePlatformTest, InterruptionEndsWith255) {
