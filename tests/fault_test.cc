@@ -209,6 +209,45 @@ TEST(FaultTest, InterruptDuringASlowPipeEndsWith255AndRestoresTheTerminal) {
   EXPECT_FALSE(FileExists(dir / "result"));
 }
 
+// The one wait after a colour is set is the 30 ms of the error beep; an
+// interruption that lands in it must still put the colours back. Timing
+// decides where it lands, so several tries are made, each a few
+// milliseconds later after the pipe's end brings the checker error.
+TEST(FaultTest, InterruptDuringTheErrorBeepRestoresTheColours) {
+  int coloured = 0;
+  for (int trial = 0; trial < 40 && coloured < 3; ++trial) {
+    SCOPED_TRACE(trial);
+    TempDir dir;
+    dir.Write("input", "");
+    const std::string output = MakeFifo(dir, "output");
+    RunOptions options = InTerminal();
+    options.alongside = [&](int pid) {
+      const int fd = OpenFifoForWriting(output);
+      if (fd < 0) {
+        return;
+      }
+      // The answer file is missing: the end of the pipe brings the error.
+      const bool sent = write(fd, "5", 1) == 1;
+      close(fd);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2 + trial % 8 * 3));
+      if (sent) {
+        kill(pid, SIGINT);
+      }
+    };
+    RunResult run =
+        ::Run(CheckerPath, {"input", "output", "answer"}, dir.path(), options);
+    if (run.exitCode != 255) {
+      EXPECT_EQ(5, run.exitCode);  // the check ended first
+      continue;
+    }
+    EXPECT_TRUE(run.console.find('\x1b') == std::string::npos ||
+                run.console.ends_with(Reset))
+        << Escaped(run.console);
+    coloured += run.console.starts_with(Red) ? 1 : 0;
+  }
+  EXPECT_GT(coloured, 0) << "no interruption landed while a colour was set";
+}
+
 TEST(FaultTest, ConsoleThatCannotBeWrittenLeavesVerdictAndExitCode) {
   struct Case {
     const char* output;
