@@ -236,10 +236,11 @@ struct Model {
     return value;
   }
 
-  void Run(int parameters) {
+  void Run(const std::string& program, int parameters) {
     if (parameters != 3 && parameters != 4) {
-      Finish(5, Cat(T().usage, "intcheck <input file> <output file> "
-                               "<answer file> [<result file>]"));
+      const std::string name = program.substr(program.rfind('\\') + 1);
+      Finish(5, Cat(T().usage + name, " <input file> <output file> "
+                                      "<answer file> [<result file>]"));
       return;
     }
     for (Stream& s : streams) {
@@ -288,7 +289,7 @@ std::string Printable(const std::string& bytes) {
 
 }  // namespace
 
-// Layout: flags, faults, chunk, three read-failure offsets, the lengths of
+// Layout: flags, faults (and the program's path in the top two bits), chunk, three read-failure offsets, the lengths of
 // the input and the output (16 bits each), then the input, the output and,
 // to the end, the answer.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -335,14 +336,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzWorld.writeFails = model.writeFails;
   fuzzWorld.closeFails = model.closeFails;
 
-  char program[] = "intcheck";
-  char* argv[6] = {program};
+  // The program's path: only a usage message shows it.
+  const char* const programs[4] = {"intcheck", "C:\\TOOLS\\CHK.EXE", "",
+                                   "a/b\\"};
+  const std::string program = programs[faults >> 6];
+  char* argv[6] = {const_cast<char*>(program.c_str())};
   for (int i = 1; i <= parameters; ++i) {
     argv[i] = const_cast<char*>(model.names[(i - 1) % 4]);
   }
   ResetLibrary();
   const int exitCode = FuzzRunProcess(CheckMain, parameters + 1, argv);
-  model.Run(parameters);
+  model.Run(program, parameters);
 
   const std::string console(fuzzWorld.console, fuzzWorld.consoleCount);
   const std::string written(fuzzWorld.written, fuzzWorld.writtenCount);
