@@ -177,11 +177,13 @@ TEST(FaultTest, InterruptDuringASlowPipeEndsWith255AndRestoresTheTerminal) {
   TempDir dir;
   dir.Write("input", "");
   dir.Write("answer", "5");
-  const std::string output = MakeFifo(dir, "output");
+  // The pipe is the checker's standard input, named as the output.
+  const std::string pipe = MakeFifo(dir, "pipe");
   RunOptions options = InTerminal();
+  options.standardInput = pipe;
   bool interrupted = false;
   options.alongside = [&](int pid) {
-    const int fd = OpenFifoForWriting(output);
+    const int fd = OpenFifoForWriting(pipe);
     if (fd < 0) {
       return;
     }
@@ -198,8 +200,9 @@ TEST(FaultTest, InterruptDuringASlowPipeEndsWith255AndRestoresTheTerminal) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     close(fd);
   };
-  RunResult run = ::Run(CheckerPath, {"input", "output", "answer", "result"},
-                      dir.path(), options);
+  RunResult run = ::Run(CheckerPath,
+                        {"input", "/dev/stdin", "answer", "result"},
+                        dir.path(), options);
   ASSERT_TRUE(interrupted);
   EXPECT_EQ(255, run.exitCode);
   // No colour left set: either none was sent or the last word is a reset.

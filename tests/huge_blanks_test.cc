@@ -14,12 +14,14 @@ TEST(HugeBlanksTest, MoreThanFourGibibytesOfBlanksAfterTheValueAreAccepted) {
   TempDir dir;
   dir.Write("input", "");
   dir.Write("answer", "-7");
-  const std::string output = MakeFifo(dir, "output");
+  // The pipe is the checker's standard input, named as the output.
+  const std::string pipe = MakeFifo(dir, "pipe");
   constexpr int64_t Blanks = (int64_t{4} << 30) + (int64_t{1} << 20) + 3;
   int64_t sent = -1;
   RunOptions options;
+  options.standardInput = pipe;
   options.alongside = [&](int) {
-    const int fd = OpenFifoForWriting(output);
+    const int fd = OpenFifoForWriting(pipe);
     if (fd < 0) {
       return;
     }
@@ -37,8 +39,9 @@ TEST(HugeBlanksTest, MoreThanFourGibibytesOfBlanksAfterTheValueAreAccepted) {
     }
     close(fd);
   };
-  RunResult run = ::Run(CheckerPath, {"input", "output", "answer", "result"},
-                      dir.path(), options);
+  RunResult run = ::Run(CheckerPath,
+                        {"input", "/dev/stdin", "answer", "result"},
+                        dir.path(), options);
   EXPECT_EQ(Blanks, sent);
   EXPECT_EQ(0, run.exitCode);
   EXPECT_EQ(ResultFile(0, "ok", ""), ReadFile(dir / "result"));
