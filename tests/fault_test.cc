@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 #include "tests/harness.h"
@@ -56,6 +57,23 @@ class ScopedEnvironment {
  private:
   std::vector<std::string> names_;
 };
+
+// Waits until the process catches SIGINT, that is until the checker's
+// start-up has set its handler; false when that does not come in 10 s.
+bool WaitForInterruptHandler(int pid) {
+  for (int tries = 0; tries < 1000; ++tries) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.starts_with("SigCgt:") &&
+          (std::stoull(line.substr(7), nullptr, 16) & (1u << (SIGINT - 1)))) {
+        return true;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
 
 // Prepares the dynamically linked checker to run with the fault library.
 void PreloadFaults(ScopedEnvironment* environment) {
@@ -187,6 +205,10 @@ TEST(FaultTest, InterruptDuringASlowPipeEndsWith255AndRestoresTheTerminal) {
     if (fd < 0) {
       return;
     }
+    if (!WaitForInterruptHandler(pid)) {
+      close(fd);
+      return;
+    }
     // The value, then blanks a few at a time: the checker is in its scan for
     // surplus output, waiting on the pipe, when the interruption comes.
     for (int i = 0; i < 5; ++i) {
@@ -231,7 +253,7 @@ TEST(FaultTest, InterruptDuringTheErrorBeepRestoresTheColours) {
         return;
       }
       // The answer file is missing: the end of the pipe brings the error.
-      const bool sent = write(fd, "5", 1) == 1;
+      const bool sent = WaitForInterruptHandler(pid) && write(fd, "5", 1) == 1;
       close(fd);
       std::this_thread::sleep_for(std::chrono::milliseconds(2 + trial % 8 * 3));
       if (sent) {
