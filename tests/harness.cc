@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -121,6 +122,14 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
     dup2(input, 0);
     dup2(outPipe[1], 1);
     dup2(errPipe[1], 2);
+    if (options.closeStandardError) {
+      close(2);
+    }
+    int broken[2];
+    if (options.brokenStandardError && pipe(broken) == 0) {
+      close(broken[0]);
+      dup2(broken[1], 2);
+    }
     if (chdir(workDir.c_str()) != 0) {
       Fail("chdir");
     }
@@ -134,6 +143,10 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
   }
   close(outPipe[1]);
   close(errPipe[1]);
+  std::thread companion;
+  if (options.alongside) {
+    companion = std::thread(options.alongside, static_cast<int>(child));
+  }
   RunResult result;
   std::string* sinks[3] = {&result.stdoutBytes, &result.stderrBytes,
                            &result.console};
@@ -142,6 +155,9 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
     close(slave);
   }
   DrainAll(fds, sinks, options.terminal ? 3 : 2);
+  if (companion.joinable()) {
+    companion.join();
+  }
   int status = 0;
   waitpid(child, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -210,6 +226,25 @@ std::string ResultFile(int number, const std::string& description,
   return ".Result Number = " + std::to_string(number) +
          "\r\n.Result Description = " + ToCp866(description) +
          "\r\n.Check Comments = " + ToCp866(comment) + "\r\n";
+}
+
+std::string MakeFifo(const TempDir& dir, const std::string& name) {
+  const std::string path = dir / name;
+  mkfifo(path.c_str(), 0666);
+  return path;
+}
+
+int OpenFifoForWriting(const std::string& path) {
+  signal(SIGPIPE, SIG_IGN);
+  for (int tries = 0; tries < 1000; ++tries) {
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) {
+      fcntl(fd, F_SETFL, 0);
+      return fd;
+    }
+    usleep(10000);
+  }
+  return -1;
 }
 
 std::string Escaped(const std::string& bytes) {

@@ -5,6 +5,7 @@
 // Every child runs in a session of its own, so it never reaches the terminal
 // of whoever runs the tests.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct RunOptions {
   bool emptyProgramName = false;
   // A file to give the child as its standard input; /dev/null when empty.
   std::string standardInput;
+  // Start the child with its standard error closed.
+  bool closeStandardError = false;
+  // Give the child as standard error a pipe whose reading end is closed.
+  bool brokenStandardError = false;
+  // Runs in a thread of its own while the child runs, given its process id.
+  std::function<void(int pid)> alongside;
 };
 
 struct RunResult {
@@ -67,6 +74,12 @@ std::string FromCp866(const std::string& cp866);
 // The bytes of a result file for a verdict, texts given in UTF-8.
 std::string ResultFile(int number, const std::string& description,
                        const std::string& comment);
+
+// Makes a named pipe and returns its path.
+std::string MakeFifo(const TempDir& dir, const std::string& name);
+// Opens a named pipe for writing once a reader has it open, with SIGPIPE
+// ignored; -1 when no reader comes within ten seconds.
+int OpenFifoForWriting(const std::string& path);
 
 // Bytes made printable for failure messages.
 std::string Escaped(const std::string& bytes);

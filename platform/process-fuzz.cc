@@ -1,0 +1,48 @@
+#include "platform/process.h"
+
+#include <setjmp.h>
+#include <stdlib.h>
+
+#include "platform/file.h"
+#include "platform/fuzz.h"
+
+namespace {
+
+int parameterCount = 0;
+char** parameters = nullptr;
+jmp_buf processEnd;
+
+}  // namespace
+
+void ProcessStart(int argc, char** argv) {
+  parameterCount = argc > 0 ? argc - 1 : 0;
+  parameters = argv;
+}
+
+int ProcessParameterCount() { return parameterCount; }
+
+const char* ProcessParameter(int index) {
+  if (index < 0 || index > parameterCount || parameters == nullptr ||
+      parameters[index] == nullptr) {
+    return "";
+  }
+  return parameters[index];
+}
+
+// Returns to FuzzRunProcess; the code travels shifted by one, since setjmp
+// returns 0 only on its first pass.
+void ProcessExit(uint8_t code) { longjmp(processEnd, code + 1); }
+
+int FuzzRunProcess(int (*main)(int, char**), int argc, char** argv) {
+  fuzzWorld.created = false;
+  fuzzWorld.writtenCount = 0;
+  fuzzWorld.consoleCount = 0;
+  FileStatusOk();
+  const int ended = setjmp(processEnd);
+  if (ended != 0) {
+    return ended - 1;
+  }
+  main(argc, argv);
+  // A program whose main returns has skipped its one way out.
+  abort();
+}
