@@ -17,22 +17,10 @@ FileHandle Checked(int fd) {
   return fd;
 }
 
-// Opens without waiting, then reads and writes with waiting. A named pipe
-// planted where a file was expected would otherwise hold the open until a
-// program comes to its other end, perhaps never: one with no writer now
-// reads as empty, one with no reader fails to open for writing.
-int OpenPromptly(const char* path, int flags, mode_t mode = 0) {
-  const int fd = open(path, flags | O_NONBLOCK, mode);
-  if (fd >= 0) {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  }
-  return fd;
-}
-
 }  // namespace
 
 FileHandle FileOpenRead(const char* path) {
-  const int fd = OpenPromptly(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  const int fd = open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
   struct stat info;
   if (fd >= 0 && (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
     close(fd);
@@ -46,8 +34,8 @@ FileHandle FileOpenReadWrite(const char* path) {
 }
 
 FileHandle FileCreate(const char* path) {
-  return Checked(OpenPromptly(
-      path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666));
+  return Checked(
+      open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666));
 }
 
 int64_t FileLength(FileHandle file) {

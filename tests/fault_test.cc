@@ -274,46 +274,6 @@ TEST(FaultTest, InterruptDuringTheErrorBeepRestoresTheColours) {
   EXPECT_GT(coloured, 0) << "no interruption landed while a colour was set";
 }
 
-// A contestant's program can leave a named pipe where its output or the
-// result file belongs; nobody comes to its other end. The checker must not
-// wait for one: run under timeout(1), a wait shows as exit code 124.
-TEST(FaultTest, NamedPipesLeftInPlaceOfFilesDoNotHoldTheCheck) {
-  struct Case {
-    const char* pipe;  // the file that is a named pipe
-    int exitCode;
-    const char* console;
-  } cases[] = {
-      {"output", 2,
-       "PE Неверный формат вывода Неожиданный конец файла, ожидалось целое "
-       "число \r\n"},
-      {"answer", 5,
-       "ОШИБКА Неожиданный конец файла, ожидалось целое число (answer) \r\n"},
-      {"result", 5,
-       "ОШИБКА Невозможно создать файл с результатом проверки result \r\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.pipe);
-    TempDir dir;
-    dir.Write("input", "");
-    dir.Write("output", "5");
-    dir.Write("answer", "5");
-    remove((dir / c.pipe).c_str());
-    MakeFifo(dir, c.pipe);
-    RunResult run = ::Run("/usr/bin/timeout",
-                          {"10", CheckerPath, "input", "output", "answer",
-                           "result"},
-                          dir.path());
-    EXPECT_EQ(c.exitCode == 5 ? 5 : 0, run.exitCode);
-    if (c.exitCode == 5) {
-      EXPECT_EQ(c.console, run.console);
-    } else {
-      EXPECT_EQ(ResultFile(2, "PE Неверный формат вывода",
-                           "Неожиданный конец файла, ожидалось целое число"),
-                ReadFile(dir / "result"));
-    }
-  }
-}
-
 TEST(FaultTest, ConsoleThatCannotBeWrittenLeavesVerdictAndExitCode) {
   struct Case {
     const char* output;

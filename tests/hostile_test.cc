@@ -99,8 +99,9 @@ void ExpectOutcome(const TempDir& dir, const std::vector<std::string>& args,
   }
   EXPECT_EQ(0, file.exitCode);
   EXPECT_EQ("", file.console);
+  // Each key is followed by its whole text, however long.
   auto line = [](const std::string& key, const std::string& text) {
-    return (key + text).substr(0, 255) + "\r\n";
+    return key + text + "\r\n";
   };
   EXPECT_EQ(line(".Result Number = ", std::to_string(expected.exitCode)) +
                 line(".Result Description = ", Cp(expected.description)) +
