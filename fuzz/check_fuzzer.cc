@@ -149,9 +149,10 @@ struct Model {
     if (toFile) {
       created = !createFails;
       if (created && !writeFails) {
-        written = Cat(".Result Number = ", std::to_string(code)) + "\r\n" +
-                  Cat(".Result Description = ", description) + "\r\n" +
-                  Cat(".Check Comments = ", comment) + "\r\n";
+        // Each key is followed by its whole text.
+        written = ".Result Number = " + std::to_string(code) + "\r\n" +
+                  ".Result Description = " + description + "\r\n" +
+                  ".Check Comments = " + comment + "\r\n";
       }
       if (createFails || writeFails || closeFails) {
         failCheck(Cat(T().noResult, names[3]));
