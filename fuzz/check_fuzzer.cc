@@ -69,7 +69,7 @@ const Texts& T() {
   return texts;
 }
 
-struct Spec {
+struct FileSetup {
   bool present = false;
   bool writable = true;
   int failAt = -1;
@@ -82,7 +82,7 @@ enum Role { Input, Output, Answer };
 // Finish, after which every step returns at once.
 struct Model {
   const char* names[4] = {"input", "output", "answer", "result"};
-  Spec specs[3];
+  FileSetup setups[3];
   bool resultRequested = false;
   bool createFails = false, writeFails = false, closeFails = false;
 
@@ -174,31 +174,31 @@ struct Model {
   }
 
   void Fetch(Stream& s) {
-    const Spec& spec = specs[s.role];
-    if (spec.failAt >= 0 && s.next >= spec.failAt) {
+    const FileSetup& setup = setups[s.role];
+    if (setup.failAt >= 0 && s.next >= setup.failAt) {
       Problem(s, 5, T().readError);
       return;
     }
-    if (s.next >= static_cast<int>(spec.bytes.size()) ||
-        spec.bytes[s.next] == 26) {
+    if (s.next >= static_cast<int>(setup.bytes.size()) ||
+        setup.bytes[s.next] == 26) {
       s.end = true;
       return;
     }
-    s.current = static_cast<unsigned char>(spec.bytes[s.next++]);
+    s.current = static_cast<unsigned char>(setup.bytes[s.next++]);
   }
 
   void Open(Stream& s) {
-    const Spec& spec = specs[s.role];
+    const FileSetup& setup = setups[s.role];
     if (done) {
       return;
     }
-    if (!spec.present) {
+    if (!setup.present) {
       if (s.role == Output) {
         Problem(s, 2, T().missing + names[s.role]);
       }
       return;
     }
-    if (!spec.writable) {
+    if (!setup.writable) {
       Finish(5, T().openError + names[s.role]);
       return;
     }
@@ -309,27 +309,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   model.closeFails = faults & 32;
   size_t at = Header;
   for (int i = 0; i < 3; ++i) {
-    Spec& spec = model.specs[i];
-    spec.present = flags & (2 << i);
-    spec.writable = !(faults & (1 << i));
-    spec.failAt = data[3 + i] == 0xFF ? -1 : data[3 + i];
+    FileSetup& setup = model.setups[i];
+    setup.present = flags & (2 << i);
+    setup.writable = !(faults & (1 << i));
+    setup.failAt = data[3 + i] == 0xFF ? -1 : data[3 + i];
     size_t length = i < 2 ? static_cast<size_t>(Length16(data + 6 + 2 * i))
                           : size - at;
     length = length < size - at ? length : size - at;
-    spec.bytes.assign(reinterpret_cast<const char*>(data + at), length);
+    setup.bytes.assign(reinterpret_cast<const char*>(data + at), length);
     at += length;
   }
 
   fuzzWorld.fileCount = 0;
   for (int i = 0; i < 3; ++i) {
-    const Spec& spec = model.specs[i];
-    if (spec.present) {
+    const FileSetup& setup = model.setups[i];
+    if (setup.present) {
       FuzzFile& file = fuzzWorld.files[fuzzWorld.fileCount++];
       file.path = model.names[i];
-      file.bytes = reinterpret_cast<const uint8_t*>(spec.bytes.data());
-      file.length = static_cast<int>(spec.bytes.size());
-      file.writable = spec.writable;
-      file.failAt = spec.failAt;
+      file.bytes = reinterpret_cast<const uint8_t*>(setup.bytes.data());
+      file.length = static_cast<int>(setup.bytes.size());
+      file.writable = setup.writable;
+      file.failAt = setup.failAt;
     }
   }
   fuzzWorld.chunk = data[2] == 0 ? CheckStream::BufferSize : data[2];
