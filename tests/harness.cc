@@ -133,11 +133,18 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
     if (chdir(workDir.c_str()) != 0) {
       Fail("chdir");
     }
+    // The program is opened while still root: the unprivileged user may
+    // not be able to reach the folder it was built in.
+    const int programFd =
+        dropRoot ? open(program.c_str(), O_RDONLY | O_CLOEXEC) : -1;
     if (dropRoot && (setgid(UnprivilegedId) != 0 || setuid(UnprivilegedId) != 0)) {
       Fail("setuid");
     }
     signal(SIGINT, SIG_DFL);
     signal(SIGPIPE, SIG_DFL);
+    if (programFd >= 0) {
+      fexecve(programFd, argv.data(), environ);
+    }
     execv(program.c_str(), argv.data());
     Fail("execv");
   }

@@ -365,8 +365,11 @@ TEST(WinePlatformTest, ReadOnlyFileFailsTheReadWriteOpen) {
   RunOptions unprivileged;
   unprivileged.unprivileged = true;
   PrepareWine();
-  const std::vector<std::string> args =
-      WithChecker({"input", "output", "answer", "result"});
+  // A copy of the checker in the folder: the unprivileged user may not be
+  // able to reach the one in the build folder.
+  fs::copy_file(CheckerPath, dir / "intcheck.exe");
+  const std::vector<std::string> args = {"intcheck.exe", "input", "output",
+                                         "answer", "result"};
   const RunResult writable = ::Run(WinePath, args, dir.path(), unprivileged);
   chmod((dir / "output").c_str(), 0444);
   const RunResult readOnly = ::Run(WinePath, args, dir.path(), unprivileged);
