@@ -20,6 +20,8 @@ int sinkFd = STDERR_FILENO;
 SinkKind sinkKind = SinkPlain;
 // Set once a colour has been sent, so the terminal needs its defaults back.
 volatile sig_atomic_t colorChanged = 0;
+// Set while the speaker sounds, so an interruption does not leave it on.
+volatile sig_atomic_t toneOn = 0;
 
 // SGR foreground codes of the PC palette; the PC order differs from ANSI's.
 constexpr uint8_t ForegroundCodes[16] = {30, 34, 32, 36, 31, 35, 33, 37,
@@ -84,15 +86,20 @@ void ConsoleSetColor(ConsoleColor color) {
 }
 
 void ConsoleRestore() {
+  if (toneOn) {
+    SpeakerSilence();
+  }
+  // Cleared only once written: an interruption in between resets again.
   if (colorChanged) {
-    colorChanged = 0;
     WriteAll("\x1b[0m", 4);
+    colorChanged = 0;
   }
 }
 
 void SpeakerSound(int hertz) {
   if (sinkKind == SinkVirtualConsole) {
     // The console's tone generator counts periods of the PC timer's clock.
+    toneOn = 1;
     ioctl(sinkFd, KIOCSOUND, 1193180 / hertz);
   } else if (sinkKind == SinkTerminal) {
     WriteAll("\a", 1);
@@ -102,6 +109,7 @@ void SpeakerSound(int hertz) {
 void SpeakerSilence() {
   if (sinkKind == SinkVirtualConsole) {
     ioctl(sinkFd, KIOCSOUND, 0);
+    toneOn = 0;
   }
 }
 

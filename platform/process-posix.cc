@@ -24,6 +24,11 @@ void ProcessStart(int argc, char** argv) {
   interrupt.sa_handler = OnInterrupt;
   sigfillset(&interrupt.sa_mask);
   sigaction(SIGINT, &interrupt, nullptr);
+  // A parent may hand the signal down blocked; the interruption must work.
+  sigset_t interruptOnly;
+  sigemptyset(&interruptOnly);
+  sigaddset(&interruptOnly, SIGINT);
+  sigprocmask(SIG_UNBLOCK, &interruptOnly, nullptr);
   // A console that went away must not end the check.
   signal(SIGPIPE, SIG_IGN);
 }

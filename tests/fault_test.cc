@@ -191,47 +191,52 @@ TEST(FaultTest, ResultFileThatCannotBeCreatedWrittenOrClosed) {
   }
 }
 
+// Also when the parent handed the signal down blocked.
 TEST(FaultTest, InterruptDuringASlowPipeEndsWith255AndRestoresTheTerminal) {
-  TempDir dir;
-  dir.Write("input", "");
-  dir.Write("answer", "5");
-  // The pipe is the checker's standard input, named as the output.
-  const std::string pipe = MakeFifo(dir, "pipe");
-  RunOptions options = InTerminal();
-  options.standardInput = pipe;
-  bool interrupted = false;
-  options.alongside = [&](int pid) {
-    const int fd = OpenFifoForWriting(pipe);
-    if (fd < 0) {
-      return;
-    }
-    if (!WaitForInterruptHandler(pid)) {
-      close(fd);
-      return;
-    }
-    // The value, then blanks a few at a time: the checker is in its scan for
-    // surplus output, waiting on the pipe, when the interruption comes.
-    for (int i = 0; i < 5; ++i) {
-      const char* piece = i == 0 ? "5" : "  \r\n";
-      if (write(fd, piece, strlen(piece)) < 0) {
-        break;
+  for (const bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "handed down blocked" : "not blocked");
+    TempDir dir;
+    dir.Write("input", "");
+    dir.Write("answer", "5");
+    // The pipe is the checker's standard input, named as the output.
+    const std::string pipe = MakeFifo(dir, "pipe");
+    RunOptions options = InTerminal();
+    options.standardInput = pipe;
+    options.blockInterrupt = blocked;
+    bool interrupted = false;
+    options.alongside = [&](int pid) {
+      const int fd = OpenFifoForWriting(pipe);
+      if (fd < 0) {
+        return;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    interrupted = kill(pid, SIGINT) == 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    close(fd);
-  };
-  RunResult run = ::Run(CheckerPath,
-                        {"input", "/dev/stdin", "answer", "result"},
-                        dir.path(), options);
-  ASSERT_TRUE(interrupted);
-  EXPECT_EQ(255, run.exitCode);
-  // No colour left set: either none was sent or the last word is a reset.
-  const bool restored = run.console.find('\x1b') == std::string::npos ||
-                        run.console.ends_with(Reset);
-  EXPECT_TRUE(restored) << Escaped(run.console);
-  EXPECT_FALSE(FileExists(dir / "result"));
+      if (!WaitForInterruptHandler(pid)) {
+        close(fd);
+        return;
+      }
+      // The value, then blanks a few at a time: the checker is in its scan for
+      // surplus output, waiting on the pipe, when the interruption comes.
+      for (int i = 0; i < 5; ++i) {
+        const char* piece = i == 0 ? "5" : "  \r\n";
+        if (write(fd, piece, strlen(piece)) < 0) {
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      interrupted = kill(pid, SIGINT) == 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      close(fd);
+    };
+    RunResult run =
+        ::Run(CheckerPath, {"input", "/dev/stdin", "answer", "result"},
+              dir.path(), options);
+    ASSERT_TRUE(interrupted);
+    EXPECT_EQ(255, run.exitCode);
+    // No colour left set: either none was sent or the last word is a reset.
+    const bool restored = run.console.find('\x1b') == std::string::npos ||
+                          run.console.ends_with(Reset);
+    EXPECT_TRUE(restored) << Escaped(run.console);
+    EXPECT_FALSE(FileExists(dir / "result"));
+  }
 }
 
 // The one wait after a colour is set is the 30 ms of the error beep; an

@@ -141,6 +141,11 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
       Fail("setuid");
     }
     signal(SIGINT, SIG_DFL);
+    sigset_t interruptOnly;
+    sigemptyset(&interruptOnly);
+    sigaddset(&interruptOnly, SIGINT);
+    sigprocmask(options.blockInterrupt ? SIG_BLOCK : SIG_UNBLOCK,
+                &interruptOnly, nullptr);
     signal(SIGPIPE, SIG_DFL);
     if (programFd >= 0) {
       fexecve(programFd, argv.data(), environ);

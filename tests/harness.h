@@ -28,6 +28,8 @@ struct RunOptions {
   std::string standardInput;
   // Start the child with its standard error closed.
   bool closeStandardError = false;
+  // Start the child with SIGINT blocked, as a parent may hand it down.
+  bool blockInterrupt = false;
   // Give the child as standard error a pipe whose reading end is closed.
   bool brokenStandardError = false;
   // Runs in a thread of its own while the child runs, given its process id.
