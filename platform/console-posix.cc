@@ -60,16 +60,10 @@ void ConsoleBind() {
 
 void ConsoleWrite(const char* bytes, int count) {
   char encoded[1024];
-  int used = 0;
-  for (int i = 0; i < count; ++i) {
-    if (used > static_cast<int>(sizeof encoded) - 3) {
-      WriteAll(encoded, used);
-      used = 0;
-    }
-    used += EncodeUtf8(ConsoleGlyph(static_cast<uint8_t>(bytes[i])),
-                      encoded + used);
+  for (int next = 0; next < count;) {
+    WriteAll(encoded, EncodeConsoleText(bytes, count, &next, encoded,
+                                        sizeof encoded));
   }
-  WriteAll(encoded, used);
 }
 
 void ConsoleSetColor(ConsoleColor color) {

@@ -80,6 +80,19 @@ constexpr int EncodeUtf8(char32_t c, char* out) {
   return length;
 }
 
+// Encodes CP866 bytes as the console shows them, in UTF-8: from
+// bytes[*next] on, as many as fit in capacity bytes of out (at least 3).
+// Advances *next past them and returns the number of bytes written.
+constexpr int EncodeConsoleText(const char* bytes, int count, int* next,
+                                char* out, int capacity) {
+  int used = 0;
+  for (; *next < count && used <= capacity - 3; ++*next) {
+    used += EncodeUtf8(ConsoleGlyph(static_cast<uint8_t>(bytes[*next])),
+                       out + used);
+  }
+  return used;
+}
+
 // Decodes one UTF-8 sequence from bytes[0..count) and stores its length in
 // *used (at least 1). Returns the code point, or -1 for a byte that does not
 // start a valid, shortest-form sequence; *used is then 1.
