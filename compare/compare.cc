@@ -1,7 +1,9 @@
-#include "compare/compare.h"
+#include <intcheck/compare/compare.h>
 
-#include "library/check_stream.h"
-#include "library/verdict.h"
+#include <intcheck/library/check_stream.h>
+#include <intcheck/library/verdict.h>
+
+namespace intcheck {
 
 int32_t contestantValue;
 int32_t juryValue;
@@ -19,3 +21,5 @@ void CompareIntegers() {
   }
   Finish(VerdictOk, Text(u8""));
 }
+
+}  // namespace intcheck

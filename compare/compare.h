@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace intcheck {
+
 // The contestant's and the jury's values, once read.
 extern int32_t contestantValue;
 extern int32_t juryValue;
@@ -11,3 +13,5 @@ extern int32_t juryValue;
 // Reads the contestant's integer, then the jury's, and ends the check with
 // the verdict of their comparison.
 [[noreturn]] void CompareIntegers();
+
+}  // namespace intcheck

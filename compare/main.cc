@@ -1,11 +1,7 @@
-#include "compare/compare.h"
-#include "library/command_line.h"
-#include "platform/console.h"
-#include "platform/process.h"
+#include <intcheck/compare/compare.h>
+#include <intcheck/library/command_line.h>
 
 int main(int argc, char** argv) {
-  ProcessStart(argc, argv);
-  ConsoleBind();
-  BindCommandLine();
-  CompareIntegers();
+  intcheck::StartCheck(argc, argv);
+  intcheck::CompareIntegers();
 }

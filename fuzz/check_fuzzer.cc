@@ -12,13 +12,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "compare/compare.h"
-#include "fuzz/reference_integer.h"
-#include "library/check_stream.h"
-#include "library/command_line.h"
-#include "platform/console.h"
-#include "platform/fuzz.h"
-#include "platform/process.h"
+#include <intcheck/compare/compare.h>
+#include <intcheck/fuzz/reference_integer.h>
+#include <intcheck/library/check_stream.h>
+#include <intcheck/library/command_line.h>
+#include <intcheck/platform/console.h>
+#include <intcheck/fuzz/fuzz_platform.h>
+#include <intcheck/platform/process.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -261,9 +263,7 @@ struct Model {
 
 // The integer comparison's main, as the program has it.
 int CheckMain(int argc, char** argv) {
-  ProcessStart(argc, argv);
-  ConsoleBind();
-  BindCommandLine();
+  StartCheck(argc, argv);
   CompareIntegers();
 }
 
@@ -365,3 +365,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   return 0;
 }
+
+}  // namespace intcheck

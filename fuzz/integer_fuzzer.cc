@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "fuzz/reference_integer.h"
-#include "library/integer.h"
+#include <intcheck/fuzz/reference_integer.h>
+#include <intcheck/library/integer.h>
+
+namespace intcheck {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ShortText token;
@@ -26,3 +28,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   return 0;
 }
+
+}  // namespace intcheck

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace intcheck {
+
 inline bool ReferenceInteger(const std::string& token, int32_t* value) {
   std::string rest = token;
   bool negative = false;
@@ -45,3 +47,5 @@ inline bool ReferenceInteger(const std::string& token, int32_t* value) {
   *value = static_cast<int32_t>(negative ? -magnitude : magnitude);
   return true;
 }
+
+}  // namespace intcheck

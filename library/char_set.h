@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace intcheck {
+
 struct CharSet {
   uint64_t words[4] = {};
 
@@ -27,3 +29,5 @@ inline constexpr CharSet NoChars = {};
 
 // Tab, line feed, carriage return and space: what separates tokens.
 inline constexpr CharSet BlankChars = CharSet::Of("\t\n\r ");
+
+}  // namespace intcheck

@@ -1,7 +1,9 @@
-#include "library/check_stream.h"
+#include <intcheck/library/check_stream.h>
 
-#include "library/integer.h"
-#include "platform/scan.h"
+#include <intcheck/library/integer.h>
+#include <intcheck/platform/scan.h>
+
+namespace intcheck {
 
 CheckStream inputStream;
 CheckStream outputStream;
@@ -65,8 +67,12 @@ uint8_t CheckStream::PeekChar() {
 uint8_t CheckStream::TakeChar() {
   const uint8_t c = PeekChar();
   // Once at the end nothing more is read, even when reading past it is
-  // allowed: the bytes after a Ctrl-Z are not data.
-  if (isOpen && !AtEnd()) {
+  // allowed: the bytes after a Ctrl-Z are not data. A stream neither open
+  // nor at its end was never opened, as before StartCheck.
+  if (!AtEnd()) {
+    if (!isOpen) {
+      ReportProblem(VerdictCheckerError, Text(u8"Чтение после конца файла"));
+    }
     Advance();
   }
   return c;
@@ -144,3 +150,5 @@ int32_t CheckStream::ReadNumber() {
   }
   return value;
 }
+
+}  // namespace intcheck

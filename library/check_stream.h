@@ -7,10 +7,12 @@
 
 #include <cstdint>
 
-#include "library/char_set.h"
-#include "library/short_text.h"
-#include "library/verdict.h"
-#include "platform/file.h"
+#include <intcheck/library/char_set.h>
+#include <intcheck/text/short_text.h>
+#include <intcheck/library/verdict.h>
+#include <intcheck/platform/file.h>
+
+namespace intcheck {
 
 enum StreamRole : uint8_t { RoleInput, RoleOutput, RoleAnswer };
 
@@ -92,3 +94,5 @@ inline constexpr bool allowReadPastEnd = false;
 extern CheckStream inputStream;
 extern CheckStream outputStream;
 extern CheckStream answerStream;
+
+}  // namespace intcheck

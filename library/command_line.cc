@@ -1,10 +1,15 @@
-#include "library/command_line.h"
+#include <intcheck/library/command_line.h>
 
-#include "library/check_stream.h"
-#include "library/verdict.h"
-#include "platform/process.h"
+#include <intcheck/library/check_stream.h>
+#include <intcheck/library/verdict.h>
+#include <intcheck/platform/console.h>
+#include <intcheck/platform/process.h>
+
+namespace intcheck {
 
 namespace {
+
+bool started = false;
 
 // The program's file name: its path after the last backslash.
 ShortText ProgramName() {
@@ -24,6 +29,15 @@ ShortText ProgramName() {
 
 }  // namespace
 
+void StartCheck(int argc, char** argv) {
+  ProcessStart(argc, argv);
+  ConsoleBind();
+  started = true;
+  BindCommandLine();
+}
+
+bool CheckStarted() { return started; }
+
 void BindCommandLine() {
   const int count = ProcessParameterCount();
   if (count != 3 && count != 4) {
@@ -39,3 +53,5 @@ void BindCommandLine() {
   outputStream.Open(ProcessParameter(2), RoleOutput);
   answerStream.Open(ProcessParameter(3), RoleAnswer);
 }
+
+}  // namespace intcheck

@@ -1,4 +1,6 @@
-#include "library/integer.h"
+#include <intcheck/library/integer.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -50,3 +52,5 @@ bool ParseInteger(const ShortText& token, int32_t* value) {
   *value = static_cast<int32_t>(negative ? 0u - pattern : pattern);
   return true;
 }
+
+}  // namespace intcheck

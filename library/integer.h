@@ -6,7 +6,11 @@
 
 #include <cstdint>
 
-#include "library/short_text.h"
+#include <intcheck/text/short_text.h>
+
+namespace intcheck {
 
 // Converts the whole token; false when any of it does not match.
 bool ParseInteger(const ShortText& token, int32_t* value);
+
+}  // namespace intcheck

@@ -1,10 +1,13 @@
-#include "library/verdict.h"
+#include <intcheck/library/verdict.h>
 
-#include "library/check_stream.h"
-#include "platform/console.h"
-#include "platform/file.h"
-#include "platform/process.h"
-#include "platform/speaker.h"
+#include <intcheck/library/check_stream.h>
+#include <intcheck/library/command_line.h>
+#include <intcheck/platform/console.h>
+#include <intcheck/platform/file.h>
+#include <intcheck/platform/process.h>
+#include <intcheck/platform/speaker.h>
+
+namespace intcheck {
 
 const char* resultPath = "";
 
@@ -81,7 +84,15 @@ struct Ending {
 
 void Finish(VerdictCode code, const ShortText& comment) {
   Ending ending = {code, comment, {}};
-  switch (code) {
+  if (!CheckStarted()) {
+    // A checker that skipped its start-up: say so, on a console bound now.
+    ConsoleBind();
+    resultPath = "";
+    ending.code = VerdictCheckerError;
+    ending.comment = Text(u8"Проверка не начата: программа проверки не вызвала "
+                          u8"StartCheck");
+  }
+  switch (ending.code) {
     case VerdictOk:
       if (outputStream.RestIsBlank()) {
         ending.ShowVerdict(ColorLightGreen, Text(u8"ok"));
@@ -102,7 +113,7 @@ void Finish(VerdictCode code, const ShortText& comment) {
       ending.FailCheck(Text(u8"Неверный код результата проверки"));
       break;
     case VerdictCheckerError:
-      ending.FailCheck(comment);
+      ending.FailCheck(ending.comment);
       break;
     default:
       ending.ShowPartialCredit();
@@ -123,3 +134,5 @@ void Finish(VerdictCode code, const ShortText& comment) {
   answerStream.Close();
   ProcessExit(ResultRequested() ? 0 : static_cast<uint8_t>(ending.code));
 }
+
+}  // namespace intcheck

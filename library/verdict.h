@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-#include "library/short_text.h"
+#include <intcheck/text/short_text.h>
+
+namespace intcheck {
 
 // The outcome of a check. 3 and 4 are not valid; 6 to 127 and every
 // negative code are partial credit, numbered from VerdictPartialBase.
@@ -16,6 +18,16 @@ inline constexpr VerdictCode VerdictFormatError = 2;
 inline constexpr VerdictCode VerdictCheckerError = 5;
 inline constexpr VerdictCode VerdictPartialBase = 6;
 
+// The verdict code of partial credit number n: VerdictPartialBase + n where
+// that is a partial-credit code (n from -134 to -7 or from 0 to 121);
+// otherwise 3, which Finish refuses as an invalid code.
+constexpr VerdictCode PartialVerdict(int n) {
+  const int code = VerdictPartialBase + n;
+  const bool partial = (code >= VerdictPartialBase && code <= 127) ||
+                       (code >= -128 && code < 0);
+  return static_cast<VerdictCode>(partial ? code : 3);
+}
+
 // The whole path of the result file to write; empty when none was asked for.
 // Emptied when the verdict becomes a checker error, which is never written
 // to a file.
@@ -26,3 +38,8 @@ extern const char* resultPath;
 // An accepted verdict becomes a format error when the contestant's output
 // holds more than blanks.
 [[noreturn]] void Finish(VerdictCode code, const ShortText& comment);
+// A code computed as an int would be narrowed without notice: build it with
+// PartialVerdict.
+void Finish(int code, const ShortText& comment) = delete;
+
+}  // namespace intcheck

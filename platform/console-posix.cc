@@ -1,35 +1,33 @@
-#include "platform/console.h"
+#include <intcheck/platform/console.h>
 
 #include <errno.h>
 #include <fcntl.h>
 #include <linux/kd.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <time.h>
 #include <unistd.h>
 
-#include "platform/console-posix.h"
-#include "platform/cp866.h"
-#include "platform/speaker.h"
+#include <intcheck/platform/console_sink.h>
+#include <intcheck/text/cp866.h>
+
+namespace intcheck {
 
 namespace {
 
-enum SinkKind : uint8_t { SinkPlain, SinkTerminal, SinkVirtualConsole };
-
 int sinkFd = STDERR_FILENO;
-SinkKind sinkKind = SinkPlain;
+ConsoleSinkKind sinkKind = SinkPlain;
 // Set once a colour has been sent, so the terminal needs its defaults back.
 volatile sig_atomic_t colorChanged = 0;
-// Set while the speaker sounds, so an interruption does not leave it on.
-volatile sig_atomic_t toneOn = 0;
 
 // SGR foreground codes of the PC palette; the PC order differs from ANSI's.
 constexpr uint8_t ForegroundCodes[16] = {30, 34, 32, 36, 31, 35, 33, 37,
                                          90, 94, 92, 96, 91, 95, 93, 97};
 
+}  // namespace
+
 // Writes all bytes, giving up silently when the sink refuses them: a closed
 // console must not change the verdict.
-void WriteAll(const char* bytes, int count) {
+void ConsoleWriteRaw(const char* bytes, int count) {
   while (count > 0) {
     const ssize_t written = write(sinkFd, bytes, static_cast<size_t>(count));
     if (written < 0 && errno == EINTR) {
@@ -43,7 +41,9 @@ void WriteAll(const char* bytes, int count) {
   }
 }
 
-}  // namespace
+ConsoleSinkKind ConsoleKind() { return sinkKind; }
+
+int ConsoleDescriptor() { return sinkFd; }
 
 void ConsoleBind() {
   const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
@@ -61,8 +61,8 @@ void ConsoleBind() {
 void ConsoleWrite(const char* bytes, int count) {
   char encoded[1024];
   for (int next = 0; next < count;) {
-    WriteAll(encoded, EncodeConsoleText(bytes, count, &next, encoded,
-                                        sizeof encoded));
+    ConsoleWriteRaw(encoded, EncodeConsoleText(bytes, count, &next, encoded,
+                                               sizeof encoded));
   }
 }
 
@@ -76,40 +76,15 @@ void ConsoleSetColor(ConsoleColor color) {
   sequence[5] = static_cast<char>('0' + code / 10);
   sequence[6] = static_cast<char>('0' + code % 10);
   colorChanged = 1;
-  WriteAll(sequence, sizeof sequence - 1);
+  ConsoleWriteRaw(sequence, sizeof sequence - 1);
 }
 
 void ConsoleRestore() {
-  if (toneOn) {
-    SpeakerSilence();
-  }
   // Cleared only once written: an interruption in between resets again.
   if (colorChanged) {
-    WriteAll("\x1b[0m", 4);
+    ConsoleWriteRaw("\x1b[0m", 4);
     colorChanged = 0;
   }
 }
 
-void SpeakerSound(int hertz) {
-  if (sinkKind == SinkVirtualConsole) {
-    // The console's tone generator counts periods of the PC timer's clock.
-    toneOn = 1;
-    ioctl(sinkFd, KIOCSOUND, 1193180 / hertz);
-  } else if (sinkKind == SinkTerminal) {
-    WriteAll("\a", 1);
-  }
-}
-
-void SpeakerSilence() {
-  if (sinkKind == SinkVirtualConsole) {
-    ioctl(sinkFd, KIOCSOUND, 0);
-    toneOn = 0;
-  }
-}
-
-void Delay(int milliseconds) {
-  struct timespec left = {milliseconds / 1000,
-                          (milliseconds % 1000) * 1000000L};
-  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-  }
-}
+}  // namespace intcheck

@@ -1,10 +1,11 @@
-#include "platform/console.h"
+#include <intcheck/platform/console.h>
 
 #include <windows.h>
 
-#include "platform/console-win32.h"
-#include "platform/cp866.h"
-#include "platform/speaker.h"
+#include <intcheck/platform/console_sink.h>
+#include <intcheck/text/cp866.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -15,7 +16,6 @@ bool sinkIsConsole = false;
 WORD originalAttribute = 0;
 // Set once a colour has been set, so the original attribute goes back.
 volatile LONG colorChanged = 0;
-int toneHertz = 0;
 
 constexpr wchar_t GlyphOf(uint8_t b) {
   return static_cast<wchar_t>(ConsoleGlyph(b));
@@ -25,21 +25,6 @@ bool IsConsole(HANDLE handle) {
   DWORD mode = 0;
   return handle != INVALID_HANDLE_VALUE && handle != nullptr &&
          GetConsoleMode(handle, &mode) != 0;
-}
-
-// Writes all bytes, giving up silently when the sink refuses them: a closed
-// console must not change the verdict.
-void WriteAll(const char* bytes, int count) {
-  while (count > 0) {
-    DWORD written = 0;
-    if (WriteFile(sink, bytes, static_cast<DWORD>(count), &written, nullptr) ==
-            0 ||
-        written == 0) {
-      return;
-    }
-    bytes += written;
-    count -= static_cast<int>(written);
-  }
 }
 
 void WriteAllWide(const wchar_t* text, int count) {
@@ -71,18 +56,35 @@ void WriteConsoleText(const char* bytes, int count) {
 void WritePlainText(const char* bytes, int count) {
   char encoded[1024];
   for (int next = 0; next < count;) {
-    WriteAll(encoded, EncodeConsoleText(bytes, count, &next, encoded,
+    ConsoleWriteRaw(encoded, EncodeConsoleText(bytes, count, &next, encoded,
                                         sizeof encoded));
   }
 }
 
-int64_t Ticks() {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return now.QuadPart;
-}
 
 }  // namespace
+
+// Writes all bytes, giving up silently when the sink refuses them: a closed
+// console must not change the verdict.
+void ConsoleWriteRaw(const char* bytes, int count) {
+  while (count > 0) {
+    DWORD written = 0;
+    if (WriteFile(sink, bytes, static_cast<DWORD>(count), &written, nullptr) ==
+            0 ||
+        written == 0) {
+      return;
+    }
+    bytes += written;
+    count -= static_cast<int>(written);
+  }
+}
+
+ConsoleSinkKind ConsoleKind() {
+  return sinkIsConsole ? SinkTerminal : SinkPlain;
+}
+
+// Windows has no console descriptor; its speaker needs none.
+int ConsoleDescriptor() { return -1; }
 
 void ConsoleBind() {
   // The process's console first, as a testing system that redirects
@@ -126,22 +128,4 @@ void ConsoleRestore() {
   }
 }
 
-// The system's tone call takes its length and waits it out, so a tone that
-// is started is played by the wait that follows it.
-void SpeakerSound(int hertz) { toneHertz = hertz; }
-
-void SpeakerSilence() { toneHertz = 0; }
-
-void Delay(int milliseconds) {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  const int64_t end = Ticks() + frequency.QuadPart * milliseconds / 1000;
-  // Beep plays a tone and waits for its length; where it cannot play, it
-  // may come back early, so the rest of the wait follows in any case.
-  if (toneHertz != 0 && sinkIsConsole) {
-    Beep(static_cast<DWORD>(toneHertz), static_cast<DWORD>(milliseconds));
-  }
-  for (int64_t left = end - Ticks(); left > 0; left = end - Ticks()) {
-    Sleep(static_cast<DWORD>(left * 1000 / frequency.QuadPart + 1));
-  }
-}
+}  // namespace intcheck

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace intcheck {
+
 // The 16 colours of the PC text palette, in its order.
 enum ConsoleColor : uint8_t {
   ColorBlack,
@@ -34,3 +36,5 @@ void ConsoleWrite(const char* bytes, int count);
 
 // Sets the foreground colour and keeps the background.
 void ConsoleSetColor(ConsoleColor color);
+
+}  // namespace intcheck

@@ -1,9 +1,11 @@
-#include "platform/file.h"
+#include <intcheck/platform/file.h>
 
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -86,3 +88,5 @@ bool FileStatusOk() {
   statusOk = true;
   return ok;
 }
+
+}  // namespace intcheck

@@ -1,8 +1,10 @@
-#include "platform/file.h"
+#include <intcheck/platform/file.h>
 
 #include <windows.h>
 
-#include "platform/utf16.h"
+#include <intcheck/text/utf16.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -101,3 +103,5 @@ bool FileStatusOk() {
   statusOk = true;
   return ok;
 }
+
+}  // namespace intcheck

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace intcheck {
+
 using FileHandle = int;
 inline constexpr FileHandle NoFile = -1;
 
@@ -34,3 +36,5 @@ void FileClose(FileHandle file);
 // True when every file operation since the last call succeeded. Consulting
 // the status clears it.
 bool FileStatusOk();
+
+}  // namespace intcheck

@@ -1,9 +1,11 @@
-#include "platform/process.h"
+#include <intcheck/platform/process.h>
 
 #include <signal.h>
 #include <unistd.h>
 
-#include "platform/console-posix.h"
+#include <intcheck/platform/console_sink.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -11,6 +13,7 @@ int parameterCount = 0;
 char** parameters = nullptr;
 
 void OnInterrupt(int) {
+  SpeakerRestore();
   ConsoleRestore();
   _exit(255);
 }
@@ -44,7 +47,10 @@ const char* ProcessParameter(int index) {
 }
 
 void ProcessExit(uint8_t code) {
+  SpeakerRestore();
   ConsoleRestore();
   // Nothing is buffered and nothing needs tearing down: leave at once.
   _exit(code);
 }
+
+}  // namespace intcheck

@@ -1,9 +1,11 @@
-#include "platform/process.h"
+#include <intcheck/platform/process.h>
 
 #include <windows.h>
 
-#include "platform/command_line_split.h"
-#include "platform/console-win32.h"
+#include <intcheck/text/command_line_split.h>
+#include <intcheck/platform/console_sink.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -21,6 +23,7 @@ BOOL WINAPI OnControl(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) {
     return FALSE;
   }
+  SpeakerRestore();
   ConsoleRestore();
   ExitProcess(255);
 }
@@ -57,6 +60,9 @@ const char* ProcessParameter(int index) {
 }
 
 void ProcessExit(uint8_t code) {
+  SpeakerRestore();
   ConsoleRestore();
   ExitProcess(code);
 }
+
+}  // namespace intcheck

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace intcheck {
+
 // Takes the command line and arranges that an interruption by the user ends
 // the process with exit code 255; called first of all.
 void ProcessStart(int argc, char** argv);
@@ -17,3 +19,5 @@ const char* ProcessParameter(int index);
 // Ends the process with the given exit code, leaving the console as it was
 // found.
 [[noreturn]] void ProcessExit(uint8_t code);
+
+}  // namespace intcheck

@@ -1,6 +1,8 @@
-#include "platform/scan.h"
+#include <intcheck/platform/scan.h>
 
 #include <cstring>
+
+namespace intcheck {
 
 namespace {
 
@@ -37,3 +39,5 @@ int ScanBlanks(const uint8_t* bytes, int count) {
   }
   return i;
 }
+
+}  // namespace intcheck

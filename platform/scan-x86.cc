@@ -1,7 +1,9 @@
-#include "platform/scan.h"
+#include <intcheck/platform/scan.h>
 
 #include <cpuid.h>
 #include <immintrin.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -104,3 +106,5 @@ int ScanBlanks(const uint8_t* bytes, int count) {
   }
   return width == WidthAvx2 ? ScanAvx2(bytes, count) : ScanSse2(bytes, count);
 }
+
+}  // namespace intcheck

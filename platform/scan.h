@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+namespace intcheck {
+
 // The number of blanks (tab 9, line feed 10, carriage return 13, space 32) at
 // the start of bytes[0..count). Any other byte, byte 26 included, ends the run.
 int ScanBlanks(const uint8_t* bytes, int count);
+
+}  // namespace intcheck

@@ -2,6 +2,8 @@
 
 // The PC speaker and the one wait of a check.
 
+namespace intcheck {
+
 // Starts a tone of the given frequency.
 void SpeakerSound(int hertz);
 
@@ -10,3 +12,5 @@ void SpeakerSilence();
 
 // Waits the given number of milliseconds.
 void Delay(int milliseconds);
+
+}  // namespace intcheck

@@ -1,13 +1,17 @@
-#include "library/check_stream.h"
+#include <intcheck/library/check_stream.h>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/harness.h"
+#include <intcheck/library/command_line.h>
+#include <intcheck/tests/harness.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -15,6 +19,17 @@ std::unique_ptr<CheckStream> Opened(const std::string& path, StreamRole role) {
   auto stream = std::make_unique<CheckStream>();  // zeroed, as the globals are
   stream->Open(path.c_str(), role);
   return stream;
+}
+
+// Starts the check in this process as a checker does, on the three files,
+// for a death test's statement: it binds the process's globals. A session of
+// its own leaves the child without a terminal, so its console is stderr.
+void StartOn(const std::string& input, const std::string& output,
+             const std::string& answer) {
+  setsid();
+  const char* argv[] = {"check_stream_test", input.c_str(), output.c_str(),
+                        answer.c_str(), nullptr};
+  StartCheck(4, const_cast<char**>(argv));
 }
 
 std::string TakeAll(CheckStream& stream) {
@@ -103,18 +118,21 @@ TEST(CheckStreamTest, AFileThatCannotBeReadIsAtItsEndFromTheStart) {
 TEST(CheckStreamTest, TakingPastTheEndIsACheckerError) {
   TempDir dir;
   const std::string answer = dir.Write("answer", std::string("7\x1a") + "8");
+  const std::string empty = dir.Write("empty", "");
   EXPECT_EXIT(
       {
-        const auto stream = Opened(answer, RoleAnswer);
-        stream->TakeChar();
-        stream->TakeChar();
+        StartOn(empty, empty, answer);
+        answerStream.TakeChar();
+        answerStream.TakeChar();
       },
       testing::ExitedWithCode(5),
       "^ОШИБКА Чтение после конца файла \\(" + answer + "\\) \r\n$");
-  const std::string output = dir.Write("output", "");
-  EXPECT_EXIT(Opened(output, RoleOutput)->TakeChar(),
-              testing::ExitedWithCode(5),
-              "^ОШИБКА Чтение после конца файла \r\n$");
+  EXPECT_EXIT(
+      {
+        StartOn(empty, empty, empty);
+        outputStream.TakeChar();
+      },
+      testing::ExitedWithCode(5), "^ОШИБКА Чтение после конца файла \r\n$");
 }
 
 // The streams as the checker reads them: byte 26 ends the data, CR and LF
@@ -185,3 +203,5 @@ TEST(CheckStreamTest, AReadErrorIsACheckerError) {
 }
 
 }  // namespace
+
+}  // namespace intcheck

@@ -1,11 +1,13 @@
-#include "platform/command_line_split.h"
+#include <intcheck/text/command_line_split.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/utf16.h"
+#include <intcheck/text/utf16.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -118,3 +120,5 @@ TEST(CommandLineSplitTest, CountsWhatDoesNotFit) {
 }
 
 }  // namespace
+
+}  // namespace intcheck

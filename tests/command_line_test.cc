@@ -1,12 +1,19 @@
+#include <intcheck/library/command_line.h>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tests/harness.h"
+#include <intcheck/library/check_stream.h>
+#include <intcheck/library/verdict.h>
+#include <intcheck/tests/harness.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -304,3 +311,23 @@ TEST(CommandLineTest, FilesAreNamedByTheWholeParameter) {
 }
 
 }  // namespace
+
+// A checker that reads a stream, ends the check or binds the command line
+// without StartCheck is told so, as a checker error on the console. Each
+// statement runs in a session of its own, without a terminal, so that the
+// console it binds is standard error.
+TEST(CommandLineTest, UsingTheLibraryBeforeStartCheckSaysItWasNotStarted) {
+  const std::string message =
+      "^ОШИБКА Проверка не начата: программа проверки не вызвала StartCheck "
+      "\r\n$";
+  EXPECT_EXIT((setsid(), outputStream.ReadNumber()),
+              testing::ExitedWithCode(5), message);
+  EXPECT_EXIT((setsid(), answerStream.TakeChar()), testing::ExitedWithCode(5),
+              message);
+  EXPECT_EXIT((setsid(), Finish(VerdictOk, Text(u8""))),
+              testing::ExitedWithCode(5), message);
+  EXPECT_EXIT((setsid(), BindCommandLine()), testing::ExitedWithCode(5),
+              message);
+}
+
+}  // namespace intcheck

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/harness.h"
+#include <intcheck/tests/harness.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -234,3 +236,5 @@ TEST(CompareTest, NothingAfterTheAnswersFirstIntegerIsRead) {
 }
 
 }  // namespace
+
+}  // namespace intcheck

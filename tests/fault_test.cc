@@ -17,7 +17,9 @@
 #include <fstream>
 #include <thread>
 
-#include "tests/harness.h"
+#include <intcheck/tests/harness.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -322,3 +324,5 @@ TEST(FaultTest, ConsoleThatCannotBeWrittenLeavesVerdictAndExitCode) {
 }
 
 }  // namespace
+
+}  // namespace intcheck

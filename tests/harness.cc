@@ -1,4 +1,4 @@
-#include "tests/harness.h"
+#include <intcheck/tests/harness.h>
 
 #include <fcntl.h>
 #include <iconv.h>
@@ -276,7 +276,7 @@ std::string Escaped(const std::string& bytes) {
 }
 
 const char* const CheckerPath = CHECKER_PATH;
-const char* const FinishProgramPath = FINISH_PROGRAM_PATH;
+const char* const VerdictProgramPath = VERDICT_PROGRAM_PATH;
 
 std::string Shown(const std::string& cp866) {
   // The PC glyphs of the control bytes, typed here apart from the checker's

@@ -11,7 +11,7 @@
 
 // The binaries under test; the build passes their paths.
 extern const char* const CheckerPath;
-extern const char* const FinishProgramPath;
+extern const char* const VerdictProgramPath;
 
 struct RunOptions {
   // Give the child a pseudo-terminal as its controlling terminal (output

@@ -11,7 +11,9 @@
 
 #include <regex>
 
-#include "tests/harness.h"
+#include <intcheck/tests/harness.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -309,3 +311,5 @@ TEST(HostileTest, HostileProgramNameInTheUsageMessage) {
 }
 
 }  // namespace
+
+}  // namespace intcheck

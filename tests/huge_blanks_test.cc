@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/harness.h"
+#include <intcheck/tests/harness.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -49,3 +51,5 @@ TEST(HugeBlanksTest, MoreThanFourGibibytesOfBlanksAfterTheValueAreAccepted) {
 }
 
 }  // namespace
+
+}  // namespace intcheck

@@ -1,11 +1,13 @@
-#include "library/integer.h"
+#include <intcheck/library/integer.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "tests/harness.h"
+#include <intcheck/tests/harness.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -168,3 +170,5 @@ TEST(ReadNumberTest, BlanksAroundTheToken) {
 }
 
 }  // namespace
+
+}  // namespace intcheck

@@ -1,4 +1,4 @@
-#include "platform/scan.h"
+#include <intcheck/platform/scan.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,15 +13,17 @@
 #include <string>
 #include <thread>
 
-#include "library/char_set.h"
-#include "library/check_stream.h"
-#include "tests/harness.h"
+#include <intcheck/library/char_set.h>
+#include <intcheck/library/check_stream.h>
+#include <intcheck/tests/harness.h>
 
 // The portable loop is built into the checker only where no wide one
 // exists; it is compiled here as well, so that every machine tests it.
 namespace portable {
-#include "platform/scan-portable.cc"
+#include <intcheck/platform/scan-portable.cc>
 }  // namespace portable
+
+namespace intcheck {
 
 namespace {
 
@@ -105,7 +107,7 @@ TEST(ScanTest, WideScanFindsTheSameRunAsTheByteRule) {
 }
 
 TEST(ScanTest, PortableScanFindsTheSameRunAsTheByteRule) {
-  ExpectScanMatchesByteRule(portable::ScanBlanks);
+  ExpectScanMatchesByteRule(portable::intcheck::ScanBlanks);
 }
 
 TEST(ScanTest, BlankTailEndsAtByte26OrTheEndOfFile) {
@@ -229,3 +231,5 @@ TEST(ScanTest, PipeGivesTheSameVerdicts) {
 }
 
 }  // namespace
+
+}  // namespace intcheck

@@ -1,12 +1,14 @@
-#include "library/short_text.h"
+#include <intcheck/text/short_text.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/cp866.h"
-#include "tests/harness.h"
+#include <intcheck/text/cp866.h>
+#include <intcheck/tests/harness.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -167,3 +169,5 @@ TEST(ShortTextTest, Cp866GlyphsMatchTheCodePage) {
 }
 
 }  // namespace
+
+}  // namespace intcheck

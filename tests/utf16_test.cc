@@ -1,8 +1,10 @@
-#include "platform/utf16.h"
+#include <intcheck/text/utf16.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+namespace intcheck {
 
 namespace {
 
@@ -57,3 +59,5 @@ TEST(Utf16Test, RefusesWhatDoesNotFitWithItsNul) {
 }
 
 }  // namespace
+
+}  // namespace intcheck

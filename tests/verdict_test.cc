@@ -13,7 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "tests/harness.h"
+#include <intcheck/library/verdict.h>
+#include <intcheck/tests/harness.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -29,7 +32,7 @@ RunResult Finish(const TempDir& dir, const std::string& request,
   if (withResult) {
     args.push_back("result");
   }
-  RunResult run = ::Run(FinishProgramPath, args, dir.path(), options);
+  RunResult run = ::Run(VerdictProgramPath, args, dir.path(), options);
   EXPECT_EQ("", run.stdoutBytes);
   return run;
 }
@@ -174,7 +177,7 @@ TEST(VerdictTest, AResultFileThatCannotBeWrittenIsACheckerError) {
     const std::vector<std::string> args = {"input", "output", "answer", c.path};
     RunOptions options;
     options.unprivileged = true;
-    const RunResult plain = ::Run(FinishProgramPath, args, dir.path(), options);
+    const RunResult plain = ::Run(VerdictProgramPath, args, dir.path(), options);
     EXPECT_EQ(5, plain.exitCode);
     EXPECT_EQ("ОШИБКА " + std::string(Message) + c.path + " \r\n",
               plain.console)
@@ -185,7 +188,7 @@ TEST(VerdictTest, AResultFileThatCannotBeWrittenIsACheckerError) {
 
     options.terminal = true;
     const RunResult terminal =
-        ::Run(FinishProgramPath, args, dir.path(), options);
+        ::Run(VerdictProgramPath, args, dir.path(), options);
     EXPECT_EQ(5, terminal.exitCode);
     EXPECT_EQ(Color(91) + "ОШИБКА\a" + Grey + " " + Message + c.path + " \r\n" +
                   Restore,
@@ -428,3 +431,23 @@ TEST(VerdictTest, StandardErrorOnATerminalGetsColours) {
 }
 
 }  // namespace
+
+// Partial credit is built from its number; a number whose code would not be
+// partial credit, or would not fit, gives the invalid code 3.
+TEST(VerdictTest, PartialVerdictRefusesWhatIsNotPartialCredit) {
+  const struct {
+    int number;
+    int code;
+  } cases[] = {
+      {0, 6},       {1, 7},     {121, 127},  // codes 6 to 127
+      {122, 3},     {1000, 3},               // beyond 127
+      {-7, -1},     {-134, -128},            // the negative codes
+      {-135, 3},    {-1000, 3},              // below -128
+      {-1, 3},      {-6, 3},                 // codes 0 to 5 are not partial
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.code, PartialVerdict(c.number)) << c.number;
+  }
+}
+
+}  // namespace intcheck

@@ -2,20 +2,18 @@
 // problem's checker would be: it accepts when the contestant's first word is
 // the jury's first word.
 
-#include "library/check_stream.h"
-#include "library/command_line.h"
-#include "library/verdict.h"
-#include "platform/console.h"
-#include "platform/process.h"
+#include <intcheck/library/check_stream.h>
+#include <intcheck/library/command_line.h>
+#include <intcheck/library/verdict.h>
+
+using namespace intcheck;
 
 int main(int argc, char** argv) {
-  ProcessStart(argc, argv);
-  ConsoleBind();
-  BindCommandLine();
+  StartCheck(argc, argv);  // checks the call, opens input, output and answer
   const ShortText word = outputStream.ReadToken(BlankChars, BlankChars);
   const ShortText expected = answerStream.ReadToken(BlankChars, BlankChars);
   if (!(word == expected)) {
     Finish(VerdictWrongAnswer, Text(u8"Не то слово"));
   }
-  Finish(VerdictOk, Text(u8""));
+  Finish(VerdictOk, Text(u8""));  // a format error if more than blanks follow
 }

@@ -5,9 +5,9 @@
 // line, whole file names, files that cannot be opened or created, the
 // console API with its text attributes, and the interruption.
 
-#include "tests/harness.h"
+#include <intcheck/tests/harness.h>
 
-#include "platform/command_line_split.h"
+#include <intcheck/text/command_line_split.h>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

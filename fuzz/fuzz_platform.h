@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace intcheck {
+
 // One file of the in-memory file system.
 struct FuzzFile {
   const char* path = nullptr;  // matched against the whole path
@@ -40,3 +42,5 @@ extern FuzzWorld fuzzWorld;
 // Runs a program's main as a whole process: returns the exit code once the
 // process ends. Clears what the last process left behind first.
 int FuzzRunProcess(int (*main)(int, char**), int argc, char** argv);
+
+}  // namespace intcheck

@@ -1,6 +1,8 @@
-#include "platform/file.h"
+#include <intcheck/platform/file.h>
 
-#include "platform/fuzz.h"
+#include <intcheck/fuzz/fuzz_platform.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -112,3 +114,5 @@ bool FileStatusOk() {
   statusOk = true;
   return ok;
 }
+
+}  // namespace intcheck

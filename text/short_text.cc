@@ -1,4 +1,6 @@
-#include "library/short_text.h"
+#include <intcheck/text/short_text.h>
+
+namespace intcheck {
 
 ShortText TextFromUtf8(const char* utf8) {
   int count = 0;
@@ -35,3 +37,5 @@ ShortText DecimalText(int32_t value) {
   }
   return text;
 }
+
+}  // namespace intcheck

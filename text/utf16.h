@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
-#include "platform/cp866.h"
+#include <intcheck/text/utf8.h>
+
+namespace intcheck {
 
 // Converts count units to UTF-8 with a closing NUL. Returns the number of
 // bytes before the NUL, or -1 when they would not fit in capacity bytes.
@@ -24,7 +26,7 @@ constexpr int Utf8FromUtf16(const Unit* units, int count, char* out,
         ++i;
       }
     }
-    const int length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    const int length = Utf8Length(c);
     if (used + length + 1 > capacity) {
       return -1;
     }
@@ -73,3 +75,5 @@ constexpr int Utf16FromUtf8(const char* utf8, Unit* out, int capacity) {
   out[used] = Unit{0};
   return used;
 }
+
+}  // namespace intcheck

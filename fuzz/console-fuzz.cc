@@ -1,7 +1,9 @@
-#include "platform/console.h"
+#include <intcheck/platform/console.h>
 
-#include "platform/fuzz.h"
-#include "platform/speaker.h"
+#include <intcheck/fuzz/fuzz_platform.h>
+#include <intcheck/platform/speaker.h>
+
+namespace intcheck {
 
 FuzzWorld fuzzWorld;
 
@@ -36,3 +38,5 @@ void SpeakerSilence() {}
 
 // No real wait: a check runs in microseconds here.
 void Delay(int) {}
+
+}  // namespace intcheck

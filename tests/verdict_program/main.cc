@@ -4,16 +4,14 @@
 // verdicts that the integer comparison never gives (3, 4, partial credit)
 // and comments of any length, through the real start-up and Finish.
 
-#include "library/check_stream.h"
-#include "library/command_line.h"
-#include "library/verdict.h"
-#include "platform/console.h"
-#include "platform/process.h"
+#include <intcheck/library/check_stream.h>
+#include <intcheck/library/command_line.h>
+#include <intcheck/library/verdict.h>
+
+using namespace intcheck;
 
 int main(int argc, char** argv) {
-  ProcessStart(argc, argv);
-  ConsoleBind();
-  BindCommandLine();
+  StartCheck(argc, argv);
   const int32_t code = inputStream.ReadNumber();
   if (!inputStream.AtEnd()) {
     inputStream.TakeChar();

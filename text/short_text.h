@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
-#include "platform/cp866.h"
+#include <intcheck/text/cp866.h>
+#include <intcheck/text/utf8.h>
+
+namespace intcheck {
 
 struct ShortText {
   static constexpr int Capacity = 255;
@@ -45,8 +48,12 @@ constexpr bool operator==(const ShortText& left, const ShortText& right) {
 }
 
 namespace short_text_detail {
-// Not constexpr: reaching it while a literal is encoded stops the build.
-void LiteralNotEncodable();
+// Reached while a literal is encoded, each stops the build with a message
+// that names it and the literal: the array is read out of its bounds at the
+// character's code point, which the message gives; the function is not
+// constexpr.
+inline constexpr char CodePointOutsideCp866[1] = {};
+void TextLongerThan255Bytes();
 }  // namespace short_text_detail
 
 // A text written readably in the source, encoded to CP866 by the compiler.
@@ -58,8 +65,11 @@ consteval ShortText Text(const char8_t (&utf8)[N]) {
     int used = 1;
     const int32_t c = DecodeUtf8(utf8 + i, N - 1 - i, &used);
     const int b = c < 0 ? -1 : Cp866FromUnicode(static_cast<char32_t>(c));
-    if (b < 0 || text.length == ShortText::Capacity) {
-      short_text_detail::LiteralNotEncodable();
+    if (b < 0) {
+      text.Append(short_text_detail::CodePointOutsideCp866[c < 0 ? 0xFFFD : c]);
+    }
+    if (text.length == ShortText::Capacity) {
+      short_text_detail::TextLongerThan255Bytes();
     }
     text.Append(static_cast<char>(b));
     i += used;
@@ -73,3 +83,5 @@ ShortText TextFromUtf8(const char* utf8);
 
 // The decimal form of a number: "-" when negative, no leading zeros.
 ShortText DecimalText(int32_t value);
+
+}  // namespace intcheck

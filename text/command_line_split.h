@@ -15,7 +15,9 @@
 
 #include <cstdint>
 
-#include "platform/cp866.h"
+#include <intcheck/text/utf8.h>
+
+namespace intcheck {
 
 // Writes UTF-16 units one by one as UTF-8 with a closing NUL, pairing the
 // surrogates that meet in the parameter as Utf8FromUtf16 does; a lone one
@@ -58,7 +60,7 @@ class CommandLineUtf8Writer {
 
  private:
   constexpr void Encode(uint32_t c) {
-    const int length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    const int length = Utf8Length(c);
     if (failed_ || used_ + length + 1 > capacity_) {
       failed_ = true;
       return;
@@ -154,3 +156,5 @@ constexpr int SplitCommandLine(const Unit* line, char* storage, int capacity,
     ++count;
   }
 }
+
+}  // namespace intcheck

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#include <intcheck/text/utf8.h>
+
+namespace intcheck {
+
 // The glyph of each byte as the PC text screen draws it, as a Unicode code
 // point: the PC symbols for the control bytes, ASCII, then the Cyrillic page.
 inline constexpr char16_t Cp866Glyphs[256] = {
@@ -65,21 +69,6 @@ constexpr char16_t ConsoleGlyph(uint8_t b) {
   return control ? char16_t{b} : Cp866Glyphs[b];
 }
 
-// Writes a code point (at most 0x10FFFF) as UTF-8; returns the byte count.
-constexpr int EncodeUtf8(char32_t c, char* out) {
-  const int length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-  if (length == 1) {
-    out[0] = static_cast<char>(c);
-    return 1;
-  }
-  constexpr uint8_t Leads[5] = {0, 0, 0xC0, 0xE0, 0xF0};
-  out[0] = static_cast<char>(Leads[length] | (c >> (6 * (length - 1))));
-  for (int i = 1; i < length; ++i) {
-    out[i] = static_cast<char>(0x80 | ((c >> (6 * (length - 1 - i))) & 0x3F));
-  }
-  return length;
-}
-
 // Encodes CP866 bytes as the console shows them, in UTF-8: from
 // bytes[*next] on, as many as fit in capacity bytes of out (at least 3).
 // Advances *next past them and returns the number of bytes written.
@@ -93,41 +82,4 @@ constexpr int EncodeConsoleText(const char* bytes, int count, int* next,
   return used;
 }
 
-// Decodes one UTF-8 sequence from bytes[0..count) and stores its length in
-// *used (at least 1). Returns the code point, or -1 for a byte that does not
-// start a valid, shortest-form sequence; *used is then 1.
-template <typename Byte>
-constexpr int32_t DecodeUtf8(const Byte* bytes, int count, int* used) {
-  const uint8_t lead = static_cast<uint8_t>(bytes[0]);
-  *used = 1;
-  if (lead < 0x80) {
-    return lead;
-  }
-  int length = 0;
-  int32_t c = 0;
-  int32_t least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, c = lead & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, c = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, c = lead & 0x07, least = 0x10000;
-  } else {
-    return -1;
-  }
-  if (count < length) {
-    return -1;
-  }
-  for (int i = 1; i < length; ++i) {
-    const uint8_t next = static_cast<uint8_t>(bytes[i]);
-    if ((next & 0xC0) != 0x80) {
-      return -1;
-    }
-    c = (c << 6) | (next & 0x3F);
-  }
-  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    return -1;
-  }
-  *used = length;
-  return c;
-}
+}  // namespace intcheck

@@ -1,10 +1,12 @@
-#include "platform/process.h"
+#include <intcheck/platform/process.h>
 
 #include <setjmp.h>
 #include <stdlib.h>
 
-#include "platform/file.h"
-#include "platform/fuzz.h"
+#include <intcheck/platform/file.h>
+#include <intcheck/fuzz/fuzz_platform.h>
+
+namespace intcheck {
 
 namespace {
 
@@ -46,3 +48,5 @@ int FuzzRunProcess(int (*main)(int, char**), int argc, char** argv) {
   // A program whose main returns has skipped its one way out.
   abort();
 }
+
+}  // namespace intcheck
