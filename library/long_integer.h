@@ -1,0 +1,27 @@
+#pragma once
+
+// Integers of any size that fit in a token: an optional sign and decimal
+// digits, leading zeros allowed. Compared exactly and shown in full, so a
+// checker for answers beyond 32 or 64 bits needs no arithmetic of its own.
+
+#include <intcheck/text/short_text.h>
+
+namespace intcheck {
+
+struct LongInteger {
+  bool negative = false;  // never set for zero
+  ShortText digits;       // the magnitude without leading zeros; "0" for zero
+};
+
+// Converts the whole token: "+" or "-" at most once, then one or more digits
+// 0 to 9. False when any of it does not match, "$" hexadecimal included.
+bool ParseLongInteger(const ShortText& token, LongInteger* value);
+
+// Less than zero, zero or more than zero as left is less than, equal to or
+// greater than right.
+int CompareLongIntegers(const LongInteger& left, const LongInteger& right);
+
+// The decimal form: "-" when negative, no leading zeros.
+ShortText LongIntegerText(const LongInteger& value);
+
+}  // namespace intcheck

@@ -1,0 +1,118 @@
+#include <intcheck/library/long_integer.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace intcheck {
+
+namespace {
+
+ShortText Token(const std::string& bytes) {
+  ShortText token;
+  for (const char c : bytes) {
+    token.Append(c);
+  }
+  return token;
+}
+
+// The token's value as LongIntegerText shows it, or "invalid".
+std::string Parsed(const std::string& token) {
+  LongInteger value;
+  if (!ParseLongInteger(Token(token), &value)) {
+    return "invalid";
+  }
+  const ShortText text = LongIntegerText(value);
+  return std::string(text.bytes, text.length);
+}
+
+TEST(LongIntegerTest, ParsesSignedDecimalsOfAnyLength) {
+  const std::string digits255(255, '9');
+  const struct {
+    std::string token, shown;
+  } cases[] = {
+      {"0", "0"},
+      {"-0", "0"},  // zero has no sign
+      {"+000", "0"},
+      {"0007", "7"},
+      {"-0007", "-7"},
+      {"+5", "5"},
+      {"2147483648", "2147483648"},  // beyond 32 bits
+      {"-9223372036854775809", "-9223372036854775809"},  // beyond 64 bits
+      {"18446744073709551616", "18446744073709551616"},
+      {digits255, digits255},  // a whole token of digits
+      {"-" + std::string(254, '1'), "-" + std::string(254, '1')},
+      {"", "invalid"},
+      {"+", "invalid"},
+      {"-", "invalid"},
+      {"--1", "invalid"},
+      {"+-1", "invalid"},
+      {"1-", "invalid"},
+      {"$1F", "invalid"},  // no hexadecimal here
+      {"-$1", "invalid"},
+      {"0x10", "invalid"},
+      {"1.0", "invalid"},
+      {"1e9", "invalid"},
+      {"1,5", "invalid"},
+      {" 1", "invalid"},
+      {std::string("1\0", 2), "invalid"},
+      {"\xd9", "invalid"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.shown, Parsed(c.token)) << c.token;
+  }
+}
+
+TEST(LongIntegerTest, ComparesExactly) {
+  // Each row is in increasing order: every earlier entry is less than every
+  // later one, and each equals itself written another way.
+  const std::string ascending[] = {
+      "-" + std::string(254, '9'),
+      "-18446744073709551616",
+      "-18446744073709551615",
+      "-9223372036854775809",
+      "-2147483648",
+      "-10",
+      "-9",
+      "-1",
+      "0",
+      "1",
+      "9",
+      "10",
+      "2147483647",
+      "2147483648",
+      "9223372036854775807",
+      "9223372036854775808",
+      "18446744073709551615",
+      std::string(255, '9'),
+  };
+  const int count = sizeof ascending / sizeof ascending[0];
+  for (int i = 0; i < count; ++i) {
+    for (int j = 0; j < count; ++j) {
+      LongInteger left, right;
+      ASSERT_TRUE(ParseLongInteger(Token(ascending[i]), &left));
+      ASSERT_TRUE(ParseLongInteger(Token(ascending[j]), &right));
+      const int order = CompareLongIntegers(left, right);
+      EXPECT_EQ(i < j, order < 0) << ascending[i] << " vs " << ascending[j];
+      EXPECT_EQ(i == j, order == 0) << ascending[i] << " vs " << ascending[j];
+      EXPECT_EQ(i > j, order > 0) << ascending[i] << " vs " << ascending[j];
+      if (ascending[j].size() <= 251) {
+        // The same value with leading zeros, and a plus where it has no sign.
+        const std::string other = ascending[j][0] == '-'
+                                      ? "-00" + ascending[j].substr(1)
+                                      : "+00" + ascending[j];
+        LongInteger padded;
+        ASSERT_TRUE(ParseLongInteger(Token(other), &padded));
+        EXPECT_EQ(0, CompareLongIntegers(right, padded)) << other;
+      }
+    }
+  }
+  LongInteger zero, negativeZero;
+  ASSERT_TRUE(ParseLongInteger(Token("0"), &zero));
+  ASSERT_TRUE(ParseLongInteger(Token("-000"), &negativeZero));
+  EXPECT_EQ(0, CompareLongIntegers(zero, negativeZero));
+}
+
+}  // namespace
+
+}  // namespace intcheck
