@@ -81,7 +81,7 @@ struct FileSetup {
 enum Role { Input, Output, Answer };
 
 // The check as its rules tell it, step by step; done is set by the first
-// Finish, after which every step returns at once.
+// End, after which every step returns at once.
 struct Model {
   const char* names[4] = {"input", "output", "answer", "result"};
   FileSetup setups[3];
@@ -105,7 +105,8 @@ struct Model {
     return c == 9 || c == 10 || c == 13 || c == 32;
   }
 
-  void Finish(int code, std::string comment) {
+  // The verdict as Finish gives it.
+  void End(int code, std::string comment) {
     if (done) {
       return;
     }
@@ -126,7 +127,7 @@ struct Model {
     };
     switch (code) {
       case 0:
-        SkipBlanks(streams[Output]);
+        PassBlanks(streams[Output]);
         if (done) {
           return;
         }
@@ -169,9 +170,9 @@ struct Model {
 
   void Problem(const Stream& s, int code, const std::string& message) {
     if (s.role == Output) {
-      Finish(code, message);
+      End(code, message);
     } else {
-      Finish(5, Cat(Cat(Cat(message, " ("), names[s.role]), ")"));
+      End(5, Cat(Cat(Cat(message, " ("), names[s.role]), ")"));
     }
   }
 
@@ -189,7 +190,7 @@ struct Model {
     s.current = static_cast<unsigned char>(setup.bytes[s.next++]);
   }
 
-  void Open(Stream& s) {
+  void OpenFile(Stream& s) {
     const FileSetup& setup = setups[s.role];
     if (done) {
       return;
@@ -201,21 +202,21 @@ struct Model {
       return;
     }
     if (!setup.writable) {
-      Finish(5, T().openError + names[s.role]);
+      End(5, T().openError + names[s.role]);
       return;
     }
     s.end = false;
     Fetch(s);
   }
 
-  void SkipBlanks(Stream& s) {
+  void PassBlanks(Stream& s) {
     while (!done && !s.end && Blank(s.current)) {
       Fetch(s);
     }
   }
 
-  int32_t ReadNumber(Stream& s) {
-    SkipBlanks(s);
+  int32_t ReadValue(Stream& s) {
+    PassBlanks(s);
     if (done) {
       return 0;
     }
@@ -242,21 +243,22 @@ struct Model {
   void Run(const std::string& program, int parameters) {
     if (parameters != 3 && parameters != 4) {
       const std::string name = program.substr(program.rfind('\\') + 1);
-      Finish(5, Cat(T().usage + name, " <input file> <output file> "
-                                      "<answer file> [<result file>]"));
+      End(5, Cat(T().usage + name,
+                 " <input file> <output file> "
+                 "<answer file> [<result file>]"));
       return;
     }
     for (Stream& s : streams) {
-      Open(s);
+      OpenFile(s);
     }
-    const int32_t contestant = ReadNumber(streams[Output]);
-    const int32_t jury = ReadNumber(streams[Answer]);
+    const int32_t contestant = ReadValue(streams[Output]);
+    const int32_t jury = ReadValue(streams[Answer]);
     if (contestant < jury) {
-      Finish(1, T().less);
+      End(1, T().less);
     } else if (contestant > jury) {
-      Finish(1, T().greater);
+      End(1, T().greater);
     } else {
-      Finish(0, "");
+      End(0, "");
     }
   }
 };

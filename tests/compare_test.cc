@@ -1,16 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <intcheck/tests/harness.h>
 
@@ -18,58 +10,14 @@ namespace intcheck {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The end-to-end cases: one folder of tests/cases each, holding the files of
-// a check (a file left out is a missing file) and "expected".
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(CASES_DIR)) {
-    if (entry.is_directory()) {
-      names.push_back(entry.path().filename().string());
-    }
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// Reads "key value" lines; a key alone has an empty value.
-bool ReadExpected(const std::string& path, Expected* expected) {
-  std::istringstream lines(ReadFile(path));
-  std::string line;
-  int keys = 0;
-  while (std::getline(lines, line)) {
-    const size_t space = line.find(' ');
-    const std::string key = line.substr(0, space);
-    const std::string value =
-        space == std::string::npos ? "" : line.substr(space + 1);
-    if (key == "exit") {
-      expected->exitCode = std::stoi(value);
-    } else if (key == "verdict") {
-      expected->verdict = value;
-    } else if (key == "comment") {
-      expected->comment = ToCp866(value);
-    } else {
-      return false;
-    }
-    ++keys;
-  }
-  return keys == 3;
-}
-
 class CaseTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(CaseTest, EndsAsExpected) {
-  const fs::path folder = fs::path(CASES_DIR) / GetParam();
   Expected expected;
-  ASSERT_TRUE(ReadExpected((folder / "expected").string(), &expected))
+  ASSERT_TRUE(ReadExpected(GetParam(), &expected))
       << "expected must hold the keys exit, verdict and comment";
   TempDir dir;
-  for (const char* name : {"input", "output", "answer"}) {
-    if (fs::exists(folder / name)) {
-      fs::copy_file(folder / name, dir / name);
-    }
-  }
+  CopyCase(GetParam(), dir);
   EXPECT_EQ("", CheckBothWays(dir, expected));
 }
 
@@ -167,72 +115,29 @@ TEST(CompareTest, MegabytesOfBlanksAfterTheValue) {
                               ToCp866("Лишняя информация в выходном файле")}));
 }
 
-// Runs the checker in its own session like the harness does, but waits at
-// most the given time; a checker still running then is killed. Returns the
-// exit code, or -1 when the checker was killed or did not exit normally.
-int RunBounded(const TempDir& dir, const std::vector<std::string>& args,
-               int seconds) {
-  std::vector<std::string> words = {CheckerPath};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) {
-    argv.push_back(word.data());
-  }
-  argv.push_back(nullptr);
-  const std::string console = dir / "console";
-  const pid_t child = fork();
-  if (child == 0) {
-    setsid();
-    const int none = open("/dev/null", O_RDWR);
-    const int sink = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(none, 0);
-    dup2(none, 1);
-    dup2(sink, 2);
-    if (chdir(dir.path().c_str()) != 0) {
-      _exit(127);
-    }
-    execv(CheckerPath, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  for (int waited = 0; waited < seconds * 100; ++waited) {
-    if (waitpid(child, &status, WNOHANG) == child) {
-      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    const timespec tick = {0, 10 * 1000 * 1000};
-    nanosleep(&tick, nullptr);
-  }
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
-  return -1;
-}
-
-// The answer is a pipe whose writer sends "5\n" and then keeps it open
-// without writing: a checker that looked past the first integer would wait
-// for ever. It must end at once with its verdict.
+// The answer is a pipe that holds "5\n" and is kept open for writing: a
+// checker that looked past the first integer would wait for ever. It must
+// end at once with its verdict.
 TEST(CompareTest, NothingAfterTheAnswersFirstIntegerIsRead) {
   TempDir dir;
   dir.Write("input", "");
   dir.Write("output", "5\n");
-  ASSERT_EQ(0, mkfifo((dir / "answer").c_str(), 0666));
-  const std::string fifo = dir / "answer";
-  const pid_t writer = fork();
-  if (writer == 0) {
-    const int fd = open(fifo.c_str(), O_WRONLY);
-    if (fd < 0 || write(fd, "5\n", 2) != 2) {
-      _exit(1);
-    }
-    for (;;) {
-      pause();
-    }
-  }
+  const std::string fifo = MakeFifo(dir, "answer");
+  // Opened for reading and writing, the pipe opens at once and has a writer
+  // for as long as the test holds it.
+  const int writer = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(2, write(writer, "5\n", 2));
+  RunOptions options;
   // Generous: the check takes milliseconds; this only keeps a fault from
   // hanging the suite.
-  const int exitCode = RunBounded(dir, {"input", "output", "answer"}, 60);
-  kill(writer, SIGKILL);
-  waitpid(writer, nullptr, 0);
-  EXPECT_EQ(0, exitCode) << "-1: the checker was still waiting on the answer";
-  EXPECT_EQ("ok  \r\n", ReadFile(dir / "console"));
+  options.killAfterSeconds = 60;
+  const RunResult run =
+      ::Run(CheckerPath, {"input", "output", "answer"}, dir.path(), options);
+  close(writer);
+  EXPECT_EQ(0, run.exitCode)
+      << "-1: the checker was still waiting on the answer";
+  EXPECT_EQ("ok  \r\n", run.console);
 }
 
 }  // namespace

@@ -12,12 +12,16 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <thread>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The user a root test run lends to children that must not be root.
 constexpr uid_t UnprivilegedId = 65534;
@@ -27,14 +31,43 @@ void Fail(const char* what) {
   _exit(127);
 }
 
-void DrainAll(int fds[], std::string* sinks[], int count) {
+// Makes fd the descriptor target, kept open across exec.
+void MoveTo(int fd, int target) {
+  if (fd == target) {
+    fcntl(fd, F_SETFD, 0);
+  } else {
+    dup2(fd, target);
+  }
+}
+
+// Reads every descriptor to its end. Past the deadline (when one is set)
+// the child is killed, which ends its outputs.
+void DrainAll(int fds[], std::string* sinks[], int count, int pid,
+              int killAfterSeconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline =
+      Clock::now() + std::chrono::seconds(killAfterSeconds);
+  bool killed = false;
   pollfd polled[3];
-  int open = count;
+  int open = 0;
   for (int i = 0; i < count; ++i) {
     polled[i] = {fds[i], POLLIN, 0};
+    open += fds[i] >= 0 ? 1 : 0;
   }
   while (open > 0) {
-    if (poll(polled, count, -1) < 0) {
+    int wait = -1;
+    if (killAfterSeconds > 0 && !killed) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - Clock::now());
+      wait = static_cast<int>(std::max<int64_t>(left.count(), 0));
+    }
+    const int ready = poll(polled, static_cast<nfds_t>(count), wait);
+    if (ready == 0) {
+      kill(pid, SIGKILL);
+      killed = true;
+      continue;
+    }
+    if (ready < 0) {
       continue;
     }
     for (int i = 0; i < count; ++i) {
@@ -74,25 +107,36 @@ std::string Convert(const std::string& bytes, const char* to,
 
 }  // namespace
 
-RunResult Run(const std::string& program, const std::vector<std::string>& args,
-              const std::string& workDir, const RunOptions& options) {
+Child StartChild(const std::string& program,
+                 const std::vector<std::string>& args,
+                 const std::string& workDir, const RunOptions& options) {
   int outPipe[2];
   int errPipe[2];
-  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) {
+  if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) {
     Fail("pipe");
   }
-  int master = -1;
-  int slave = -1;
-  if (options.terminal) {
-    master = posix_openpt(O_RDWR | O_NOCTTY);
+  const bool pseudoTerminal = options.terminal ||
+                              options.terminalAsStandardError ||
+                              options.terminalAsStandardOutput;
+  Child started;
+  started.killAfterSeconds = options.killAfterSeconds;
+  if (pseudoTerminal) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
       Fail("pty");
     }
-    slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+    // The child keeps this open through exec: a terminal that nobody holds
+    // open any more hangs up its session.
+    const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
     termios modes;
     tcgetattr(slave, &modes);
     modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     tcsetattr(slave, TCSANOW, &modes);
+    if (options.suspendTerminal) {
+      tcflow(slave, TCOOFF);
+    }
+    started.terminalMaster = master;
+    started.terminal = slave;
   }
   std::vector<std::string> argv0 = {options.programName.empty()
                                         ? program
@@ -108,20 +152,20 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
   argv.push_back(nullptr);
   const bool dropRoot = options.unprivileged && geteuid() == 0;
 
-  const pid_t child = fork();
-  if (child == 0) {
+  started.pid = fork();
+  if (started.pid == 0) {
     setsid();
+    const int slave = started.terminal;
     if (options.terminal) {
-      close(master);
       ioctl(slave, TIOCSCTTY, 0);
     }
-    const int input = open(options.standardInput.empty()
-                               ? "/dev/null"
-                               : options.standardInput.c_str(),
-                           O_RDONLY);
-    dup2(input, 0);
-    dup2(outPipe[1], 1);
-    dup2(errPipe[1], 2);
+    const int input =
+        open(options.standardInput.empty() ? "/dev/null"
+                                           : options.standardInput.c_str(),
+             O_RDONLY | O_CLOEXEC);
+    MoveTo(input, 0);
+    MoveTo(options.terminalAsStandardOutput ? slave : outPipe[1], 1);
+    MoveTo(options.terminalAsStandardError ? slave : errPipe[1], 2);
     if (options.closeStandardError) {
       close(2);
     }
@@ -129,6 +173,7 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
     if (options.brokenStandardError && pipe(broken) == 0) {
       close(broken[0]);
       dup2(broken[1], 2);
+      close(broken[1]);
     }
     if (chdir(workDir.c_str()) != 0) {
       Fail("chdir");
@@ -155,28 +200,52 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
   }
   close(outPipe[1]);
   close(errPipe[1]);
-  std::thread companion;
-  if (options.alongside) {
-    companion = std::thread(options.alongside, static_cast<int>(child));
+  started.stdoutPipe = outPipe[0];
+  started.stderrPipe = errPipe[0];
+  return started;
+}
+
+void ResumeTerminal(const Child& child) { tcflow(child.terminal, TCOON); }
+
+namespace {
+
+// Reads what the child shows to its end; then, once the companion is done,
+// reaps the child.
+RunResult Collect(Child& child, std::thread* companion) {
+  if (child.terminal >= 0) {
+    close(child.terminal);
+    child.terminal = -1;
   }
   RunResult result;
   std::string* sinks[3] = {&result.stdoutBytes, &result.stderrBytes,
                            &result.console};
-  int fds[3] = {outPipe[0], errPipe[0], master};
-  if (options.terminal) {
-    close(slave);
-  }
-  DrainAll(fds, sinks, options.terminal ? 3 : 2);
-  if (companion.joinable()) {
-    companion.join();
+  int fds[3] = {child.stdoutPipe, child.stderrPipe, child.terminalMaster};
+  DrainAll(fds, sinks, 3, child.pid, child.killAfterSeconds);
+  child.stdoutPipe = child.stderrPipe = child.terminalMaster = -1;
+  if (companion != nullptr && companion->joinable()) {
+    companion->join();
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(child.pid, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (!options.terminal) {
+  if (fds[2] < 0) {
     result.console = result.stderrBytes;
   }
   return result;
+}
+
+}  // namespace
+
+RunResult WaitForChild(Child& child) { return Collect(child, nullptr); }
+
+RunResult Run(const std::string& program, const std::vector<std::string>& args,
+              const std::string& workDir, const RunOptions& options) {
+  Child child = StartChild(program, args, workDir, options);
+  std::thread companion;
+  if (options.alongside) {
+    companion = std::thread(options.alongside, child.pid);
+  }
+  return Collect(child, &companion);
 }
 
 TempDir::TempDir() {
@@ -278,6 +347,12 @@ std::string Escaped(const std::string& bytes) {
 const char* const CheckerPath = CHECKER_PATH;
 const char* const VerdictProgramPath = VERDICT_PROGRAM_PATH;
 
+namespace {
+
+const char* const CasesDir = CASES_DIR;
+
+}  // namespace
+
 std::string Shown(const std::string& cp866) {
   // The PC glyphs of the control bytes, typed here apart from the checker's
   // own table; iconv maps these bytes to controls.
@@ -303,6 +378,11 @@ std::string Cut(const std::string& bytes) {
 }
 
 std::string CheckBothWays(const TempDir& dir, const Expected& expected) {
+  return CheckBothWays(dir, expected, {CheckerPath});
+}
+
+std::string CheckBothWays(const TempDir& dir, const Expected& expected,
+                          const std::vector<std::string>& checkerCommand) {
   const std::string console = Shown(ToCp866(expected.verdict)) +
                               Shown(Cut(" " + expected.comment + " \r\n"));
   std::string faults;
@@ -311,9 +391,14 @@ std::string CheckBothWays(const TempDir& dir, const Expected& expected) {
       faults += what + "\n";
     }
   };
+  auto check = [&](std::vector<std::string> files) {
+    std::vector<std::string> args(checkerCommand.begin() + 1,
+                                  checkerCommand.end());
+    args.insert(args.end(), files.begin(), files.end());
+    return Run(checkerCommand[0], args, dir.path());
+  };
   std::remove((dir / "result").c_str());
-  const RunResult plain =
-      Run(CheckerPath, {"input", "output", "answer"}, dir.path());
+  const RunResult plain = check({"input", "output", "answer"});
   expect(plain.exitCode == expected.exitCode,
          "3 arguments: exit code " + std::to_string(plain.exitCode));
   expect(plain.console == console, "3 arguments: console " +
@@ -323,8 +408,7 @@ std::string CheckBothWays(const TempDir& dir, const Expected& expected) {
          "3 arguments: stdout " + Escaped(plain.stdoutBytes));
   expect(!FileExists(dir / "result"), "3 arguments: a result file appeared");
 
-  const RunResult file =
-      Run(CheckerPath, {"input", "output", "answer", "result"}, dir.path());
+  const RunResult file = check({"input", "output", "answer", "result"});
   expect(file.stdoutBytes.empty(),
          "4 arguments: stdout " + Escaped(file.stdoutBytes));
   if (expected.exitCode == 5) {
@@ -348,4 +432,62 @@ std::string CheckBothWays(const TempDir& dir, const Expected& expected) {
   expect(written == result, "4 arguments: result file " + Escaped(written) +
                                 "\n  expected " + Escaped(result));
   return faults;
+}
+
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  std::error_code missing;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(CasesDir, missing)) {
+    if (entry.is_directory()) {
+      names.push_back(entry.path().filename().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool ReadExpected(const std::string& caseName, Expected* expected) {
+  const std::string bytes =
+      ReadFile((fs::path(CasesDir) / caseName / "expected").string());
+  bool seen[3] = {};
+  size_t at = 0;
+  while (at < bytes.size()) {
+    size_t end = bytes.find('\n', at);
+    end = end == std::string::npos ? bytes.size() : end;
+    const std::string line = bytes.substr(at, end - at);
+    at = end + 1;
+    const size_t space = line.find(' ');
+    const std::string key = line.substr(0, space);
+    const std::string value =
+        space == std::string::npos ? "" : line.substr(space + 1);
+    const char* const keys[3] = {"exit", "verdict", "comment"};
+    const int k = static_cast<int>(std::find(keys, keys + 3, key) - keys);
+    if (k == 3 || seen[k]) {
+      return false;
+    }
+    seen[k] = true;
+    if (k == 0) {
+      char* rest = nullptr;
+      expected->exitCode = static_cast<int>(strtol(value.c_str(), &rest, 10));
+      if (value.empty() || *rest != '\0') {
+        return false;
+      }
+    } else if (k == 1) {
+      expected->verdict = value;
+    } else {
+      expected->comment = ToCp866(value);
+    }
+  }
+  return seen[0] && seen[1] && seen[2];
+}
+
+void CopyCase(const std::string& caseName, const TempDir& dir) {
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(fs::path(CasesDir) / caseName)) {
+    if (entry.path().filename() != "expected") {
+      fs::copy(entry.path(), dir / entry.path().filename().string(),
+               fs::copy_options::recursive);
+    }
+  }
 }

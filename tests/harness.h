@@ -17,6 +17,13 @@ struct RunOptions {
   // Give the child a pseudo-terminal as its controlling terminal (output
   // post-processing off); otherwise it has none and its console is stderr.
   bool terminal = false;
+  // Make the pseudo-terminal the child's standard error, or its standard
+  // output; with these alone it has one that does not control it.
+  bool terminalAsStandardError = false;
+  bool terminalAsStandardOutput = false;
+  // Start with the terminal's output suspended, as by Ctrl-S: the child's
+  // first write to it waits until ResumeTerminal.
+  bool suspendTerminal = false;
   // When the tests run as root, run the child as an unprivileged user, so
   // that file permissions hold for it.
   bool unprivileged = false;
@@ -32,6 +39,10 @@ struct RunOptions {
   bool blockInterrupt = false;
   // Give the child as standard error a pipe whose reading end is closed.
   bool brokenStandardError = false;
+  // Kill the child when it has not ended after this many seconds (its exit
+  // code is then -1); 0 waits for ever. Only keeps a fault from hanging
+  // the suite: no test measures time with it.
+  int killAfterSeconds = 0;
   // Runs in a thread of its own while the child runs, given its process id.
   std::function<void(int pid)> alongside;
 };
@@ -43,8 +54,31 @@ struct RunResult {
   std::string stderrBytes; // with a terminal: must stay empty
 };
 
+// Runs a program to its end: StartChild, then WaitForChild.
 RunResult Run(const std::string& program, const std::vector<std::string>& args,
               const std::string& workDir, const RunOptions& options = {});
+
+// A started child, for the tests that act on it while it runs.
+struct Child {
+  int pid = -1;
+  // The child's side of its pseudo-terminal, open until WaitForChild; -1
+  // without one.
+  int terminal = -1;
+  // The harness's ends of what the child shows, and its time limit.
+  int terminalMaster = -1;
+  int stdoutPipe = -1;
+  int stderrPipe = -1;
+  int killAfterSeconds = 0;
+};
+
+// Starts a program in a session of its own, as Run does, and returns at once.
+Child StartChild(const std::string& program,
+                 const std::vector<std::string>& args,
+                 const std::string& workDir, const RunOptions& options = {});
+// Lets a suspended terminal's output go on.
+void ResumeTerminal(const Child& child);
+// Collects what the child shows until it ends, and its exit code.
+RunResult WaitForChild(Child& child);
 
 // A fresh temporary folder, removed with its contents when this goes away.
 class TempDir {
@@ -104,3 +138,18 @@ struct Expected {
 // Runs the checker in dir on "input output answer", then with "result" added,
 // and describes every way the two runs differ from expected; empty if none.
 std::string CheckBothWays(const TempDir& dir, const Expected& expected);
+// The same with the checker started by a command: a program, then the
+// arguments that come before the check's files (Wine and the Windows
+// checker, say).
+std::string CheckBothWays(const TempDir& dir, const Expected& expected,
+                          const std::vector<std::string>& checkerCommand);
+
+// The end-to-end cases, each a folder of tests/cases holding the files of a
+// check (a file left out is a missing file) and "expected"; sorted by name.
+std::vector<std::string> CaseNames();
+// Reads a case's "expected": the lines "exit CODE", "verdict TEXT" and
+// "comment TEXT" (texts in UTF-8; a key alone has an empty text), each
+// once and nothing else; false when it does not hold exactly these.
+bool ReadExpected(const std::string& caseName, Expected* expected);
+// Copies a case's files, all but "expected", into dir.
+void CopyCase(const std::string& caseName, const TempDir& dir);

@@ -15,13 +15,8 @@
 
 #include <intcheck/library/char_set.h>
 #include <intcheck/library/check_stream.h>
+#include <intcheck/platform/scan_words.h>
 #include <intcheck/tests/harness.h>
-
-// The portable loop is built into the checker only where no wide one
-// exists; it is compiled here as well, so that every machine tests it.
-namespace portable {
-#include <intcheck/platform/scan-portable.cc>
-}  // namespace portable
 
 namespace intcheck {
 
@@ -106,8 +101,10 @@ TEST(ScanTest, WideScanFindsTheSameRunAsTheByteRule) {
   ExpectScanMatchesByteRule(ScanBlanks);
 }
 
+// The portable loop is the checker's scan only where no wide one exists;
+// the platform library holds it everywhere, so that every machine tests it.
 TEST(ScanTest, PortableScanFindsTheSameRunAsTheByteRule) {
-  ExpectScanMatchesByteRule(portable::intcheck::ScanBlanks);
+  ExpectScanMatchesByteRule(ScanBlanksByWords);
 }
 
 TEST(ScanTest, BlankTailEndsAtByte26OrTheEndOfFile) {

@@ -24,7 +24,8 @@ std::string Bytes(const ShortText& text) {
   return std::string(text.bytes, text.length);
 }
 
-std::string EncodeUtf8(char32_t c) {
+// A character in UTF-8, encoded apart from the library's encoder.
+std::string Utf8Of(char32_t c) {
   std::string out;
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -159,7 +160,7 @@ TEST(ShortTextTest, Cp866GlyphsMatchTheCodePage) {
   }
   for (int b = 0; b < 256; ++b) {
     SCOPED_TRACE(b);
-    EXPECT_EQ(expected[static_cast<size_t>(b)], EncodeUtf8(Cp866Glyphs[b]));
+    EXPECT_EQ(expected[static_cast<size_t>(b)], Utf8Of(Cp866Glyphs[b]));
     const char32_t character =
         b < 0x80 ? static_cast<char32_t>(b) : Cp866Glyphs[b];
     EXPECT_EQ(b, Cp866FromUnicode(character));

@@ -1,11 +1,8 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <signal.h>
 #include <stdlib.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,11 +17,11 @@ namespace intcheck {
 
 namespace {
 
-// Runs the finish program with a verdict code and a comment, and what the
+// Runs the verdict program with a verdict code and a comment, and what the
 // contestant's output holds. The files are writable by an unprivileged run.
-RunResult Finish(const TempDir& dir, const std::string& request,
-                 bool withResult, const RunOptions& options = {},
-                 const std::string& output = "") {
+RunResult RunVerdictProgram(const TempDir& dir, const std::string& request,
+                            bool withResult, const RunOptions& options = {},
+                            const std::string& output = "") {
   dir.Write("input", request, 0666);
   dir.Write("output", output, 0666);
   dir.Write("answer", "", 0666);
@@ -53,12 +50,14 @@ const char* const Restore = "\x1b[0m";
 
 TEST(VerdictTest, WrongAnswerGoesToConsoleOrResultFile) {
   TempDir dir;
-  RunResult console = Finish(dir, ToCp866("1 Меньше, чем у жюри"), false);
+  RunResult console =
+      RunVerdictProgram(dir, ToCp866("1 Меньше, чем у жюри"), false);
   EXPECT_EQ(1, console.exitCode);
   EXPECT_EQ("WA Неверный ответ Меньше, чем у жюри \r\n", console.console);
   EXPECT_FALSE(FileExists(dir / "result"));
 
-  RunResult file = Finish(dir, ToCp866("1 Меньше, чем у жюри"), true);
+  RunResult file =
+      RunVerdictProgram(dir, ToCp866("1 Меньше, чем у жюри"), true);
   EXPECT_EQ(0, file.exitCode);
   EXPECT_EQ("", file.console);
   EXPECT_EQ(ResultFile(1, "WA Неверный ответ", "Меньше, чем у жюри"),
@@ -102,12 +101,14 @@ TEST(VerdictTest, EveryCodeReachesEachOutlet) {
     comment.append(c.comment).append(" \r\n");
     TempDir dir;
 
-    const RunResult plain = Finish(dir, c.request, false, {}, c.output);
+    const RunResult plain =
+        RunVerdictProgram(dir, c.request, false, {}, c.output);
     EXPECT_EQ(c.exit, plain.exitCode);
     EXPECT_EQ(c.verdict + comment, plain.console) << Escaped(plain.console);
     EXPECT_FALSE(FileExists(dir / "result"));
 
-    const RunResult file = Finish(dir, c.request, true, {}, c.output);
+    const RunResult file =
+        RunVerdictProgram(dir, c.request, true, {}, c.output);
     if (checkerError) {
       EXPECT_EQ(5, file.exitCode);
       EXPECT_EQ(plain.console, file.console);
@@ -123,13 +124,13 @@ TEST(VerdictTest, EveryCodeReachesEachOutlet) {
                                 (checkerError ? "\a" : "") + Grey + comment +
                                 Restore;
     const RunResult terminal =
-        Finish(dir, c.request, false, OnTerminal(), c.output);
+        RunVerdictProgram(dir, c.request, false, OnTerminal(), c.output);
     EXPECT_EQ(c.exit, terminal.exitCode);
     EXPECT_EQ(colored, terminal.console) << Escaped(terminal.console);
     EXPECT_EQ("", terminal.stderrBytes);
 
     const RunResult terminalFile =
-        Finish(dir, c.request, true, OnTerminal(), c.output);
+        RunVerdictProgram(dir, c.request, true, OnTerminal(), c.output);
     EXPECT_EQ(checkerError ? 5 : 0, terminalFile.exitCode);
     EXPECT_EQ(checkerError ? colored : "", terminalFile.console)
         << Escaped(terminalFile.console);
@@ -138,7 +139,7 @@ TEST(VerdictTest, EveryCodeReachesEachOutlet) {
 
 TEST(VerdictTest, CheckerErrorBeepsBetweenVerdictAndComment) {
   TempDir dir;
-  RunResult run = Finish(dir, "5 why", true, OnTerminal());
+  RunResult run = RunVerdictProgram(dir, "5 why", true, OnTerminal());
   EXPECT_EQ(5, run.exitCode);
   EXPECT_EQ("\x1b[25;91mОШИБКА\a\x1b[25;37m why \r\n\x1b[0m", run.console)
       << Escaped(run.console);
@@ -146,7 +147,7 @@ TEST(VerdictTest, CheckerErrorBeepsBetweenVerdictAndComment) {
   EXPECT_FALSE(FileExists(dir / "result"));
 
   // Without a terminal there is nothing to beep with.
-  RunResult plain = Finish(dir, "5 why", true);
+  RunResult plain = RunVerdictProgram(dir, "5 why", true);
   EXPECT_EQ(5, plain.exitCode);
   EXPECT_EQ("ОШИБКА why \r\n", plain.console) << Escaped(plain.console);
 }
@@ -208,11 +209,11 @@ TEST(VerdictTest, TheCommentLineIsCutAt255Bytes) {
     SCOPED_TRACE(length);
     const std::string comment = pattern.substr(0, length);
     TempDir dir;
-    const RunResult plain = Finish(dir, "1 " + comment, false);
+    const RunResult plain = RunVerdictProgram(dir, "1 " + comment, false);
     EXPECT_EQ(1, plain.exitCode);
     EXPECT_EQ("WA Неверный ответ" + Cut(" " + comment + " \r\n"),
               plain.console);
-    const RunResult file = Finish(dir, "1 " + comment, true);
+    const RunResult file = RunVerdictProgram(dir, "1 " + comment, true);
     EXPECT_EQ(0, file.exitCode);
     EXPECT_EQ(ResultFile(1, "WA Неверный ответ", comment),
               ReadFile(dir / "result"));
@@ -232,14 +233,15 @@ TEST(VerdictTest, TheConsoleShowsEveryByteAsItsGlyph) {
     SCOPED_TRACE(Escaped(comment));
     TempDir dir;
     const std::string line = Shown(" " + comment + " \r\n");
-    const RunResult plain = Finish(dir, "1 " + comment, false);
+    const RunResult plain = RunVerdictProgram(dir, "1 " + comment, false);
     EXPECT_EQ("WA Неверный ответ" + line, plain.console)
         << Escaped(plain.console);
-    const RunResult terminal = Finish(dir, "1 " + comment, false, OnTerminal());
+    const RunResult terminal =
+        RunVerdictProgram(dir, "1 " + comment, false, OnTerminal());
     EXPECT_EQ(Color(91) + "WA Неверный ответ" + Grey + line + Restore,
               terminal.console)
         << Escaped(terminal.console);
-    Finish(dir, "1 " + comment, true);
+    RunVerdictProgram(dir, "1 " + comment, true);
     EXPECT_EQ(".Result Number = 1\r\n.Result Description = " +
                   ToCp866("WA Неверный ответ") +
                   "\r\n.Check Comments = " + comment + "\r\n",
@@ -247,72 +249,10 @@ TEST(VerdictTest, TheConsoleShowsEveryByteAsItsGlyph) {
   }
 }
 
-// A child of the checker binary in a session of its own, for the tests that
-// must act on it while it runs: the harness only waits for its end.
-struct Child {
-  pid_t pid = -1;
-  int master = -1;  // its terminal's other end; -1 when it has none
-  int slave = -1;
-};
-
-// Where a started checker's console goes.
-enum Sink {
-  SinkErrorFd,            // no terminal; stderr is the given descriptor
-  SinkTerminal,           // a pseudo-terminal that controls the checker
-  SinkSuspendedTerminal,  // the same, its output suspended as by Ctrl-S
-  SinkTerminalAsStderr,   // a pseudo-terminal as stderr, not controlling
-};
-
-// Starts the checker. A suspended terminal makes its first console write
-// wait until the test resumes the output.
-Child Start(const std::vector<std::string>& args, const TempDir& dir, Sink sink,
-            int errorFd = -1) {
-  Child child;
-  if (sink != SinkErrorFd) {
-    child.master = posix_openpt(O_RDWR | O_NOCTTY);
-    grantpt(child.master);
-    unlockpt(child.master);
-    child.slave = open(ptsname(child.master), O_RDWR | O_NOCTTY);
-    termios modes;
-    tcgetattr(child.slave, &modes);
-    modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    tcsetattr(child.slave, TCSANOW, &modes);
-    if (sink == SinkSuspendedTerminal) {
-      tcflow(child.slave, TCOOFF);
-    }
-    if (sink == SinkTerminalAsStderr) {
-      errorFd = child.slave;
-    }
-  }
-  std::vector<std::string> argv0 = {CheckerPath};
-  argv0.insert(argv0.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : argv0) {
-    argv.push_back(arg.data());
-  }
-  argv.push_back(nullptr);
-  child.pid = fork();
-  if (child.pid == 0) {
-    setsid();
-    if (sink == SinkTerminal || sink == SinkSuspendedTerminal) {
-      ioctl(child.slave, TIOCSCTTY, 0);
-    }
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(errorFd >= 0 ? errorFd : null, 2);
-    if (chdir(dir.path().c_str()) != 0) {
-      _exit(127);
-    }
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    signal(SIGINT, SIG_DFL);
-    signal(SIGPIPE, SIG_DFL);
-    execv(CheckerPath, argv.data());
-    _exit(127);
-  }
-  return child;
+// Starts the checker in dir, to act on it while it runs.
+Child StartChecker(const TempDir& dir, const std::vector<std::string>& args,
+                   const RunOptions& options) {
+  return StartChild(CheckerPath, args, dir.path(), options);
 }
 
 // Waits until the child runs the checker and sleeps in the kernel, which it
@@ -346,24 +286,6 @@ bool WaitUntilAsleep(pid_t pid) {
   return false;
 }
 
-int ExitCodeOf(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string DrainTerminal(const Child& child) {
-  close(child.slave);
-  std::string bytes;
-  char chunk[256];
-  ssize_t got = 0;
-  while ((got = read(child.master, chunk, sizeof chunk)) > 0) {
-    bytes.append(chunk, static_cast<size_t>(got));
-  }
-  close(child.master);
-  return bytes;
-}
-
 // An interruption ends the check with 255 at any point, and puts back the
 // terminal's colours once the checker has changed them.
 TEST(VerdictTest, AnInterruptionEndsTheCheckWith255) {
@@ -373,21 +295,24 @@ TEST(VerdictTest, AnInterruptionEndsTheCheckWith255) {
   dir.Write("answer", "5");
 
   // Stopped in its first write to the terminal, the colour of the verdict.
-  Child colored =
-      Start({"input", "output", "answer"}, dir, SinkSuspendedTerminal);
+  RunOptions suspended = OnTerminal();
+  suspended.suspendTerminal = true;
+  Child colored = StartChecker(dir, {"input", "output", "answer"}, suspended);
   ASSERT_TRUE(WaitUntilAsleep(colored.pid));
   kill(colored.pid, SIGINT);
-  tcflow(colored.slave, TCOON);
-  EXPECT_EQ(255, ExitCodeOf(colored.pid));
-  EXPECT_EQ(Restore, DrainTerminal(colored));
+  ResumeTerminal(colored);
+  const RunResult coloredRun = WaitForChild(colored);
+  EXPECT_EQ(255, coloredRun.exitCode);
+  EXPECT_EQ(Restore, coloredRun.console);
 
   // Waiting to open a contestant's output that is a pipe nobody writes.
   ASSERT_EQ(0, mkfifo((dir / "pipe").c_str(), 0666));
-  Child opening = Start({"input", "pipe", "answer"}, dir, SinkTerminal);
+  Child opening = StartChecker(dir, {"input", "pipe", "answer"}, OnTerminal());
   ASSERT_TRUE(WaitUntilAsleep(opening.pid));
   kill(opening.pid, SIGINT);
-  EXPECT_EQ(255, ExitCodeOf(opening.pid));
-  EXPECT_EQ("", DrainTerminal(opening));
+  const RunResult openingRun = WaitForChild(opening);
+  EXPECT_EQ(255, openingRun.exitCode);
+  EXPECT_EQ("", openingRun.console);
 }
 
 // A console nobody reads any more does not change the verdict.
@@ -406,12 +331,9 @@ TEST(VerdictTest, AClosedConsoleKeepsTheExitCode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.size());
-    int closed[2];
-    ASSERT_EQ(0, pipe(closed));
-    close(closed[0]);
-    const Child child = Start(c.args, dir, SinkErrorFd, closed[1]);
-    close(closed[1]);
-    EXPECT_EQ(c.exit, ExitCodeOf(child.pid));
+    RunOptions closed;
+    closed.brokenStandardError = true;
+    EXPECT_EQ(c.exit, ::Run(CheckerPath, c.args, dir.path(), closed).exitCode);
   }
 }
 
@@ -422,12 +344,14 @@ TEST(VerdictTest, StandardErrorOnATerminalGetsColours) {
   dir.Write("input", "");
   dir.Write("output", "4");
   dir.Write("answer", "5");
-  const Child child =
-      Start({"input", "output", "answer"}, dir, SinkTerminalAsStderr);
-  EXPECT_EQ(1, ExitCodeOf(child.pid));
+  RunOptions terminalAsStderr;
+  terminalAsStderr.terminalAsStandardError = true;
+  const RunResult run = ::Run(CheckerPath, {"input", "output", "answer"},
+                              dir.path(), terminalAsStderr);
+  EXPECT_EQ(1, run.exitCode);
   EXPECT_EQ(Color(91) + "WA Неверный ответ" + Grey +
                 " Меньше, чем у жюри \r\n" + Restore,
-            DrainTerminal(child));
+            run.console);
 }
 
 }  // namespace

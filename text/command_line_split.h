@@ -46,7 +46,7 @@ class CommandLineUtf8Writer {
 
   // Closes the text; returns the bytes used with the NUL, or -1 when they
   // did not fit.
-  constexpr int Finish() {
+  constexpr int Close() {
     if (high_ != 0) {
       Encode(high_);
       high_ = 0;
@@ -110,7 +110,7 @@ constexpr int SplitCommandLine(const Unit* line, char* storage, int capacity,
         writer.Put(unit(at));
       }
     }
-    store(writer.Finish());
+    store(writer.Close());
     ++count;
   }
 
@@ -152,7 +152,7 @@ constexpr int SplitCommandLine(const Unit* line, char* storage, int capacity,
       }
       ++at;
     }
-    store(writer.Finish());
+    store(writer.Close());
     ++count;
   }
 }

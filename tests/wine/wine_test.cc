@@ -5,29 +5,29 @@
 // line, whole file names, files that cannot be opened or created, the
 // console API with its text attributes, and the interruption.
 
-#include <intcheck/tests/harness.h>
-
-#include <intcheck/text/command_line_split.h>
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <filesystem>
-#include <sstream>
+#include <string>
+#include <vector>
+
+#include <intcheck/tests/harness.h>
+#include <intcheck/text/command_line_split.h>
+
+namespace intcheck {
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const char* const WinePath = WINE_PATH;
+// The Windows checker, intcheck.exe.
+const char* const WindowsCheckerPath = WINDOWS_CHECKER_PATH;
 // The Windows fixture that runs the checker on a console it has coloured.
 const char* const ConsoleParentPath = CONSOLE_PARENT_PATH;
 // The Windows fixture that starts a program with a command line given unit
@@ -42,26 +42,22 @@ void PrepareWine() {
 }
 
 std::vector<std::string> WithChecker(const std::vector<std::string>& args) {
-  std::vector<std::string> all = {CheckerPath};
+  std::vector<std::string> all = {WindowsCheckerPath};
   all.insert(all.end(), args.begin(), args.end());
   return all;
 }
 
-// The argument vector that starts a Windows program under Wine; it points
-// into programAndArgs.
-std::vector<char*> WineArgv(std::vector<std::string>& programAndArgs) {
-  std::vector<char*> argv = {const_cast<char*>(WinePath)};
-  for (std::string& arg : programAndArgs) {
-    argv.push_back(arg.data());
-  }
-  argv.push_back(nullptr);
-  return argv;
+// Runs a Windows program under Wine.
+RunResult RunWindows(const std::vector<std::string>& programAndArgs,
+                     const std::string& workDir,
+                     const RunOptions& options = {}) {
+  PrepareWine();
+  return Run(WinePath, programAndArgs, workDir, options);
 }
 
 RunResult RunChecker(const std::vector<std::string>& args,
                      const std::string& workDir) {
-  PrepareWine();
-  return Run(WinePath, WithChecker(args), workDir);
+  return RunWindows(WithChecker(args), workDir);
 }
 
 // What a run shows on a console that Wine draws on a pseudo-terminal.
@@ -71,181 +67,38 @@ struct ConsoleRun {
   std::string redirected;  // the standard handle that is not the terminal
 };
 
-// Reads a descriptor until its end or an error, then closes it.
-void ReadToEnd(int fd, std::string* bytes) {
-  char chunk[4096];
-  for (;;) {
-    const ssize_t got = read(fd, chunk, sizeof chunk);
-    if (got > 0) {
-      bytes->append(chunk, static_cast<size_t>(got));
-    } else if (got == 0 || errno != EINTR) {
-      break;
-    }
-  }
-  close(fd);
-}
-
 // Runs a Windows program with the pseudo-terminal as its controlling
 // terminal and as standard error (or, with onStdout, as standard output),
 // so Wine gives it a real console; the other handle is a pipe.
 ConsoleRun RunOnConsole(const std::vector<std::string>& programAndArgs,
                         const std::string& workDir, bool onStdout) {
-  PrepareWine();
-  const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  EXPECT_TRUE(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
-  const int slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  int pipeFds[2];
-  EXPECT_EQ(0, pipe2(pipeFds, O_CLOEXEC));
-  std::vector<std::string> all = programAndArgs;
-  const std::vector<char*> argv = WineArgv(all);
-  const pid_t child = fork();
-  if (child == 0) {
-    setsid();
-    ioctl(slave, TIOCSCTTY, 0);
-    const int null = open("/dev/null", O_RDONLY);
-    dup2(null, 0);
-    dup2(onStdout ? slave : pipeFds[1], 1);
-    dup2(onStdout ? pipeFds[1] : slave, 2);
-    if (chdir(workDir.c_str()) != 0) {
-      _exit(127);
-    }
-    execv(WinePath, argv.data());
-    _exit(127);
-  }
-  close(slave);
-  close(pipeFds[1]);
-  ConsoleRun run;
-  // The master reports EIO once every holder of the terminal is gone.
-  ReadToEnd(master, &run.screen);
-  ReadToEnd(pipeFds[0], &run.redirected);
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  RunOptions options;
+  options.terminal = true;
+  options.terminalAsStandardOutput = onStdout;
+  options.terminalAsStandardError = !onStdout;
+  const RunResult run = RunWindows(programAndArgs, workDir, options);
+  return {run.exitCode, run.console,
+          onStdout ? run.stderrBytes : run.stdoutBytes};
 }
 
 // ---- The end-to-end case table ----
 
-struct Expected {
-  int exitCode = -1;
-  std::string verdict;
-  std::string comment;
-};
+class WineCaseTest : public testing::TestWithParam<std::string> {};
 
-Expected ReadExpected(const fs::path& file) {
+TEST_P(WineCaseTest, EndsAsExpected) {
   Expected expected;
-  std::istringstream lines(ReadFile(file.string()));
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
-    const size_t space = line.find(' ');
-    const std::string key = line.substr(0, space);
-    const std::string value =
-        space == std::string::npos ? "" : line.substr(space + 1);
-    if (key == "exit") {
-      expected.exitCode = std::stoi(value);
-    } else if (key == "verdict") {
-      expected.verdict = value;
-    } else if (key == "comment") {
-      expected.comment = value;
-    }
-  }
-  return expected;
-}
-
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  std::error_code missing;
-  for (const fs::directory_entry& entry :
-       fs::directory_iterator(CASES_DIR, missing)) {
-    if (entry.is_directory()) {
-      names.push_back(entry.path().filename().string());
-    }
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// Copies a case's files, all but its expectations, into a fresh folder.
-void CopyCase(const std::string& name, const TempDir& dir) {
-  for (const fs::directory_entry& entry :
-       fs::directory_iterator(fs::path(CASES_DIR) / name)) {
-    if (entry.path().filename() != "expected") {
-      fs::copy(entry.path(), dir / entry.path().filename().string(),
-               fs::copy_options::recursive);
-    }
-  }
-}
-
-class WineCaseTest : public testing::TestWithParam<std::string> {
- protected:
-  Expected expected =
-      ReadExpected(fs::path(CASES_DIR) / GetParam() / "expected");
-
-  // The verdict, then the comment line; each is a text of the checker, cut
-  // at 255 bytes of CP866.
-  std::string ConsoleText() const {
-    return expected.verdict +
-           FromCp866(Cut(ToCp866(" " + expected.comment + " \r\n")));
-  }
-
-  std::string ResultText() const {
-    const std::string lines[] = {
-        ".Result Number = " + std::to_string(expected.exitCode),
-        ".Result Description = " + ToCp866(expected.verdict),
-        ".Check Comments = " + ToCp866(expected.comment)};
-    std::string text;
-    for (const std::string& line : lines) {
-      text += Cut(line) + "\r\n";
-    }
-    return text;
-  }
-
-  static std::string Cut(const std::string& cp866) {
-    return cp866.substr(0, 255);
-  }
-};
-
-TEST_P(WineCaseTest, ShowsVerdictOnConsoleWithoutResultFile) {
+  ASSERT_TRUE(ReadExpected(GetParam(), &expected))
+      << "expected must hold the keys exit, verdict and comment";
   TempDir dir;
   CopyCase(GetParam(), dir);
-  const RunResult run = RunChecker({"input", "output", "answer"}, dir.path());
-  EXPECT_EQ(expected.exitCode, run.exitCode);
-  EXPECT_EQ(ConsoleText(), run.console) << Escaped(run.console);
-  EXPECT_EQ("", run.stdoutBytes);
-}
-
-TEST_P(WineCaseTest, WritesResultFileWhenOneIsNamed) {
-  TempDir dir;
-  CopyCase(GetParam(), dir);
-  const RunResult run =
-      RunChecker({"input", "output", "answer", "result"}, dir.path());
-  EXPECT_EQ("", run.stdoutBytes);
-  if (expected.exitCode == 5) {
-    EXPECT_EQ(5, run.exitCode);
-    EXPECT_EQ(ConsoleText(), run.console) << Escaped(run.console);
-    EXPECT_FALSE(FileExists(dir / "result"));
-    return;
-  }
-  EXPECT_EQ(0, run.exitCode);
-  EXPECT_EQ("", run.console) << Escaped(run.console);
-  EXPECT_EQ(ResultText(), ReadFile(dir / "result"));
-}
-
-std::string CaseTestName(const testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  for (char& c : name) {
-    if (!isalnum(static_cast<unsigned char>(c))) {
-      c = '_';
-    }
-  }
-  return name;
+  PrepareWine();
+  EXPECT_EQ("", CheckBothWays(dir, expected, {WinePath, WindowsCheckerPath}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WineCaseTest, testing::ValuesIn(CaseNames()),
-                         CaseTestName);
+                         [](const testing::TestParamInfo<std::string>& param) {
+                           return param.param;
+                         });
 
 TEST(WineCaseTableTest, HasCases) { EXPECT_FALSE(CaseNames().empty()); }
 
@@ -364,15 +217,14 @@ TEST(WinePlatformTest, ReadOnlyFileFailsTheReadWriteOpen) {
   }
   RunOptions unprivileged;
   unprivileged.unprivileged = true;
-  PrepareWine();
   // A copy of the checker in the folder: the unprivileged user may not be
   // able to reach the one in the build folder.
-  fs::copy_file(CheckerPath, dir / "intcheck.exe");
+  fs::copy_file(WindowsCheckerPath, dir / "intcheck.exe");
   const std::vector<std::string> args = {"intcheck.exe", "input", "output",
                                          "answer", "result"};
-  const RunResult writable = ::Run(WinePath, args, dir.path(), unprivileged);
+  const RunResult writable = RunWindows(args, dir.path(), unprivileged);
   chmod((dir / "output").c_str(), 0444);
-  const RunResult readOnly = ::Run(WinePath, args, dir.path(), unprivileged);
+  const RunResult readOnly = RunWindows(args, dir.path(), unprivileged);
   setenv("WINEPREFIX", savedPrefix.c_str(), 1);
   setenv("HOME", savedHome.c_str(), 1);
 
@@ -456,9 +308,10 @@ TEST(WinePlatformTest, ColourKeepsBackgroundAndIsRestoredAtTheEnd) {
   dir.Write("output", "5");
   dir.Write("answer", "7");
   // Yellow on light blue: blue background with its intensity (blink) bit.
-  const ConsoleRun run = RunOnConsole(
-      {ConsoleParentPath, "9E", CheckerPath, "input", "output", "answer"},
-      dir.path(), false);
+  const ConsoleRun run =
+      RunOnConsole({ConsoleParentPath, "9E", WindowsCheckerPath, "input",
+                    "output", "answer"},
+                   dir.path(), false);
   // Light red on blue, the intensity bit cleared.
   EXPECT_NE(std::string::npos,
             run.screen.find("\x1b[91m\x1b[44mWA Неверный ответ"))
@@ -480,15 +333,14 @@ RunResult RunCommandLine(const std::string& mode, const std::u16string& line,
     units.push_back(static_cast<char>(unit >> 8));
   }
   dir.Write("line", units);
-  PrepareWine();
-  return Run(WinePath, {CommandLineParentPath, mode, "line"}, dir.path());
+  return RunWindows({CommandLineParentPath, mode, "line"}, dir.path());
 }
 
 std::vector<std::string> OurSplit(const std::u16string& line) {
   static char storage[4 * 32768];
   const char* parameters[64] = {};
   const int count =
-      intcheck::SplitCommandLine(line.c_str(), storage, sizeof storage, parameters, 64);
+      SplitCommandLine(line.c_str(), storage, sizeof storage, parameters, 64);
   return std::vector<std::string>(parameters, parameters + count);
 }
 
@@ -536,7 +388,7 @@ TEST(WineCommandLineTest, CheckerTakesItsParametersByTheRules) {
   TempDir dir;
   // A program's path with a space, which only quotes keep whole.
   fs::create_directory(dir / "a b");
-  fs::copy_file(CheckerPath, dir / "a b/intcheck.exe");
+  fs::copy_file(WindowsCheckerPath, dir / "a b/intcheck.exe");
   std::u16string checker = WindowsPath(dir / "a b/intcheck.exe");
   checker.insert(checker.begin(), u'"');
   checker.push_back(u'"');
@@ -571,31 +423,18 @@ TEST(WinePlatformTest, InterruptionEndsWith255) {
   dir.Write("answer", "7");
   ASSERT_EQ(0, mkfifo((dir / "output").c_str(), 0644));
   PrepareWine();
-  std::vector<std::string> all = WithChecker({"input", "output", "answer"});
-  const std::vector<char*> argv = WineArgv(all);
-  const pid_t child = fork();
-  if (child == 0) {
-    setsid();
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    if (chdir(dir.path().c_str()) != 0) {
-      _exit(127);
-    }
-    execv(WinePath, argv.data());
-    _exit(127);
-  }
+  Child checker = StartChild(
+      WinePath, WithChecker({"input", "output", "answer"}), dir.path());
   // Opening the pipe for writing waits for the checker to open it; then it
   // waits in its first read, long after it has started.
   const int writer = open((dir / "output").c_str(), O_WRONLY | O_CLOEXEC);
   ASSERT_GE(writer, 0);
-  kill(child, SIGINT);
-  int status = 0;
-  waitpid(child, &status, 0);
+  kill(checker.pid, SIGINT);
+  const RunResult run = WaitForChild(checker);
   close(writer);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(255, WEXITSTATUS(status));
+  EXPECT_EQ(255, run.exitCode);
 }
 
 }  // namespace
+
+}  // namespace intcheck
