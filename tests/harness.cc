@@ -282,7 +282,7 @@ std::string Shown(const std::string& cp866) {
   // The PC glyphs of the control bytes, typed here apart from the checker's
   // own table; iconv maps these bytes to controls.
   static const char* const ControlGlyphs[32] = {
-      " ", "☺", "☻",  "♥", "♦", "♣", "♠", "\a", "\b", "○", "\n",
+      " ", "☺", "☻",  "♥", "♦", "♣", "♠", "•", "◘", "○", "\n",
       "♂", "♀", "\r", "♫", "☼", "►", "◄", "↕",  "‼",  "¶", "§",
       "▬", "↨", "↑",  "↓", "→", "←", "∟", "↔",  "▲",  "▼"};
   std::string out;

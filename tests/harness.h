@@ -86,8 +86,8 @@ int OpenFifoForWriting(const std::string& path);
 // Bytes made printable for failure messages.
 std::string Escaped(const std::string& bytes);
 
-// CP866 bytes as the checker's console shows them: CR, LF, BEL and BS as
-// they are, every other byte as its PC glyph in UTF-8.
+// CP866 bytes as the checker's console shows them: CR and LF as they are,
+// every other byte as its PC glyph in UTF-8.
 std::string Shown(const std::string& cp866);
 
 // The first 255 bytes, as every text of the checker is cut.

@@ -387,7 +387,7 @@ TEST(WinePlatformTest, ControlBytesOfNamesShowAsGlyphs) {
   TempDir dir;
   dir.Write("input", "");
   dir.Write("output", "7");
-  // ESC and tab are glyphs; only CR, LF, BEL and BS act on the console.
+  // ESC and tab are glyphs; only CR and LF act on the console.
   const RunResult run =
       RunChecker({"input", "output", "a\x1b[31m\tb"}, dir.path());
   EXPECT_EQ(5, run.exitCode);
@@ -395,6 +395,28 @@ TEST(WinePlatformTest, ControlBytesOfNamesShowAsGlyphs) {
       "ОШИБКА Неожиданный конец файла, ожидалось целое число (a←[31m○b) \r\n",
       run.console)
       << Escaped(run.console);
+}
+
+// Backspaces and bells in a token are glyphs, on a console and on standard
+// error alike: none can move the cursor back over the verdict or beep.
+TEST(WinePlatformTest, BackspaceAndBellOfATokenShowAsGlyphs) {
+  TempDir dir;
+  dir.Write("input", "");
+  dir.Write("output", "\b\b\aok");
+  dir.Write("answer", "7");
+  const RunResult plain = RunChecker({"input", "output", "answer"}, dir.path());
+  EXPECT_EQ(2, plain.exitCode);
+  EXPECT_EQ(
+      "PE Неверный формат вывода Вместо \"◘◘•ok\" ожидалось целое число \r\n",
+      plain.console)
+      << Escaped(plain.console);
+  const ConsoleRun console = RunOnConsole(
+      WithChecker({"input", "output", "answer"}), dir.path(), false);
+  EXPECT_EQ(2, console.exitCode);
+  EXPECT_NE(std::string::npos, console.screen.find("\"◘◘•ok\""))
+      << Escaped(console.screen);
+  EXPECT_EQ(std::string::npos, console.screen.find_first_of("\a\b"))
+      << Escaped(console.screen);
 }
 
 TEST(WinePlatformTest, ConsoleShowsColouredVerdictAndNeverStandardOutput) {
