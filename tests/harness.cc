@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -147,6 +148,17 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
     sigprocmask(options.blockInterrupt ? SIG_BLOCK : SIG_UNBLOCK,
                 &interruptOnly, nullptr);
     signal(SIGPIPE, SIG_DFL);
+    // What a testing system may hand down: ignored signals, a file-size
+    // limit; and the test's own bound on how long the child may run.
+    for (const int number : options.ignoredSignals) {
+      signal(number, SIG_IGN);
+    }
+    if (options.fileSizeLimit >= 0) {
+      const rlimit limit = {static_cast<rlim_t>(options.fileSizeLimit),
+                            static_cast<rlim_t>(options.fileSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    alarm(options.timeLimit);
     if (programFd >= 0) {
       fexecve(programFd, argv.data(), environ);
     }
@@ -173,6 +185,7 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
   int status = 0;
   waitpid(child, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   if (!options.terminal) {
     result.console = result.stderrBytes;
   }

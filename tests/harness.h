@@ -34,10 +34,20 @@ struct RunOptions {
   bool brokenStandardError = false;
   // Runs in a thread of its own while the child runs, given its process id.
   std::function<void(int pid)> alongside;
+  // Signals the child starts with ignored, as a shell hands them to a
+  // background job or nohup does SIGHUP.
+  std::vector<int> ignoredSignals;
+  // The child's limit on the size of files it writes (ulimit -f), in bytes;
+  // none when negative.
+  long fileSizeLimit = -1;
+  // Seconds after which the child is ended by SIGALRM, so that a child that
+  // would wait for ever fails its test instead of hanging it; none when 0.
+  unsigned timeLimit = 0;
 };
 
 struct RunResult {
   int exitCode = -1;       // -1 when the child did not exit normally
+  int signal = 0;          // the signal that ended the child; 0 if none
   std::string console;     // bytes on the terminal, or on stderr without one
   std::string stdoutBytes; // must stay empty: the verdict never goes there
   std::string stderrBytes; // with a terminal: must stay empty

@@ -316,6 +316,9 @@ TEST(WinePlatformTest, FilesThatCannotBeOpenedOrCreated) {
       {{"input", "folder", "answer"},
        2,
        "PE Неверный формат вывода Отсутствует файл folder \r\n"},
+      {{"input", "input\\output", "answer"},
+       2,
+       "PE Неверный формат вывода Отсутствует файл input\\output \r\n"},
       {{"input", "output", "folder"},
        5,
        "ОШИБКА Неожиданный конец файла, ожидалось целое число (folder) \r\n"},
@@ -338,6 +341,42 @@ TEST(WinePlatformTest, FilesThatCannotBeOpenedOrCreated) {
     EXPECT_EQ(c.exitCode, run.exitCode);
     EXPECT_EQ(c.console, run.console) << Escaped(run.console);
   }
+}
+
+// A result file that is one of the three files of the check, by any of its
+// names (the system's file names ignore case), is refused before anything
+// is written: the file keeps its bytes.
+TEST(WinePlatformTest, ResultFileThatIsOneOfTheCheckFilesIsNeverWritten) {
+  TempDir dir;
+  const std::string folder = dir.path().substr(dir.path().rfind('/') + 1);
+  const std::vector<std::string> results = {
+      "answer", "output", "input", ".\\answer", "..\\" + folder + "\\output",
+      "ANSWER", "hard-answer", "link-to-input"};
+  for (const std::string& result : results) {
+    SCOPED_TRACE(result);
+    dir.Write("input", "1 2 3");
+    dir.Write("output", "7");
+    dir.Write("answer", "7\n");
+    std::remove((dir / "hard-answer").c_str());
+    std::remove((dir / "link-to-input").c_str());
+    ASSERT_EQ(0, link((dir / "answer").c_str(), (dir / "hard-answer").c_str()));
+    ASSERT_EQ(0, symlink("input", (dir / "link-to-input").c_str()));
+    const RunResult run =
+        RunChecker({"input", "output", "answer", result}, dir.path());
+    EXPECT_EQ(5, run.exitCode);
+    EXPECT_EQ("ОШИБКА Невозможно создать файл с результатом проверки " +
+                  result + " \r\n",
+              run.console)
+        << Escaped(run.console);
+    EXPECT_EQ("1 2 3", ReadFile(dir / "input"));
+    EXPECT_EQ("7", ReadFile(dir / "output"));
+    EXPECT_EQ("7\n", ReadFile(dir / "answer"));
+  }
+  // Another file of the folder is written as ever.
+  const RunResult run =
+      RunChecker({"input", "output", "answer", "result"}, dir.path());
+  EXPECT_EQ(0, run.exitCode);
+  EXPECT_EQ(ResultFile(0, "ok", ""), ReadFile(dir / "result"));
 }
 
 // Root may write any file, so as root the checker runs as an unprivileged
