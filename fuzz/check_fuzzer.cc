@@ -206,8 +206,7 @@ struct Model {
     if (!setup.present) {
       if (s.role == Output) {
         Problem(s, absentBySystem ? 5 : 2,
-                (absentBySystem ? T().openError : T().missing) +
-                    names[s.role]);
+                (absentBySystem ? T().openError : T().missing) + names[s.role]);
       }
       return;
     }

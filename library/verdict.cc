@@ -27,10 +27,12 @@ bool ResultIsACheckFile() {
   const CheckStream* const streams[] = {&inputStream, &outputStream,
                                         &answerStream};
   for (const CheckStream* stream : streams) {
-    const FileIdentity identity =
-        stream->isOpen           ? FileIdentityOf(stream->file)
-        : stream->path != nullptr ? FileIdentityAt(stream->path)
-                                  : FileIdentity{};
+    FileIdentity identity;
+    if (stream->isOpen) {
+      identity = FileIdentityOf(stream->file);
+    } else if (stream->path != nullptr) {
+      identity = FileIdentityAt(stream->path);
+    }
     if (SameFile(result, identity)) {
       return true;
     }

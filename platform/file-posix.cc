@@ -58,7 +58,7 @@ FileHandle FileOpenRead(const char* path) {
   const int fd = open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
   struct stat info;
   if (fd >= 0) {
-    const int error = fstat(fd, &info) != 0 ? errno
+    const int error = fstat(fd, &info) != 0   ? errno
                       : S_ISDIR(info.st_mode) ? EISDIR
                                               : 0;
     if (error != 0) {

@@ -246,8 +246,8 @@ TEST(FaultTest, OutputThatCannotBeOpenedIsBlamedOnWhoeverCausedIt) {
                            Shown(Cut(" " + comment + " \r\n")),
               run.console)
         << Escaped(run.console);
-    const RunResult file = ::Run(program, {"input", c.output, "answer", "result"},
-                                 dir.path(), options);
+    const RunResult file = ::Run(
+        program, {"input", c.output, "answer", "result"}, dir.path(), options);
     EXPECT_EQ(c.host ? 5 : 0, file.exitCode);
     if (c.host) {
       EXPECT_FALSE(FileExists(dir / "result"));
@@ -296,7 +296,7 @@ TEST(FaultTest, ResultFileThatCannotBeCreatedWrittenOrClosed) {
     options.timeLimit = 20;
     RunResult run =
         ::Run(c.failClose ? DynamicCheckerPath : CheckerPath,
-            {"input", "output", "answer", c.result}, dir.path(), options);
+              {"input", "output", "answer", c.result}, dir.path(), options);
     EXPECT_EQ(5, run.exitCode);
     EXPECT_EQ(0, run.signal);
     EXPECT_EQ(ErrorConsole("Невозможно создать файл с результатом проверки " +
@@ -329,9 +329,8 @@ TEST(FaultTest, ResultFileThatIsANamedPipeWithAReader) {
   ASSERT_GE(reader, 0);
   RunOptions options;
   options.timeLimit = 20;
-  const RunResult run =
-      ::Run(CheckerPath, {"input", "output", "answer", "pipe"}, dir.path(),
-            options);
+  const RunResult run = ::Run(
+      CheckerPath, {"input", "output", "answer", "pipe"}, dir.path(), options);
   EXPECT_EQ(0, run.exitCode);
   EXPECT_EQ("", run.console) << Escaped(run.console);
   std::string received;
@@ -341,8 +340,7 @@ TEST(FaultTest, ResultFileThatIsANamedPipeWithAReader) {
     received.append(chunk, static_cast<size_t>(got));
   }
   close(reader);
-  EXPECT_EQ(ResultFile(1, "WA Неверный ответ", "Меньше, чем у жюри"),
-            received);
+  EXPECT_EQ(ResultFile(1, "WA Неверный ответ", "Меньше, чем у жюри"), received);
 }
 
 // A result file that is one of the three files of the check, by whatever
@@ -361,16 +359,16 @@ TEST(FaultTest, ResultFileThatIsOneOfTheCheckFilesIsNeverWritten) {
       {"the output", {"input", "output", "answer", "output"}},
       {"the input", {"input", "output", "answer", "input"}},
       {"another path", {"input", "output", "answer", "./answer"}},
-      {"a path through the parent", {"input", "output", "answer",
-                                     "../" + folder + "/output"}},
+      {"a path through the parent",
+       {"input", "output", "answer", "../" + folder + "/output"}},
       {"a symbolic link", {"input", "output", "answer", "link-to-input"}},
       {"a hard link", {"input", "output", "answer", "hard-answer"}},
-      {"the answer, by a link", {"input", "output", "link-to-answer",
-                                 "hard-answer"}},
+      {"the answer, by a link",
+       {"input", "output", "link-to-answer", "hard-answer"}},
       {"the answer, after a missing output",
        {"input", "missing", "answer", "answer"}},
-      {"an input nobody may read", {"unreadable", "output", "answer",
-                                    "unreadable"}},
+      {"an input nobody may read",
+       {"unreadable", "output", "answer", "unreadable"}},
   };
   const std::map<std::string, std::string> files = {
       {"input", "1 2 3"}, {"output", "5"}, {"answer", "5\n"},
@@ -385,8 +383,7 @@ TEST(FaultTest, ResultFileThatIsOneOfTheCheckFilesIsNeverWritten) {
     std::remove((dir / "hard-answer").c_str());
     ASSERT_EQ(0, symlink("input", (dir / "link-to-input").c_str()));
     ASSERT_EQ(0, symlink("answer", (dir / "link-to-answer").c_str()));
-    ASSERT_EQ(0, link((dir / "answer").c_str(),
-                      (dir / "hard-answer").c_str()));
+    ASSERT_EQ(0, link((dir / "answer").c_str(), (dir / "hard-answer").c_str()));
     RunOptions options = InTerminal();
     options.unprivileged = true;
     const RunResult run = ::Run(CheckerPath, c.args, dir.path(), options);

@@ -265,13 +265,10 @@ TEST(HostileTest, BackspacesAndBellsCannotForgeTheVerdict) {
     std::string comment;  // CP866, as Finish gets it
   } cases[] = {
       {forged, "5", 2, Red + "PE Неверный формат вывода", NotInteger(forged)},
-      {"5\a", "5", 2, Red + "PE Неверный формат вывода",
-       NotInteger("5\a")},
-      {"\b\a5", "5", 2, Red + "PE Неверный формат вывода",
-       NotInteger("\b\a5")},
+      {"5\a", "5", 2, Red + "PE Неверный формат вывода", NotInteger("5\a")},
+      {"\b\a5", "5", 2, Red + "PE Неверный формат вывода", NotInteger("\b\a5")},
       // A checker error, named by the jury's bytes: one beep, the speaker's.
-      {"5", "\a\b", 5, Red + "ОШИБКА\a",
-       Jury(NotInteger("\a\b"), "answer")},
+      {"5", "\a\b", 5, Red + "ОШИБКА\a", Jury(NotInteger("\a\b"), "answer")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Escaped(c.output + " " + c.answer));
