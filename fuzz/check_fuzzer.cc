@@ -87,6 +87,7 @@ struct Model {
   FileSetup setups[3];
   bool resultRequested = false;
   bool createFails = false, writeFails = false, closeFails = false;
+  bool absentBySystem = false;
 
   bool done = false;
   int exitCode = -1;
@@ -149,6 +150,14 @@ struct Model {
         failCheck(comment);
         break;
     }
+    // A result file that is one of the present files is never created.
+    bool checkFile = false;
+    for (int i = 0; i < 3; ++i) {
+      checkFile |= setups[i].present && std::string(names[3]) == names[i];
+    }
+    if (toFile && checkFile) {
+      failCheck(Cat(T().noResult, names[3]));
+    }
     if (toFile) {
       created = !createFails;
       if (created && !writeFails) {
@@ -197,7 +206,8 @@ struct Model {
     }
     if (!setup.present) {
       if (s.role == Output) {
-        Problem(s, 2, T().missing + names[s.role]);
+        Problem(s, absentBySystem ? 5 : 2,
+                (absentBySystem ? T().openError : T().missing) + names[s.role]);
       }
       return;
     }
@@ -274,6 +284,7 @@ void ResetLibrary() {
   for (CheckStream* stream : {&inputStream, &outputStream, &answerStream}) {
     stream->isOpen = false;
     stream->current = EndMarker;
+    stream->path = nullptr;
   }
   resultPath = "";
 }
@@ -292,9 +303,13 @@ std::string Printable(const std::string& bytes) {
 
 }  // namespace
 
-// Layout: flags, faults (and the program's path in the top two bits), chunk, three read-failure offsets, the lengths of
-// the input and the output (16 bits each), then the input, the output and,
-// to the end, the answer.
+// Layout: flags, faults (and the program's path in the top two bits), chunk,
+// three read-failure offsets, the lengths of the input and the output (16
+// bits each), then the input, the output and, to the end, the answer. The
+// flags: bit 0 asks for a result file, bits 1 to 3 make the three files
+// present, bit 4 makes a missing file's open fail by the system, and bits 5
+// to 7 give the call's shape: 6 and 7 the wrong parameter counts, 1 to 3 a
+// result file named as the input, output or answer.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr size_t Header = 10;
   if (size < Header) {
@@ -309,6 +324,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   model.createFails = faults & 8;
   model.writeFails = faults & 16;
   model.closeFails = faults & 32;
+  model.absentBySystem = flags & 16;
+  if (shape >= 1 && shape <= 3) {
+    model.names[3] = model.names[shape - 1];
+  }
   size_t at = Header;
   for (int i = 0; i < 3; ++i) {
     FileSetup& setup = model.setups[i];
@@ -338,6 +357,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzWorld.createFails = model.createFails;
   fuzzWorld.writeFails = model.writeFails;
   fuzzWorld.closeFails = model.closeFails;
+  fuzzWorld.absentBySystem = model.absentBySystem;
 
   // The program's path: only a usage message shows it.
   const char* const programs[4] = {"intcheck", "C:\\TOOLS\\CHK.EXE", "",

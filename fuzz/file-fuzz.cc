@@ -10,6 +10,7 @@ namespace {
 constexpr FileHandle WriteHandle = FuzzWorld::MaxFiles;
 
 bool statusOk = true;
+FileOpenFault lastOpenFault = OpenFaultNone;
 int offsets[FuzzWorld::MaxFiles];
 
 bool SamePath(const char* a, const char* b) {
@@ -19,14 +20,25 @@ bool SamePath(const char* a, const char* b) {
   return *a == *b;
 }
 
-FileHandle Find(const char* path) {
+int Index(const char* path) {
   for (int i = 0; i < fuzzWorld.fileCount; ++i) {
     if (SamePath(fuzzWorld.files[i].path, path)) {
       return i;
     }
   }
-  statusOk = false;
-  return NoFile;
+  return -1;
+}
+
+FileHandle Find(const char* path) {
+  const int index = Index(path);
+  if (index < 0) {
+    statusOk = false;
+    lastOpenFault =
+        fuzzWorld.absentBySystem ? OpenFaultSystem : OpenFaultAbsent;
+    return NoFile;
+  }
+  lastOpenFault = OpenFaultNone;
+  return index;
 }
 
 }  // namespace
@@ -43,6 +55,7 @@ FileHandle FileOpenReadWrite(const char* path) {
   const FileHandle file = Find(path);
   if (file != NoFile && !fuzzWorld.files[file].writable) {
     statusOk = false;
+    lastOpenFault = OpenFaultDenied;
     return NoFile;
   }
   // A second handle of the same file: only its length is ever taken.
@@ -52,11 +65,31 @@ FileHandle FileOpenReadWrite(const char* path) {
 FileHandle FileCreate(const char* path) {
   if (fuzzWorld.createFails || path[0] == '\0') {
     statusOk = false;
+    lastOpenFault = OpenFaultSystem;
     return NoFile;
   }
+  lastOpenFault = OpenFaultNone;
   fuzzWorld.created = true;
   fuzzWorld.writtenCount = 0;
   return WriteHandle;
+}
+
+FileOpenFault FileLastOpenFault() { return lastOpenFault; }
+
+// A read file's identity is its place in the world; the created file has
+// none, as it is not yet any path's.
+FileIdentity FileIdentityOf(FileHandle file) {
+  FileIdentity identity;
+  if (file >= 0 && file < fuzzWorld.fileCount) {
+    identity.known = true;
+    identity.index = static_cast<uint64_t>(file);
+  }
+  return identity;
+}
+
+FileIdentity FileIdentityAt(const char* path) {
+  const int index = Index(path);
+  return index < 0 ? FileIdentity{} : FileIdentityOf(index);
 }
 
 int64_t FileLength(FileHandle file) {

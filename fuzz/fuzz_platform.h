@@ -29,6 +29,7 @@ struct FuzzWorld {
   bool createFails = false;     // of the file created for writing
   bool writeFails = false;
   bool closeFails = false;
+  bool absentBySystem = false;  // opening a missing file fails by the system
 
   bool created = false;         // a file was created for writing
   int writtenCount = 0;

@@ -36,6 +36,11 @@ void CheckStream::Open(const char* filePath, StreamRole streamRole) {
   }
   isOpen = false;
   size = 0;
+  // A contestant's program can leave no file, a folder or a file nobody may
+  // read; any other failure is the host's, and no verdict on the output.
+  if (role == RoleOutput && FileLastOpenFault() == OpenFaultSystem) {
+    Finish(VerdictCheckerError, Text(u8"Ошибка открытия файла ") + name);
+  }
   if (role == RoleOutput) {
     ReportProblem(VerdictFormatError, Text(u8"Отсутствует файл ") + name);
   }

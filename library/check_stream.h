@@ -41,8 +41,9 @@ struct CheckStream {
   uint8_t buffer[BufferSize];
 
   // Binds the stream to a file and loads its first character. A contestant's
-  // output that cannot be opened is a format error; a jury's file that
-  // cannot be opened is only at its end.
+  // output that is missing, a folder or denied is a format error, one that
+  // the system fails to open a checker error; a jury's file that cannot be
+  // opened is only at its end.
   void Open(const char* filePath, StreamRole streamRole);
 
   // Closes the file if it is open.

@@ -49,9 +49,14 @@ void BindCommandLine() {
                     u8"[<result file>]"));
   }
   resultPath = count == 4 ? ProcessParameter(4) : "";
-  inputStream.Open(ProcessParameter(1), RoleInput);
-  outputStream.Open(ProcessParameter(2), RoleOutput);
-  answerStream.Open(ProcessParameter(3), RoleAnswer);
+  // Every path is known before the first open: a check that ends at the
+  // output's open must still not write its result over the answer.
+  inputStream.path = ProcessParameter(1);
+  outputStream.path = ProcessParameter(2);
+  answerStream.path = ProcessParameter(3);
+  inputStream.Open(inputStream.path, RoleInput);
+  outputStream.Open(outputStream.path, RoleOutput);
+  answerStream.Open(answerStream.path, RoleAnswer);
 }
 
 }  // namespace intcheck

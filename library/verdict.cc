@@ -15,6 +15,31 @@ namespace {
 
 bool ResultRequested() { return resultPath[0] != '\0'; }
 
+bool SameFile(const FileIdentity& a, const FileIdentity& b) {
+  return a.known && b.known && a.volume == b.volume && a.index == b.index;
+}
+
+// Whether the result file is one of the check's files by any of its names,
+// which creating the result file would destroy: each stream by the file it
+// has open, or else by its path.
+bool ResultIsACheckFile() {
+  const FileIdentity result = FileIdentityAt(resultPath);
+  const CheckStream* const streams[] = {&inputStream, &outputStream,
+                                        &answerStream};
+  for (const CheckStream* stream : streams) {
+    FileIdentity identity;
+    if (stream->isOpen) {
+      identity = FileIdentityOf(stream->file);
+    } else if (stream->path != nullptr) {
+      identity = FileIdentityAt(stream->path);
+    }
+    if (SameFile(result, identity)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The working state of one Finish call.
 struct Ending {
   VerdictCode code;
@@ -68,14 +93,20 @@ struct Ending {
       bytes[count++] = '\r';
       bytes[count++] = '\n';
     }
+    const ShortText failure =
+        Text(u8"Невозможно создать файл с результатом проверки ") +
+        TextFromUtf8(resultPath);
+    if (ResultIsACheckFile()) {
+      FailCheck(failure);
+      return;
+    }
     const FileHandle file = FileCreate(resultPath);
     if (file != NoFile) {
       FileWrite(file, bytes, count);
       FileClose(file);
     }
     if (!FileStatusOk()) {
-      FailCheck(Text(u8"Невозможно создать файл с результатом проверки ") +
-                TextFromUtf8(resultPath));
+      FailCheck(failure);
     }
   }
 };

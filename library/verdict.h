@@ -36,7 +36,8 @@ extern const char* resultPath;
 // Ends the check with a verdict: shows it on the console or writes the result
 // file, closes the streams and ends the process with the verdict's exit code.
 // An accepted verdict becomes a format error when the contestant's output
-// holds more than blanks.
+// holds more than blanks. A result file that cannot be written, or that is
+// one of the three files of the check, is a checker error.
 [[noreturn]] void Finish(VerdictCode code, const ShortText& comment);
 // A code computed as an int would be narrowed without notice: build it with
 // PartialVerdict.

@@ -30,8 +30,8 @@ enum ConsoleColor : uint8_t {
 // Binds the console for coloured output; called once at start-up.
 void ConsoleBind();
 
-// Writes CP866 bytes at the cursor in the current colour. CR, LF, BEL and BS
-// act as controls; every other byte is shown as its glyph.
+// Writes CP866 bytes at the cursor in the current colour. CR and LF end
+// lines; every other byte is shown as its glyph.
 void ConsoleWrite(const char* bytes, int count);
 
 // Sets the foreground colour and keeps the background.

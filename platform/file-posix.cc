@@ -10,13 +10,46 @@ namespace intcheck {
 namespace {
 
 bool statusOk = true;
+FileOpenFault lastOpenFault = OpenFaultNone;
+
+// The open failures a name can meet without the system being at fault;
+// every other errno is OpenFaultSystem.
+constexpr struct {
+  int error;
+  FileOpenFault fault;
+} OpenFaults[] = {
+    {ENOENT, OpenFaultAbsent}, {ENOTDIR, OpenFaultAbsent},
+    {ELOOP, OpenFaultAbsent},  {EISDIR, OpenFaultNotAFile},
+    {EACCES, OpenFaultDenied}, {EPERM, OpenFaultDenied},
+};
+
+FileOpenFault FaultOf(int error) {
+  for (const auto& known : OpenFaults) {
+    if (known.error == error) {
+      return known.fault;
+    }
+  }
+  return OpenFaultSystem;
+}
 
 FileHandle Checked(int fd) {
   if (fd < 0) {
     statusOk = false;
+    lastOpenFault = FaultOf(errno);
     return NoFile;
   }
+  lastOpenFault = OpenFaultNone;
   return fd;
+}
+
+FileIdentity IdentityOf(int result, const struct stat& info) {
+  FileIdentity identity;
+  if (result == 0 && S_ISREG(info.st_mode)) {
+    identity.known = true;
+    identity.volume = static_cast<uint64_t>(info.st_dev);
+    identity.index = static_cast<uint64_t>(info.st_ino);
+  }
+  return identity;
 }
 
 }  // namespace
@@ -24,9 +57,15 @@ FileHandle Checked(int fd) {
 FileHandle FileOpenRead(const char* path) {
   const int fd = open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
   struct stat info;
-  if (fd >= 0 && (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
-    close(fd);
-    return Checked(-1);
+  if (fd >= 0) {
+    const int error = fstat(fd, &info) != 0   ? errno
+                      : S_ISDIR(info.st_mode) ? EISDIR
+                                              : 0;
+    if (error != 0) {
+      close(fd);
+      errno = error;
+      return Checked(-1);
+    }
   }
   return Checked(fd);
 }
@@ -35,9 +74,31 @@ FileHandle FileOpenReadWrite(const char* path) {
   return Checked(open(path, O_RDWR | O_NOCTTY | O_CLOEXEC));
 }
 
+// Opened without waiting, so that a named pipe with no reader fails (ENXIO)
+// instead of blocking; then waiting again, so that a reader that is slow to
+// empty the pipe still gets every byte. No other status flag is set.
 FileHandle FileCreate(const char* path) {
-  return Checked(
-      open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666));
+  const int fd = open(
+      path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK,
+      0666);
+  if (fd >= 0) {
+    fcntl(fd, F_SETFL, 0);
+  }
+  return Checked(fd);
+}
+
+FileOpenFault FileLastOpenFault() { return lastOpenFault; }
+
+FileIdentity FileIdentityOf(FileHandle file) {
+  struct stat info = {};
+  const int result = fstat(file, &info);
+  return IdentityOf(result, info);
+}
+
+FileIdentity FileIdentityAt(const char* path) {
+  struct stat info = {};
+  const int result = stat(path, &info);
+  return IdentityOf(result, info);
 }
 
 int64_t FileLength(FileHandle file) {

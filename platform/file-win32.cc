@@ -9,10 +9,41 @@ namespace intcheck {
 namespace {
 
 bool statusOk = true;
+FileOpenFault lastOpenFault = OpenFaultNone;
 
 // The longest name Windows accepts, in UTF-16 units with its NUL.
 constexpr int WidePathCapacity = 32768;
 wchar_t widePath[WidePathCapacity];
+
+// The open failures a name can meet without the system being at fault;
+// every other error is OpenFaultSystem. A folder refuses the open as access
+// denied.
+constexpr struct {
+  DWORD error;
+  FileOpenFault fault;
+} OpenFaults[] = {
+    {ERROR_FILE_NOT_FOUND, OpenFaultAbsent},
+    {ERROR_PATH_NOT_FOUND, OpenFaultAbsent},
+    {ERROR_INVALID_NAME, OpenFaultAbsent},
+    {ERROR_ACCESS_DENIED, OpenFaultDenied},
+};
+
+// The fault of a failed open of widePath.
+FileOpenFault FaultOf(DWORD error) {
+  FileOpenFault fault = OpenFaultSystem;
+  for (const auto& known : OpenFaults) {
+    if (known.error == error) {
+      fault = known.fault;
+    }
+  }
+  const DWORD attributes =
+      fault == OpenFaultDenied ? GetFileAttributesW(widePath) : 0;
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    fault = OpenFaultNotAFile;
+  }
+  return fault;
+}
 
 // Windows handles fit in 32 bits, so they pass through the int handle type
 // unchanged; INVALID_HANDLE_VALUE becomes NoFile.
@@ -28,15 +59,20 @@ HANDLE ToHandle(FileHandle file) {
 // writing, so the size measurement's second open meets no sharing conflict
 // with the stream's own, and a file named twice opens twice.
 FileHandle Open(const char* path, DWORD access, DWORD disposition) {
+  // A name too long to convert is the system's limit, as it is on POSIX.
   HANDLE handle = INVALID_HANDLE_VALUE;
+  DWORD error = ERROR_FILENAME_EXCED_RANGE;
   if (Utf16FromUtf8(path, widePath, WidePathCapacity) >= 0) {
     handle = CreateFileW(widePath, access, FILE_SHARE_READ | FILE_SHARE_WRITE,
                          nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    error = GetLastError();
   }
   if (handle == INVALID_HANDLE_VALUE) {
     statusOk = false;
+    lastOpenFault = FaultOf(error);
     return NoFile;
   }
+  lastOpenFault = OpenFaultNone;
   return FromHandle(handle);
 }
 
@@ -54,6 +90,42 @@ FileHandle FileOpenReadWrite(const char* path) {
 
 FileHandle FileCreate(const char* path) {
   return Open(path, GENERIC_WRITE, CREATE_ALWAYS);
+}
+
+FileOpenFault FileLastOpenFault() { return lastOpenFault; }
+
+// Only files on disk have a volume and an index; a folder is none of the
+// check's files.
+FileIdentity FileIdentityOf(FileHandle file) {
+  const HANDLE handle = ToHandle(file);
+  BY_HANDLE_FILE_INFORMATION info;
+  FileIdentity identity;
+  if (GetFileType(handle) == FILE_TYPE_DISK &&
+      GetFileInformationByHandle(handle, &info) != 0 &&
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    identity.known = true;
+    identity.volume = info.dwVolumeSerialNumber;
+    identity.index =
+        (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  }
+  return identity;
+}
+
+// Opened with no access at all, which no sharing mode of another open
+// refuses and which reads and changes nothing.
+FileIdentity FileIdentityAt(const char* path) {
+  if (Utf16FromUtf8(path, widePath, WidePathCapacity) < 0) {
+    return {};
+  }
+  const HANDLE handle = CreateFileW(
+      widePath, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    return {};
+  }
+  const FileIdentity identity = FileIdentityOf(FromHandle(handle));
+  CloseHandle(handle);
+  return identity;
 }
 
 int64_t FileLength(FileHandle file) {

@@ -11,6 +11,26 @@ namespace intcheck {
 using FileHandle = int;
 inline constexpr FileHandle NoFile = -1;
 
+// Why the last open or create failed. The first three are what a name given
+// by a testing system meets when a program left no usable file there; the
+// last is the system's own trouble (no descriptor or memory left, an I/O
+// error, a name longer than the system allows).
+enum FileOpenFault : uint8_t {
+  OpenFaultNone,      // the last open succeeded
+  OpenFaultAbsent,    // no file by that name, or a path through a non-folder
+                      // or a loop of links
+  OpenFaultNotAFile,  // a folder
+  OpenFaultDenied,    // the user may not open it so
+  OpenFaultSystem,    // anything else
+};
+
+// What tells files apart: two names of one file on disk have the same.
+struct FileIdentity {
+  bool known = false;  // false for a device, a pipe, a folder or no file
+  uint64_t volume = 0;
+  uint64_t index = 0;
+};
+
 // Opens an existing file for reading only. Fails for a missing file, a
 // directory and a file the user may not read.
 FileHandle FileOpenRead(const char* path);
@@ -19,8 +39,17 @@ FileHandle FileOpenRead(const char* path);
 // truncating or changing it. Fails where the user may not write the file.
 FileHandle FileOpenReadWrite(const char* path);
 
-// Creates a file for writing, or truncates it if it exists.
+// Creates a file for writing, or truncates it if it exists. Never waits: a
+// named pipe that nobody reads refuses it.
 FileHandle FileCreate(const char* path);
+
+// Why the last FileOpenRead, FileOpenReadWrite or FileCreate failed.
+FileOpenFault FileLastOpenFault();
+
+// The identity of the regular file open as file, or named by path. Neither
+// changes the status.
+FileIdentity FileIdentityOf(FileHandle file);
+FileIdentity FileIdentityAt(const char* path);
 
 // The length of an open file in bytes.
 int64_t FileLength(FileHandle file);

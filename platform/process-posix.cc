@@ -18,22 +18,58 @@ void OnInterrupt(int) {
   _exit(255);
 }
 
+// A judge host's time limit (SIGTERM) or a terminal that closed (SIGHUP):
+// the console is put back, then the signal ends the process as it would
+// have, so the caller sees the status it caused.
+void OnEndingSignal(int number) {
+  SpeakerRestore();
+  ConsoleRestore();
+  signal(number, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, number);
+  raise(number);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  // Not reached: the signal, unblocked, has ended the process.
+  _exit(128 + number);
+}
+
+// The signals that end a check early, each with what it does first.
+constexpr struct {
+  int number;
+  void (*handler)(int);
+} Endings[] = {
+    {SIGINT, OnInterrupt},
+    {SIGTERM, OnEndingSignal},
+    {SIGHUP, OnEndingSignal},
+};
+
 }  // namespace
 
 void ProcessStart(int argc, char** argv) {
   parameterCount = argc > 0 ? argc - 1 : 0;
   parameters = argv;
-  struct sigaction interrupt = {};
-  interrupt.sa_handler = OnInterrupt;
-  sigfillset(&interrupt.sa_mask);
-  sigaction(SIGINT, &interrupt, nullptr);
-  // A parent may hand the signal down blocked; the interruption must work.
+  struct sigaction ending = {};
+  sigfillset(&ending.sa_mask);
+  for (const auto& signalEnding : Endings) {
+    // A signal ignored when the process started stays ignored, by the POSIX
+    // rule: a shell starts background jobs so, nohup ignores SIGHUP.
+    struct sigaction was = {};
+    sigaction(signalEnding.number, nullptr, &was);
+    if (was.sa_handler != SIG_IGN) {
+      ending.sa_handler = signalEnding.handler;
+      sigaction(signalEnding.number, &ending, nullptr);
+    }
+  }
+  // A parent may hand the interruption down blocked; it must work.
   sigset_t interruptOnly;
   sigemptyset(&interruptOnly);
   sigaddset(&interruptOnly, SIGINT);
   sigprocmask(SIG_UNBLOCK, &interruptOnly, nullptr);
-  // A console that went away must not end the check.
+  // A console that went away must not end the check, and a file-size limit
+  // makes the write of the result file fail instead of ending it.
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 int ProcessParameterCount() { return parameterCount; }

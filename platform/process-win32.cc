@@ -19,13 +19,17 @@ char storage[StorageCapacity];
 const char* parameters[MaxParameters];
 int parameterCount = 0;
 
+// Ctrl-C and Ctrl-Break end the check with 255. The console closing, the
+// user logging off and the system shutting down put the console back, then
+// go on to the system's own handling, which ends the process as it would
+// have.
 BOOL WINAPI OnControl(DWORD event) {
-  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) {
-    return FALSE;
-  }
   SpeakerRestore();
   ConsoleRestore();
-  ExitProcess(255);
+  if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
+    ExitProcess(255);
+  }
+  return FALSE;
 }
 
 // Takes the parameters from the wide command line, each converted to

@@ -7,7 +7,10 @@
 namespace intcheck {
 
 // Takes the command line and arranges that an interruption by the user ends
-// the process with exit code 255; called first of all.
+// the process with exit code 255, and that a request to end it (a time
+// limit, a closed terminal or console, a shutdown) ends it as that request
+// does; either puts the console and the speaker back first. An interruption
+// the caller had ignored stays ignored. Called first of all.
 void ProcessStart(int argc, char** argv);
 
 // The number of parameters after the program's own path.

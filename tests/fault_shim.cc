@@ -5,12 +5,16 @@
 //   INTCHECK_FAIL_CLOSE=PATH        closing PATH fails (it is closed all the
 //                                   same, as the kernel does)
 // PATH is absolute and matched against the path the descriptor was opened by.
+// It also sets a limit the process could not start under, as a dynamically
+// linked program needs descriptors of its own to load:
+//   INTCHECK_DESCRIPTOR_LIMIT=N     RLIMIT_NOFILE is N from main on
 
 #include <dlfcn.h>
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -62,6 +66,16 @@ bool Allowed(int fd, size_t* count) {
     *count = static_cast<size_t>(offset - at);
   }
   return true;
+}
+
+// Runs once the program is loaded, before its main.
+__attribute__((constructor)) void LimitDescriptors() {
+  const char* value = getenv("INTCHECK_DESCRIPTOR_LIMIT");
+  if (value != nullptr) {
+    const rlim_t count = strtoul(value, nullptr, 10);
+    const rlimit limit = {count, count};
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -192,6 +193,16 @@ Child StartChild(const std::string& program,
     sigprocmask(options.blockInterrupt ? SIG_BLOCK : SIG_UNBLOCK,
                 &interruptOnly, nullptr);
     signal(SIGPIPE, SIG_DFL);
+    // What a testing system may hand down: ignored signals, a file-size
+    // limit.
+    for (const int number : options.ignoredSignals) {
+      signal(number, SIG_IGN);
+    }
+    if (options.fileSizeLimit >= 0) {
+      const rlimit limit = {static_cast<rlim_t>(options.fileSizeLimit),
+                            static_cast<rlim_t>(options.fileSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
     if (programFd >= 0) {
       fexecve(programFd, argv.data(), environ);
     }
@@ -228,6 +239,7 @@ RunResult Collect(Child& child, std::thread* companion) {
   int status = 0;
   waitpid(child.pid, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   if (fds[2] < 0) {
     result.console = result.stderrBytes;
   }
@@ -357,7 +369,7 @@ std::string Shown(const std::string& cp866) {
   // The PC glyphs of the control bytes, typed here apart from the checker's
   // own table; iconv maps these bytes to controls.
   static const char* const ControlGlyphs[32] = {
-      " ", "☺", "☻",  "♥", "♦", "♣", "♠", "\a", "\b", "○", "\n",
+      " ", "☺", "☻",  "♥", "♦", "♣", "♠", "•", "◘", "○", "\n",
       "♂", "♀", "\r", "♫", "☼", "►", "◄", "↕",  "‼",  "¶", "§",
       "▬", "↨", "↑",  "↓", "→", "←", "∟", "↔",  "▲",  "▼"};
   std::string out;

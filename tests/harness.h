@@ -45,10 +45,17 @@ struct RunOptions {
   int killAfterSeconds = 0;
   // Runs in a thread of its own while the child runs, given its process id.
   std::function<void(int pid)> alongside;
+  // Signals the child starts with ignored, as a shell hands them to a
+  // background job or nohup does SIGHUP.
+  std::vector<int> ignoredSignals;
+  // The child's limit on the size of files it writes (ulimit -f), in bytes;
+  // none when negative.
+  long fileSizeLimit = -1;
 };
 
 struct RunResult {
   int exitCode = -1;       // -1 when the child did not exit normally
+  int signal = 0;          // the signal that ended the child; 0 if none
   std::string console;     // bytes on the terminal, or on stderr without one
   std::string stdoutBytes; // must stay empty: the verdict never goes there
   std::string stderrBytes; // with a terminal: must stay empty
@@ -120,8 +127,8 @@ int OpenFifoForWriting(const std::string& path);
 // Bytes made printable for failure messages.
 std::string Escaped(const std::string& bytes);
 
-// CP866 bytes as the checker's console shows them: CR, LF, BEL and BS as
-// they are, every other byte as its PC glyph in UTF-8.
+// CP866 bytes as the checker's console shows them: CR and LF as they are,
+// every other byte as its PC glyph in UTF-8.
 std::string Shown(const std::string& cp866);
 
 // The first 255 bytes, as every text of the checker is cut.

@@ -2,13 +2,14 @@
 // token and around one, byte 26 everywhere, tokens about the longest length,
 // names with blanks, control bytes and more than 255 bytes. Whatever the
 // bytes, the verdict follows the rules, the result file holds them as they
-// are, the console gets nothing a terminal would act on beyond CR, LF, BEL
-// and BS, and files are opened by their whole names.
+// are, the console gets nothing a terminal would act on beyond CR, LF and
+// the checker's own beep, and files are opened by their whole names.
 
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include <intcheck/tests/harness.h>
@@ -18,7 +19,8 @@ namespace intcheck {
 namespace {
 
 // The first thing in the console that a terminal would act on, other than
-// CR, LF, BEL, BS and the checker's own colour sequences; empty when none.
+// CR, LF, the checker's own colour sequences and its beep, the BEL right
+// after the verdict of a checker error; empty when none.
 std::string ActiveSequence(const std::string& console) {
   static const std::regex Colour("^\x1b\\[(25;(3[0-7]|9[0-7])|0)m");
   for (size_t i = 0; i < console.size();) {
@@ -29,7 +31,8 @@ std::string ActiveSequence(const std::string& console) {
       i += static_cast<size_t>(match.length(0));
       continue;
     }
-    if (b == '\r' || b == '\n' || b == '\a' || b == '\b') {
+    const bool beep = b == '\a' && console.substr(0, i).ends_with("ОШИБКА");
+    if (b == '\r' || b == '\n' || beep) {
       ++i;
       continue;
     }
@@ -62,6 +65,10 @@ struct Outcome {
 };
 
 std::string Cp(const std::string& utf8) { return ToCp866(utf8); }
+
+const std::string Red = "\x1b[25;91m";
+const std::string Gray = "\x1b[25;37m";
+const std::string Reset = "\x1b[0m";
 
 const std::string Extra = Cp("Лишняя информация в выходном файле");
 
@@ -239,6 +246,52 @@ TEST(HostileTest, TokensAroundTheLongestLength) {
     ExpectOutcome(dir, {"input", "output", "answer"},
                   n <= 255 ? Accepted()
                            : CheckerError(Jury(tooLong, "answer")));
+  }
+}
+
+// Backspaces in a token would move the cursor back over the verdict, and
+// "ok" written there with NULs after it would blank out the rest: the screen
+// would say accepted while the exit code says format error. A BEL would beep
+// like a checker error. Both are shown as their glyphs; only a checker
+// error beeps.
+TEST(HostileTest, BackspacesAndBellsCannotForgeTheVerdict) {
+  const std::string forged =
+      std::string(34, '\b') + "ok" + std::string(40, '\0');
+  struct Case {
+    std::string output;
+    std::string answer;
+    int exitCode;
+    std::string verdict;  // as the terminal gets it
+    std::string comment;  // CP866, as Finish gets it
+  } cases[] = {
+      {forged, "5", 2, Red + "PE Неверный формат вывода", NotInteger(forged)},
+      {"5\a", "5", 2, Red + "PE Неверный формат вывода", NotInteger("5\a")},
+      {"\b\a5", "5", 2, Red + "PE Неверный формат вывода", NotInteger("\b\a5")},
+      // A checker error, named by the jury's bytes: one beep, the speaker's.
+      {"5", "\a\b", 5, Red + "ОШИБКА\a", Jury(NotInteger("\a\b"), "answer")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Escaped(c.output + " " + c.answer));
+    TempDir dir;
+    dir.Write("input", "");
+    dir.Write("output", c.output);
+    dir.Write("answer", c.answer);
+    RunOptions terminal;
+    terminal.terminal = true;
+    const RunResult run =
+        ::Run(CheckerPath, {"input", "output", "answer"}, dir.path(), terminal);
+    EXPECT_EQ(c.exitCode, run.exitCode);
+    EXPECT_EQ(c.verdict + Gray + Shown(Cut(" " + c.comment + " \r\n")) + Reset,
+              run.console)
+        << Escaped(run.console);
+    EXPECT_EQ(std::string::npos, run.console.find('\b'));
+    EXPECT_EQ(c.exitCode == 5 ? 1 : 0,
+              std::count(run.console.begin(), run.console.end(), '\a'));
+    const std::string bytes = c.output + c.answer;
+    EXPECT_EQ(bytes.find('\b') != std::string::npos,
+              run.console.find("◘") != std::string::npos);
+    EXPECT_EQ(bytes.find('\a') != std::string::npos,
+              run.console.find("•") != std::string::npos);
   }
 }
 

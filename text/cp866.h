@@ -62,10 +62,12 @@ constexpr int Cp866FromUnicode(char32_t c) {
   return -1;
 }
 
-// What the console shows for a byte: CR, LF, BEL and BS act as themselves;
-// every other byte is drawn as its glyph.
+// What the console shows for a byte: CR and LF act as line ends; every
+// other byte is drawn as its glyph, BEL and BS too, so that no text, a
+// contestant's token least of all, can move the cursor back over the
+// verdict or sound like a checker error.
 constexpr char16_t ConsoleGlyph(uint8_t b) {
-  const bool control = b == 7 || b == 8 || b == 10 || b == 13;
+  const bool control = b == 10 || b == 13;
   return control ? char16_t{b} : Cp866Glyphs[b];
 }
 

@@ -169,6 +169,9 @@ TEST(WinePlatformTest, FilesThatCannotBeOpenedOrCreated) {
       {{"input", "folder", "answer"},
        2,
        "PE Неверный формат вывода Отсутствует файл folder \r\n"},
+      {{"input", "input\\output", "answer"},
+       2,
+       "PE Неверный формат вывода Отсутствует файл input\\output \r\n"},
       {{"input", "output", "folder"},
        5,
        "ОШИБКА Неожиданный конец файла, ожидалось целое число (folder) \r\n"},
@@ -191,6 +194,42 @@ TEST(WinePlatformTest, FilesThatCannotBeOpenedOrCreated) {
     EXPECT_EQ(c.exitCode, run.exitCode);
     EXPECT_EQ(c.console, run.console) << Escaped(run.console);
   }
+}
+
+// A result file that is one of the three files of the check, by any of its
+// names (the system's file names ignore case), is refused before anything
+// is written: the file keeps its bytes.
+TEST(WinePlatformTest, ResultFileThatIsOneOfTheCheckFilesIsNeverWritten) {
+  TempDir dir;
+  const std::string folder = dir.path().substr(dir.path().rfind('/') + 1);
+  const std::vector<std::string> results = {
+      "answer", "output", "input", ".\\answer", "..\\" + folder + "\\output",
+      "ANSWER", "hard-answer", "link-to-input"};
+  for (const std::string& result : results) {
+    SCOPED_TRACE(result);
+    dir.Write("input", "1 2 3");
+    dir.Write("output", "7");
+    dir.Write("answer", "7\n");
+    std::remove((dir / "hard-answer").c_str());
+    std::remove((dir / "link-to-input").c_str());
+    ASSERT_EQ(0, link((dir / "answer").c_str(), (dir / "hard-answer").c_str()));
+    ASSERT_EQ(0, symlink("input", (dir / "link-to-input").c_str()));
+    const RunResult run =
+        RunChecker({"input", "output", "answer", result}, dir.path());
+    EXPECT_EQ(5, run.exitCode);
+    EXPECT_EQ("ОШИБКА Невозможно создать файл с результатом проверки " +
+                  result + " \r\n",
+              run.console)
+        << Escaped(run.console);
+    EXPECT_EQ("1 2 3", ReadFile(dir / "input"));
+    EXPECT_EQ("7", ReadFile(dir / "output"));
+    EXPECT_EQ("7\n", ReadFile(dir / "answer"));
+  }
+  // Another file of the folder is written as ever.
+  const RunResult run =
+      RunChecker({"input", "output", "answer", "result"}, dir.path());
+  EXPECT_EQ(0, run.exitCode);
+  EXPECT_EQ(ResultFile(0, "ok", ""), ReadFile(dir / "result"));
 }
 
 // Root may write any file, so as root the checker runs as an unprivileged
@@ -239,7 +278,7 @@ TEST(WinePlatformTest, ControlBytesOfNamesShowAsGlyphs) {
   TempDir dir;
   dir.Write("input", "");
   dir.Write("output", "7");
-  // ESC and tab are glyphs; only CR, LF, BEL and BS act on the console.
+  // ESC and tab are glyphs; only CR and LF act on the console.
   const RunResult run =
       RunChecker({"input", "output", "a\x1b[31m\tb"}, dir.path());
   EXPECT_EQ(5, run.exitCode);
@@ -247,6 +286,28 @@ TEST(WinePlatformTest, ControlBytesOfNamesShowAsGlyphs) {
       "ОШИБКА Неожиданный конец файла, ожидалось целое число (a←[31m○b) \r\n",
       run.console)
       << Escaped(run.console);
+}
+
+// Backspaces and bells in a token are glyphs, on a console and on standard
+// error alike: none can move the cursor back over the verdict or beep.
+TEST(WinePlatformTest, BackspaceAndBellOfATokenShowAsGlyphs) {
+  TempDir dir;
+  dir.Write("input", "");
+  dir.Write("output", "\b\b\aok");
+  dir.Write("answer", "7");
+  const RunResult plain = RunChecker({"input", "output", "answer"}, dir.path());
+  EXPECT_EQ(2, plain.exitCode);
+  EXPECT_EQ(
+      "PE Неверный формат вывода Вместо \"◘◘•ok\" ожидалось целое число \r\n",
+      plain.console)
+      << Escaped(plain.console);
+  const ConsoleRun console = RunOnConsole(
+      WithChecker({"input", "output", "answer"}), dir.path(), false);
+  EXPECT_EQ(2, console.exitCode);
+  EXPECT_NE(std::string::npos, console.screen.find("\"◘◘•ok\""))
+      << Escaped(console.screen);
+  EXPECT_EQ(std::string::npos, console.screen.find_first_of("\a\b"))
+      << Escaped(console.screen);
 }
 
 TEST(WinePlatformTest, ConsoleShowsColouredVerdictAndNeverStandardOutput) {
@@ -339,8 +400,8 @@ RunResult RunCommandLine(const std::string& mode, const std::u16string& line,
 std::vector<std::string> OurSplit(const std::u16string& line) {
   static char storage[4 * 32768];
   const char* parameters[64] = {};
-  const int count =
-      SplitCommandLine(line.c_str(), storage, sizeof storage, parameters, 64);
+  const int count = intcheck::SplitCommandLine(line.c_str(), storage,
+                                               sizeof storage, parameters, 64);
   return std::vector<std::string>(parameters, parameters + count);
 }
 
