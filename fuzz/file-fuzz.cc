@@ -91,6 +91,13 @@ FileIdentity FileIdentityAt(const char* path) {
   const int index = Index(path);
   return index < 0 ? FileIdentity{} : FileIdentityOf(index);
 }
+// No fuzz target reads or writes the standard handles: each is no file, on
+// which every operation fails.
+FileHandle FileStandardInput() { return NoFile; }
+
+FileHandle FileStandardOutput() { return NoFile; }
+
+FileHandle FileStandardError() { return NoFile; }
 
 int64_t FileLength(FileHandle file) {
   if (file < 0 || file >= fuzzWorld.fileCount) {

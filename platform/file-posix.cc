@@ -101,6 +101,12 @@ FileIdentity FileIdentityAt(const char* path) {
   return IdentityOf(result, info);
 }
 
+FileHandle FileStandardInput() { return STDIN_FILENO; }
+
+FileHandle FileStandardOutput() { return STDOUT_FILENO; }
+
+FileHandle FileStandardError() { return STDERR_FILENO; }
+
 int64_t FileLength(FileHandle file) {
   struct stat info;
   if (fstat(file, &info) != 0) {

@@ -462,7 +462,7 @@ std::vector<std::string> CaseNames() {
 bool ReadExpected(const std::string& caseName, Expected* expected) {
   const std::string bytes =
       ReadFile((fs::path(CasesDir) / caseName / "expected").string());
-  bool seen[3] = {};
+  bool seen[5] = {};
   size_t at = 0;
   while (at < bytes.size()) {
     size_t end = bytes.find('\n', at);
@@ -473,9 +473,10 @@ bool ReadExpected(const std::string& caseName, Expected* expected) {
     const std::string key = line.substr(0, space);
     const std::string value =
         space == std::string::npos ? "" : line.substr(space + 1);
-    const char* const keys[3] = {"exit", "verdict", "comment"};
-    const int k = static_cast<int>(std::find(keys, keys + 3, key) - keys);
-    if (k == 3 || seen[k]) {
+    const char* const keys[5] = {"exit", "verdict", "comment", "judges",
+                                 "judges-class"};
+    const int k = static_cast<int>(std::find(keys, keys + 5, key) - keys);
+    if (k == 5 || seen[k]) {
       return false;
     }
     seen[k] = true;
@@ -487,8 +488,12 @@ bool ReadExpected(const std::string& caseName, Expected* expected) {
       }
     } else if (k == 1) {
       expected->verdict = value;
-    } else {
+    } else if (k == 2) {
       expected->comment = ToCp866(value);
+    } else if (k == 3) {
+      expected->judges = value;
+    } else {
+      expected->judgesClass = value;
     }
   }
   return seen[0] && seen[1] && seen[2];

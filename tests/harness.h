@@ -140,6 +140,11 @@ struct Expected {
   int exitCode = 0;
   std::string verdict;
   std::string comment;
+  // What intcheck-validator and intcheck-cms say of the same files: their
+  // one line, and their verdict class (accepted, rejected or fault) only
+  // where it differs from intcheck's.
+  std::string judges = {};
+  std::string judgesClass = {};
 };
 
 // Runs the checker in dir on "input output answer", then with "result" added,
@@ -155,8 +160,9 @@ std::string CheckBothWays(const TempDir& dir, const Expected& expected,
 // check (a file left out is a missing file) and "expected"; sorted by name.
 std::vector<std::string> CaseNames();
 // Reads a case's "expected": the lines "exit CODE", "verdict TEXT" and
-// "comment TEXT" (texts in UTF-8; a key alone has an empty text), each
-// once and nothing else; false when it does not hold exactly these.
+// "comment TEXT", and optionally "judges TEXT" and "judges-class CLASS"
+// (texts in UTF-8; a key alone has an empty text), each once and nothing
+// else; false when it does not hold exactly these.
 bool ReadExpected(const std::string& caseName, Expected* expected);
 // Copies a case's files, all but "expected", into dir.
 void CopyCase(const std::string& caseName, const TempDir& dir);
