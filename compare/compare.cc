@@ -1,6 +1,7 @@
 #include <intcheck/compare/compare.h>
 
 #include <intcheck/library/check_stream.h>
+#include <intcheck/library/long_integer.h>
 #include <intcheck/library/verdict.h>
 
 namespace intcheck {
@@ -8,18 +9,21 @@ namespace intcheck {
 int32_t contestantValue;
 int32_t juryValue;
 
+// The contestant's value first: a malformed output is reported before
+// anything is read from the answer.
+
 void CompareIntegers() {
-  // The contestant's value first: a malformed output is reported before
-  // anything is read from the answer.
   contestantValue = outputStream.ReadNumber();
   juryValue = answerStream.ReadNumber();
-  if (contestantValue < juryValue) {
-    Finish(VerdictWrongAnswer, Text(u8"Меньше, чем у жюри"));
-  }
-  if (contestantValue > juryValue) {
-    Finish(VerdictWrongAnswer, Text(u8"Больше, чем у жюри"));
-  }
-  Finish(VerdictOk, Text(u8""));
+  FinishComparison((contestantValue > juryValue) - (contestantValue < juryValue),
+                   DecimalText(contestantValue), DecimalText(juryValue));
+}
+
+void CompareIntegersOfAnySize() {
+  const LongInteger contestant = outputStream.ReadLongInteger();
+  const LongInteger jury = answerStream.ReadLongInteger();
+  FinishComparison(CompareLongIntegers(contestant, jury),
+                   LongIntegerText(contestant), LongIntegerText(jury));
 }
 
 }  // namespace intcheck

@@ -59,6 +59,14 @@ FileHandle FileCreate(const char* path) {
   return WriteHandle;
 }
 
+// No fuzz target reads or writes the standard handles: each is no file, on
+// which every operation fails.
+FileHandle FileStandardInput() { return NoFile; }
+
+FileHandle FileStandardOutput() { return NoFile; }
+
+FileHandle FileStandardError() { return NoFile; }
+
 int64_t FileLength(FileHandle file) {
   if (file < 0 || file >= fuzzWorld.fileCount) {
     statusOk = false;

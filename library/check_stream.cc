@@ -1,6 +1,8 @@
 #include <intcheck/library/check_stream.h>
 
+#include <intcheck/library/convention.h>
 #include <intcheck/library/integer.h>
+#include <intcheck/library/phrases.h>
 #include <intcheck/platform/scan.h>
 
 namespace intcheck {
@@ -12,7 +14,7 @@ CheckStream answerStream;
 int64_t MeasureFileSize(const CheckStream& stream) {
   const FileHandle file = FileOpenReadWrite(stream.path);
   if (!FileStatusOk()) {
-    Finish(VerdictCheckerError, Text(u8"Ошибка открытия файла ") + stream.name);
+    Finish(VerdictCheckerError, Say(PhraseCannotOpen, stream.name));
   }
   const int64_t length = FileLength(file);
   FileClose(file);
@@ -21,25 +23,41 @@ int64_t MeasureFileSize(const CheckStream& stream) {
 }
 
 void CheckStream::Open(const char* filePath, StreamRole streamRole) {
+  const bool english = ActiveRules().english;
   path = filePath;
-  name = TextFromUtf8(filePath);
+  name = english ? RawText(filePath) : TextFromUtf8(filePath);
   role = streamRole;
   position = 0;
   filled = 0;
+  size = 0;
   file = FileOpenRead(path);
   if (FileStatusOk()) {
     isOpen = true;
-    size = MeasureFileSize(*this);
+    if (ActiveRules().measuresFiles) {
+      size = MeasureFileSize(*this);
+    }
     SetAtEnd(false);
     TakeChar();
     return;
   }
   isOpen = false;
-  size = 0;
   if (role == RoleOutput) {
-    ReportProblem(VerdictFormatError, Text(u8"Отсутствует файл ") + name);
+    ReportProblem(VerdictFormatError, Say(PhraseMissingFile, name));
   }
   SetAtEnd(true);
+}
+
+void CheckStream::OpenStandardInput(StreamRole streamRole) {
+  path = "";
+  name = Say(PhraseStandardInput);
+  role = streamRole;
+  position = 0;
+  filled = 0;
+  size = 0;
+  file = FileStandardInput();
+  isOpen = true;
+  SetAtEnd(false);
+  TakeChar();
 }
 
 void CheckStream::Close() {
@@ -54,12 +72,12 @@ void CheckStream::ReportProblem(VerdictCode code,
   if (role == RoleOutput) {
     Finish(code, message);
   }
-  Finish(VerdictCheckerError, message + Text(u8" (") + name + Text(u8")"));
+  Finish(VerdictCheckerError, Say(PhraseInFile, message, name));
 }
 
 uint8_t CheckStream::PeekChar() {
   if (AtEnd() && !allowReadPastEnd) {
-    ReportProblem(VerdictCheckerError, Text(u8"Чтение после конца файла"));
+    ReportProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
   }
   return current;
 }
@@ -71,7 +89,7 @@ uint8_t CheckStream::TakeChar() {
   // nor at its end was never opened, as before StartCheck.
   if (!AtEnd()) {
     if (!isOpen) {
-      ReportProblem(VerdictCheckerError, Text(u8"Чтение после конца файла"));
+      ReportProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
     }
     Advance();
   }
@@ -86,7 +104,7 @@ void CheckStream::Advance() {
     position = 0;
     filled = FileRead(file, buffer, capacity);
     if (!FileStatusOk()) {
-      ReportProblem(VerdictCheckerError, Text(u8"Ошибка чтения файла"));
+      ReportProblem(VerdictCheckerError, Say(PhraseCannotRead));
     }
     if (filled == 0) {
       SetAtEnd(true);
@@ -128,25 +146,37 @@ ShortText CheckStream::ReadToken(const CharSet& leading,
   ShortText token;
   while (!AtEnd() && !terminators.Contains(current)) {
     if (token.length == ShortText::Capacity) {
-      ReportProblem(VerdictFormatError,
-                    Text(u8"Слишком длинная строка во входном файле"));
+      ReportProblem(VerdictFormatError, Say(PhraseTokenTooLong));
     }
     token.Append(static_cast<char>(TakeChar()));
   }
   return token;
 }
 
-int32_t CheckStream::ReadNumber() {
+ShortText CheckStream::ReadIntegerToken() {
   SkipBlanks();
   if (AtEnd()) {
-    ReportProblem(VerdictFormatError,
-                  Text(u8"Неожиданный конец файла, ожидалось целое число"));
+    ReportProblem(VerdictFormatError, Say(PhraseNoInteger));
   }
-  const ShortText token = ReadToken(NoChars, BlankChars);
+  return ReadToken(NoChars, BlankChars);
+}
+
+int32_t CheckStream::ReadNumber() {
+  const ShortText token = ReadIntegerToken();
   int32_t value = 0;
   if (!ParseInteger(token, &value)) {
-    ReportProblem(VerdictFormatError, Text(u8"Вместо \"") + token +
-                                          Text(u8"\" ожидалось целое число"));
+    ReportProblem(VerdictFormatError,
+                  Say(PhraseNotAnInteger, MessageValue(token)));
+  }
+  return value;
+}
+
+LongInteger CheckStream::ReadLongInteger() {
+  const ShortText token = ReadIntegerToken();
+  LongInteger value;
+  if (!ParseLongInteger(token, &value)) {
+    ReportProblem(VerdictFormatError,
+                  Say(PhraseNotAnInteger, MessageValue(token)));
   }
   return value;
 }

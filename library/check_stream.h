@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include <intcheck/library/char_set.h>
+#include <intcheck/library/long_integer.h>
 #include <intcheck/text/short_text.h>
 #include <intcheck/library/verdict.h>
 #include <intcheck/platform/file.h>
@@ -29,21 +30,27 @@ struct CheckStream {
   static constexpr int BufferSize = 256 * 1024;
   static constexpr int FirstFetchSize = 4 * 1024;
 
-  ShortText name;    // the file's name for messages, in CP866
+  ShortText name;    // the file's name for messages, in their encoding
   StreamRole role;
   uint8_t current;   // the look-ahead, EndMarker at the end
   const char* path;  // the whole name for file operations
   FileHandle file;
   bool isOpen;
-  int64_t size;      // measured at Open; read by nothing
+  int64_t size;      // measured at Open where the convention measures; read
+                     // by nothing
   int position;      // next unread byte of buffer
   int filled;        // bytes of buffer holding data
   uint8_t buffer[BufferSize];
 
   // Binds the stream to a file and loads its first character. A contestant's
   // output that cannot be opened is a format error; a jury's file that
-  // cannot be opened is only at its end.
+  // cannot be opened is only at its end. The classic convention also
+  // measures the file (MeasureFileSize); the others only read it.
   void Open(const char* filePath, StreamRole streamRole);
+
+  // Binds the stream to the process's standard input, a file or a pipe, and
+  // loads its first character.
+  void OpenStandardInput(StreamRole streamRole);
 
   // Closes the file if it is open.
   void Close();
@@ -77,8 +84,14 @@ struct CheckStream {
   // Reads one 32-bit integer, decimal or "$" hexadecimal, after blanks.
   int32_t ReadNumber();
 
+  // Reads one decimal integer of any size that fits in a token, after
+  // blanks (ParseLongInteger): the tokens and messages of ReadNumber.
+  LongInteger ReadLongInteger();
+
  private:
   void Advance();
+  // Skips blanks and reads the token that must be an integer.
+  ShortText ReadIntegerToken();
   // SkipOver(BlankChars), a buffer at a time.
   void SkipBlanks();
 };

@@ -1,44 +1,48 @@
 #include <intcheck/library/command_line.h>
 
 #include <intcheck/library/check_stream.h>
+#include <intcheck/library/outlet.h>
+#include <intcheck/library/phrases.h>
 #include <intcheck/library/verdict.h>
 #include <intcheck/platform/console.h>
 #include <intcheck/platform/process.h>
 
 namespace intcheck {
 
+Convention activeConvention = ConventionClassic;
+
 namespace {
 
 bool started = false;
 
-// The program's file name: its path after the last backslash.
+// The program's file name: its path after the last backslash, or in English
+// after the last slash or backslash.
 ShortText ProgramName() {
-  const ShortText path = TextFromUtf8(ProcessParameter(0));
+  const bool english = ActiveRules().english;
+  const char* path = ProcessParameter(0);
+  const ShortText whole = english ? RawText(path) : TextFromUtf8(path);
   int start = 0;
-  for (int i = 0; i < path.length; ++i) {
-    if (path.bytes[i] == '\\') {
+  for (int i = 0; i < whole.length; ++i) {
+    if (whole.bytes[i] == '\\' || (english && whole.bytes[i] == '/')) {
       start = i + 1;
     }
   }
   ShortText name;
-  for (int i = start; i < path.length; ++i) {
-    name.Append(path.bytes[i]);
+  for (int i = start; i < whole.length; ++i) {
+    name.Append(whole.bytes[i]);
   }
   return name;
 }
 
-}  // namespace
-
-void StartCheck(int argc, char** argv) {
-  ProcessStart(argc, argv);
-  ConsoleBind();
-  started = true;
-  BindCommandLine();
+// A parameter count the call does not have, with the call it needs.
+[[noreturn]] void WrongCount(const ShortText& parameters) {
+  Finish(VerdictCheckerError,
+         Text(u8"wrong number of parameters: ") +
+             DecimalText(ProcessParameterCount()) + Text(u8" given; usage: ") +
+             MessageValue(ProgramName()) + parameters);
 }
 
-bool CheckStarted() { return started; }
-
-void BindCommandLine() {
+void BindClassic() {
   const int count = ProcessParameterCount();
   if (count != 3 && count != 4) {
     Finish(VerdictCheckerError,
@@ -53,5 +57,52 @@ void BindCommandLine() {
   outputStream.Open(ProcessParameter(2), RoleOutput);
   answerStream.Open(ProcessParameter(3), RoleAnswer);
 }
+
+// The feedback folder is made ready first, so that every later fault of
+// the call reaches the judges' message.
+void BindValidator() {
+  const int count = ProcessParameterCount();
+  if (count < 3) {
+    WrongCount(Text(u8" input_file answer_file feedback_dir < "
+                    u8"contestant_output"));
+  }
+  OpenFeedbackFolder(ProcessParameter(3));
+  if (count > 3) {
+    Finish(VerdictCheckerError,
+           Text(u8"unknown argument after feedback_dir: \"") +
+               MessageValue(RawText(ProcessParameter(4))) + Text(u8"\""));
+  }
+  inputStream.Open(ProcessParameter(1), RoleInput);
+  answerStream.Open(ProcessParameter(2), RoleAnswer);
+  outputStream.OpenStandardInput(RoleOutput);
+}
+
+void BindCms() {
+  if (ProcessParameterCount() != 3) {
+    WrongCount(Text(u8" input correct_output contestant_output"));
+  }
+  inputStream.Open(ProcessParameter(1), RoleInput);
+  outputStream.Open(ProcessParameter(3), RoleOutput);
+  answerStream.Open(ProcessParameter(2), RoleAnswer);
+}
+
+// One a convention, in the order of Convention.
+constexpr void (*const Binders[])() = {BindClassic, BindValidator, BindCms};
+
+}  // namespace
+
+void StartCheck(int argc, char** argv, Convention convention) {
+  ProcessStart(argc, argv);
+  activeConvention = convention;
+  if (ActiveRules().usesConsole) {
+    ConsoleBind();
+  }
+  started = true;
+  BindCommandLine();
+}
+
+bool CheckStarted() { return started; }
+
+void BindCommandLine() { Binders[activeConvention](); }
 
 }  // namespace intcheck

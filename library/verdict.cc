@@ -2,6 +2,9 @@
 
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/command_line.h>
+#include <intcheck/library/convention.h>
+#include <intcheck/library/outlet.h>
+#include <intcheck/library/phrases.h>
 #include <intcheck/platform/console.h>
 #include <intcheck/platform/file.h>
 #include <intcheck/platform/process.h>
@@ -15,48 +18,78 @@ namespace {
 
 bool ResultRequested() { return resultPath[0] != '\0'; }
 
-// The working state of one Finish call.
-struct Ending {
-  VerdictCode code;
-  ShortText comment;
-  ShortText description;
+bool IsPartialCredit(VerdictCode code) {
+  return code < 0 || code >= VerdictPartialBase;
+}
 
-  // Records the verdict text and shows it unless it goes to a result file.
-  void ShowVerdict(ConsoleColor color, const ShortText& text) {
-    description = text;
-    if (!ResultRequested()) {
-      ConsoleSetColor(color);
-      ConsoleWrite(text.bytes, text.length);
+// The working state of the classic way out.
+struct Ending {
+  FinalVerdict verdict;
+  ShortText description;
+  ConsoleColor color;
+
+  // The verdict's text and colour on the console and in the result file.
+  void Describe() {
+    switch (verdict.code) {
+      case VerdictOk:
+        Set(ColorLightGreen, Say(PhraseAccepted));
+        break;
+      case VerdictWrongAnswer:
+        Set(ColorLightRed, Say(PhraseWrongAnswer));
+        break;
+      case VerdictFormatError:
+        Set(verdict.surplus ? ColorLightCyan : ColorLightRed,
+            Say(PhraseFormatError));
+        break;
+      case VerdictCheckerError:
+        Set(ColorLightRed, Say(PhraseCheckerError));
+        break;
+      default: {
+        ShortText text = Text(u8"PC");
+        if (verdict.code != VerdictPartialBase) {
+          text.Append(DecimalText(verdict.code - VerdictPartialBase));
+        }
+        Set(ColorYellow, text + Text(u8" Частично верный ответ"));
+        break;
+      }
     }
   }
 
-  // Turns the verdict into a checker error, which always reaches the
-  // console, and sounds the speaker.
+  void Set(ConsoleColor textColor, const ShortText& text) {
+    color = textColor;
+    description = text;
+  }
+
+  // Turns the verdict into a checker error, which is never written to a
+  // result file.
   void FailCheck(const ShortText& reason) {
     resultPath = "";
-    code = VerdictCheckerError;
-    comment = reason;
-    ShowVerdict(ColorLightRed, Text(u8"ОШИБКА"));
-    SpeakerSound(100);
-    Delay(30);
-    SpeakerSilence();
+    verdict.code = VerdictCheckerError;
+    verdict.comment = reason;
+    Describe();
   }
 
-  void ShowPartialCredit() {
-    ShortText text = Text(u8"PC");
-    if (code != VerdictPartialBase) {
-      text.Append(DecimalText(code - VerdictPartialBase));
+  // The verdict, the beep of a checker error, then the comment.
+  void Show() {
+    ConsoleSetColor(color);
+    ConsoleWrite(description.bytes, description.length);
+    if (verdict.code == VerdictCheckerError) {
+      SpeakerSound(100);
+      Delay(30);
+      SpeakerSilence();
     }
-    ShowVerdict(ColorYellow, text + Text(u8" Частично верный ответ"));
+    const ShortText line = Text(u8" ") + verdict.comment + Text(u8" \r\n");
+    ConsoleSetColor(ColorLightGray);
+    ConsoleWrite(line.bytes, line.length);
   }
 
   void WriteResultFile() {
     // Each key and its value are written whole: a 255-byte comment is not
     // cut to make room for its key.
     const ShortText lines[3][2] = {
-        {Text(u8".Result Number = "), DecimalText(code)},
+        {Text(u8".Result Number = "), DecimalText(verdict.code)},
         {Text(u8".Result Description = "), description},
-        {Text(u8".Check Comments = "), comment}};
+        {Text(u8".Check Comments = "), verdict.comment}};
     char bytes[3 * (2 * ShortText::Capacity + 2)];
     int count = 0;
     for (const ShortText(&line)[2] : lines) {
@@ -80,59 +113,67 @@ struct Ending {
   }
 };
 
+using Outlet = void (*)(const FinalVerdict&);
+
+// One a convention, in the order of Convention.
+constexpr Outlet Outlets[] = {FinishClassic, FinishValidator, FinishCms};
+
 }  // namespace
 
-void Finish(VerdictCode code, const ShortText& comment) {
-  Ending ending = {code, comment, {}};
-  if (!CheckStarted()) {
-    // A checker that skipped its start-up: say so, on a console bound now.
-    ConsoleBind();
+void FinishClassic(const FinalVerdict& verdict) {
+  if (verdict.code == VerdictCheckerError) {
     resultPath = "";
-    ending.code = VerdictCheckerError;
-    ending.comment = Text(u8"Проверка не начата: программа проверки не вызвала "
-                          u8"StartCheck");
   }
-  switch (ending.code) {
-    case VerdictOk:
-      if (outputStream.RestIsBlank()) {
-        ending.ShowVerdict(ColorLightGreen, Text(u8"ok"));
-      } else {
-        ending.ShowVerdict(ColorLightCyan, Text(u8"PE Неверный формат вывода"));
-        ending.code = VerdictFormatError;
-        ending.comment = Text(u8"Лишняя информация в выходном файле");
-      }
-      break;
-    case VerdictWrongAnswer:
-      ending.ShowVerdict(ColorLightRed, Text(u8"WA Неверный ответ"));
-      break;
-    case VerdictFormatError:
-      ending.ShowVerdict(ColorLightRed, Text(u8"PE Неверный формат вывода"));
-      break;
-    case 3:
-    case 4:
-      ending.FailCheck(Text(u8"Неверный код результата проверки"));
-      break;
-    case VerdictCheckerError:
-      ending.FailCheck(ending.comment);
-      break;
-    default:
-      ending.ShowPartialCredit();
-      break;
-  }
+  Ending ending = {verdict, {}, ColorLightGray};
+  ending.Describe();
   if (ResultRequested()) {
     ending.WriteResultFile();
   }
   if (!ResultRequested()) {
-    ShortText line = Text(u8" ") + ending.comment + Text(u8" \r\n");
-    ending.ShowVerdict(ColorLightGray, line);
+    ending.Show();
   }
-  if (ending.code == VerdictCheckerError) {
+  if (ending.verdict.code == VerdictCheckerError) {
     ProcessExit(VerdictCheckerError);
   }
   inputStream.Close();
   outputStream.Close();
   answerStream.Close();
-  ProcessExit(ResultRequested() ? 0 : static_cast<uint8_t>(ending.code));
+  ProcessExit(ResultRequested() ? 0
+                                : static_cast<uint8_t>(ending.verdict.code));
+}
+
+void Finish(VerdictCode code, const ShortText& comment) {
+  FinalVerdict verdict = {code, comment, false};
+  if (!CheckStarted()) {
+    // A checker that skipped its start-up: say so, on a console bound now.
+    ConsoleBind();
+    resultPath = "";
+    verdict.code = VerdictCheckerError;
+    verdict.comment = Text(u8"Проверка не начата: программа проверки не вызвала "
+                           u8"StartCheck");
+  }
+  if (verdict.code == VerdictOk && !outputStream.RestIsBlank()) {
+    verdict = {VerdictFormatError, Say(PhraseSurplus), true};
+  } else if (verdict.code == 3 || verdict.code == 4) {
+    verdict.code = VerdictCheckerError;
+    verdict.comment = Say(PhraseInvalidCode);
+  } else if (IsPartialCredit(verdict.code) && !ActiveRules().partialCredit) {
+    verdict.code = VerdictCheckerError;
+    verdict.comment = Text(u8"partial credit is not a verdict of this "
+                           u8"calling convention");
+  }
+  Outlets[activeConvention](verdict);
+  ProcessExit(VerdictCheckerError);  // not reached: each outlet ends it
+}
+
+void FinishComparison(int order, const ShortText& contestant,
+                      const ShortText& jury) {
+  if (order == 0) {
+    Finish(VerdictOk, ShortText{});
+  }
+  Finish(VerdictWrongAnswer,
+         Say(order < 0 ? PhraseLess : PhraseGreater, MessageValue(contestant),
+             MessageValue(jury)));
 }
 
 }  // namespace intcheck

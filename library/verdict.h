@@ -33,13 +33,22 @@ constexpr VerdictCode PartialVerdict(int n) {
 // to a file.
 extern const char* resultPath;
 
-// Ends the check with a verdict: shows it on the console or writes the result
-// file, closes the streams and ends the process with the verdict's exit code.
-// An accepted verdict becomes a format error when the contestant's output
-// holds more than blanks.
+// Ends the check with a verdict: lets it out the way the convention chosen at
+// start-up does (the console or the result file, and the exit code, in the
+// classic one) and ends the process. An accepted verdict becomes a format
+// error when the contestant's output holds more than blanks; codes 3 and 4,
+// and partial credit in a convention without it, are checker errors.
 [[noreturn]] void Finish(VerdictCode code, const ShortText& comment);
 // A code computed as an int would be narrowed without notice: build it with
 // PartialVerdict.
 void Finish(int code, const ShortText& comment) = delete;
+
+// Ends a comparison by its order, below, at or above zero as the
+// contestant's value is less than, equal to or greater than the jury's:
+// accepted when equal, else a wrong answer that says which. The English
+// comment also shows both values (given in their decimal form), each cut to
+// a readable length; the Russian one shows neither.
+[[noreturn]] void FinishComparison(int order, const ShortText& contestant,
+                                   const ShortText& jury);
 
 }  // namespace intcheck

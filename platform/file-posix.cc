@@ -40,6 +40,12 @@ FileHandle FileCreate(const char* path) {
       open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666));
 }
 
+FileHandle FileStandardInput() { return STDIN_FILENO; }
+
+FileHandle FileStandardOutput() { return STDOUT_FILENO; }
+
+FileHandle FileStandardError() { return STDERR_FILENO; }
+
 int64_t FileLength(FileHandle file) {
   struct stat info;
   if (fstat(file, &info) != 0) {

@@ -56,6 +56,23 @@ FileHandle FileCreate(const char* path) {
   return Open(path, GENERIC_WRITE, CREATE_ALWAYS);
 }
 
+namespace {
+
+// A process started without a handle has NULL there, or
+// INVALID_HANDLE_VALUE; either is NoFile, on which every operation fails.
+FileHandle StandardHandle(DWORD which) {
+  const HANDLE handle = GetStdHandle(which);
+  return handle == nullptr ? NoFile : FromHandle(handle);
+}
+
+}  // namespace
+
+FileHandle FileStandardInput() { return StandardHandle(STD_INPUT_HANDLE); }
+
+FileHandle FileStandardOutput() { return StandardHandle(STD_OUTPUT_HANDLE); }
+
+FileHandle FileStandardError() { return StandardHandle(STD_ERROR_HANDLE); }
+
 int64_t FileLength(FileHandle file) {
   LARGE_INTEGER size;
   if (GetFileSizeEx(ToHandle(file), &size) == 0) {

@@ -22,6 +22,13 @@ FileHandle FileOpenReadWrite(const char* path);
 // Creates a file for writing, or truncates it if it exists.
 FileHandle FileCreate(const char* path);
 
+// The process's standard input, output and error as it was started with
+// them: a file, a pipe or a terminal, open already; NoFile on Windows when
+// the process has none.
+FileHandle FileStandardInput();
+FileHandle FileStandardOutput();
+FileHandle FileStandardError();
+
 // The length of an open file in bytes.
 int64_t FileLength(FileHandle file);
 

@@ -18,6 +18,41 @@ ShortText TextFromUtf8(const char* utf8) {
   return text;
 }
 
+ShortText RawText(const char* bytes) {
+  ShortText text;
+  for (int i = 0; bytes[i] != '\0' && i < ShortText::Capacity; ++i) {
+    text.Append(bytes[i]);
+  }
+  return text;
+}
+
+ShortText ElideMiddle(const ShortText& text, int limit) {
+  int characters = 0;
+  for (int i = 0; i < text.length; ++characters) {
+    int used = 1;
+    DecodeUtf8(text.bytes + i, text.length - i, &used);
+    i += used;
+  }
+  if (characters <= limit) {
+    return text;
+  }
+  const int head = (limit - 2) / 2;
+  const int tailStart = characters - (limit - 3 - head);
+  ShortText elided;
+  for (int i = 0, index = 0; i < text.length; ++index) {
+    int used = 1;
+    DecodeUtf8(text.bytes + i, text.length - i, &used);
+    if (index == head) {
+      elided.Append(Text(u8"..."));
+    }
+    for (int j = 0; j < used && (index < head || index >= tailStart); ++j) {
+      elided.Append(text.bytes[i + j]);
+    }
+    i += used;
+  }
+  return elided;
+}
+
 ShortText DecimalText(int32_t value) {
   char digits[10];
   int count = 0;

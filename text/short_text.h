@@ -1,8 +1,10 @@
 #pragma once
 
 // ShortText: the checker's one string type, a byte string of at most 255
-// bytes in code page 866. Whatever would go beyond 255 bytes is cut without
-// notice, as every name, message, token and description is.
+// bytes: in code page 866 where the texts are Russian, in UTF-8 where they
+// are English (their phrases are ASCII, the same bytes in both). Whatever
+// would go beyond 255 bytes is cut without notice, as every name, message,
+// token and description is.
 
 #include <cstdint>
 
@@ -80,6 +82,16 @@ consteval ShortText Text(const char8_t (&utf8)[N]) {
 // A text made from a UTF-8 string such as a file name: each character that
 // CP866 lacks, and each byte that is not valid UTF-8, becomes "?".
 ShortText TextFromUtf8(const char* utf8);
+
+// A text of the bytes of a string as they are, such as a file name shown in
+// an English message; cut at 255 bytes.
+ShortText RawText(const char* bytes);
+
+// The text whole when it has at most limit characters (limit at least 5;
+// in UTF-8, a byte that is not valid counts as one); otherwise its first and
+// last characters around "...", limit characters in all, so that both ends of
+// a long value stay readable.
+ShortText ElideMiddle(const ShortText& text, int limit);
 
 // The decimal form of a number: "-" when negative, no leading zeros.
 ShortText DecimalText(int32_t value);

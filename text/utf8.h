@@ -66,4 +66,26 @@ constexpr int32_t DecodeUtf8(const Byte* bytes, int count, int* used) {
   return c;
 }
 
+// Writes bytes[0..count) as text fit for a line of a log or a message file:
+// each valid character as it is, but each control character (below 0x20,
+// 0x7F, 0x80 to 0x9F), like each byte that is not valid UTF-8, as U+FFFD.
+// out has room for 3 * count bytes; returns the number written.
+constexpr int EncodeSafeUtf8(const char* bytes, int count, char* out) {
+  int written = 0;
+  for (int i = 0; i < count;) {
+    int used = 1;
+    const int32_t c = DecodeUtf8(bytes + i, count - i, &used);
+    const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+    if (control) {
+      written += EncodeUtf8(0xFFFD, out + written);
+    } else {
+      for (int j = 0; j < used; ++j) {
+        out[written++] = bytes[i + j];
+      }
+    }
+    i += used;
+  }
+  return written;
+}
+
 }  // namespace intcheck

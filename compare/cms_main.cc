@@ -1,0 +1,7 @@
+#include <intcheck/compare/compare.h>
+#include <intcheck/library/command_line.h>
+
+int main(int argc, char** argv) {
+  intcheck::StartCheck(argc, argv, intcheck::ConventionCms);
+  intcheck::CompareIntegersOfAnySize();
+}

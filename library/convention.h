@@ -1,0 +1,47 @@
+#pragma once
+
+// The calling conventions a checker can serve: how the testing system passes
+// the files, how they are opened, where the verdict goes and in which
+// language. One is chosen at start-up; the verdict logic is the same in all.
+
+#include <cstdint>
+
+namespace intcheck {
+
+enum Convention : uint8_t {
+  // "input output answer [result]": every file also opens for reading and
+  // writing; the verdict on the console or in the result file and as the
+  // exit code; texts Russian, in code page 866.
+  ConventionClassic,
+  // A problem package's output validator, "input answer feedback_dir <
+  // output": files opened read-only; one line in feedback_dir/judgemessage.txt
+  // and on standard error; exit 42 accepted, 43 rejected, 1 judging error.
+  ConventionValidator,
+  // A CMS checker, "input answer output": files opened read-only; the
+  // outcome on standard output, the message on standard error; exit 0, or 1
+  // for a fault of the jury or the call.
+  ConventionCms,
+};
+
+// What a convention decides besides its command line and its way out.
+struct ConventionRules {
+  bool english;         // texts in English and UTF-8, else Russian in CP866
+  bool measuresFiles;   // each file opened again for reading and writing
+  bool usesConsole;     // the verdict is shown on the console
+  bool partialCredit;   // partial-credit codes are verdicts of their own
+};
+
+inline constexpr ConventionRules ConventionTable[] = {
+    {false, true, true, true},     // ConventionClassic
+    {true, false, false, false},   // ConventionValidator
+    {true, false, false, false},   // ConventionCms
+};
+
+// The convention of the check, set by StartCheck; classic until then.
+extern Convention activeConvention;
+
+inline const ConventionRules& ActiveRules() {
+  return ConventionTable[activeConvention];
+}
+
+}  // namespace intcheck

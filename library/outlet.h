@@ -1,0 +1,36 @@
+#pragma once
+
+// The ways a verdict leaves the check, one a convention; Finish decides the
+// verdict and hands it to the active convention's outlet. Internal to the
+// library.
+
+#include <intcheck/library/verdict.h>
+#include <intcheck/text/short_text.h>
+
+namespace intcheck {
+
+// A verdict as Finish has decided it: a code of 0, 1, 2 or 5, or partial
+// credit where the convention has it.
+struct FinalVerdict {
+  VerdictCode code;
+  ShortText comment;
+  bool surplus;  // an accepted value followed by more than blanks
+};
+
+// The console or the result file, and the exit code.
+[[noreturn]] void FinishClassic(const FinalVerdict& verdict);
+
+// judgemessage.txt in the feedback folder, once it is open, and standard
+// error; exit 42, 43 or 1.
+[[noreturn]] void FinishValidator(const FinalVerdict& verdict);
+
+// The outcome on standard output and the message on standard error; exit 0,
+// or 1 for a checker error.
+[[noreturn]] void FinishCms(const FinalVerdict& verdict);
+
+// Creates judgemessage.txt in the feedback folder named by its whole path,
+// before any verdict: a missing folder, or one that refuses the file, is a
+// checker error that says so.
+void OpenFeedbackFolder(const char* folder);
+
+}  // namespace intcheck

@@ -1,0 +1,43 @@
+#pragma once
+
+// The library's own texts, each in the two languages of the conventions:
+// Russian in code page 866 for the classic one, English for the others.
+
+#include <cstdint>
+
+#include <intcheck/text/short_text.h>
+
+namespace intcheck {
+
+enum Phrase : uint8_t {
+  PhraseAccepted,       // the verdicts' names
+  PhraseWrongAnswer,
+  PhraseFormatError,
+  PhraseCheckerError,
+  PhraseLess,           // the contestant's value, then the jury's
+  PhraseGreater,
+  PhraseSurplus,
+  PhraseInvalidCode,
+  PhraseMissingFile,    // the file's name
+  PhraseCannotOpen,     // the file's name
+  PhraseCannotRead,
+  PhraseReadPastEnd,
+  PhraseTokenTooLong,
+  PhraseNoInteger,
+  PhraseNotAnInteger,   // the token
+  PhraseInFile,         // a message, then the name of the file it is about
+  PhraseStandardInput,
+  PhraseCount,
+};
+
+// The phrase in the language of the active convention, with first and second
+// put in where it takes them, cut at 255 bytes.
+ShortText Say(Phrase phrase, const ShortText& first = {},
+              const ShortText& second = {});
+
+// A value or token as a message shows it: whole in Russian; in English cut
+// in the middle to at most 40 characters, so that the line stays readable
+// and a long value leaves room for the rest of the message.
+ShortText MessageValue(const ShortText& value);
+
+}  // namespace intcheck
