@@ -42,6 +42,23 @@ int CompareLongIntegers(const LongInteger& left, const LongInteger& right) {
   return left.negative ? -sign : sign;
 }
 
+bool LongIntegerFitsInt64(const LongInteger& value) {
+  // 2^63 - 1 and 2^63 have 19 digits: a magnitude as long fits when it is no
+  // greater, digit for digit.
+  const char* const limit =
+      value.negative ? "9223372036854775808" : "9223372036854775807";
+  constexpr int LimitLength = 19;
+  if (value.digits.length != LimitLength) {
+    return value.digits.length < LimitLength;
+  }
+  for (int i = 0; i < LimitLength; ++i) {
+    if (value.digits.bytes[i] != limit[i]) {
+      return value.digits.bytes[i] < limit[i];
+    }
+  }
+  return true;
+}
+
 ShortText LongIntegerText(const LongInteger& value) {
   ShortText text;
   if (value.negative) {

@@ -21,6 +21,11 @@ bool ParseLongInteger(const ShortText& token, LongInteger* value);
 // greater than right.
 int CompareLongIntegers(const LongInteger& left, const LongInteger& right);
 
+// Whether the value lies in the signed 64-bit range, -2^63 to 2^63 - 1: for
+// a checker whose answers are 64-bit integers, so that one beyond them is a
+// problem of its stream.
+bool LongIntegerFitsInt64(const LongInteger& value);
+
 // The decimal form: "-" when negative, no leading zeros.
 ShortText LongIntegerText(const LongInteger& value);
 

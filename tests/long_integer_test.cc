@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 
 namespace intcheck {
@@ -111,6 +112,41 @@ TEST(LongIntegerTest, ComparesExactly) {
   ASSERT_TRUE(ParseLongInteger(Token("0"), &zero));
   ASSERT_TRUE(ParseLongInteger(Token("-000"), &negativeZero));
   EXPECT_EQ(0, CompareLongIntegers(zero, negativeZero));
+}
+
+// The 64-bit range, at and around both of its ends, held against the C++
+// library's conversion as well.
+TEST(LongIntegerTest, FitsInt64WithinTheSigned64BitRangeOnly) {
+  const struct {
+    std::string token;
+    bool fits;
+  } cases[] = {
+      {"0", true},
+      {"-0", true},
+      {"9223372036854775807", true},    // 2^63 - 1
+      {"9223372036854775808", false},   // 2^63
+      {"-9223372036854775808", true},   // -2^63
+      {"-9223372036854775809", false},
+      {"0009223372036854775807", true},  // leading zeros do not count
+      {"9223372036854775797", true},    // a digit below at the end
+      {"9223372036854775817", false},   // the last digits decide
+      {"8999999999999999999", true},    // 19 digits, the first decides
+      {"9300000000000000000", false},
+      {"999999999999999999", true},     // 18 digits
+      {"10000000000000000000", false},  // 20 digits
+      {"-18446744073709551616", false},
+      {std::string(255, '9'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.token);
+    LongInteger value;
+    ASSERT_TRUE(ParseLongInteger(Token(c.token), &value));
+    EXPECT_EQ(c.fits, LongIntegerFitsInt64(value));
+    int64_t reference = 0;
+    const char* end = c.token.data() + c.token.size();
+    const auto [rest, error] = std::from_chars(c.token.data(), end, reference);
+    EXPECT_EQ(c.fits, error == std::errc() && rest == end);
+  }
 }
 
 }  // namespace

@@ -121,6 +121,52 @@ TEST(ShortTextTest, TextFromUtf8CutsAt255Cp866Bytes) {
             Bytes(TextFromUtf8(std::string(300, 'a').c_str())));
 }
 
+TEST(ShortTextTest, RawTextKeepsEveryByteUpTo255) {
+  const std::string bytes = "caf\xc3\xa9 \xff\x1b[1m/\x7f";
+  EXPECT_EQ(bytes, Bytes(RawText(bytes.c_str())));
+  EXPECT_EQ(std::string(255, 'n'),
+            Bytes(RawText(std::string(300, 'n').c_str())));
+  EXPECT_EQ("", Bytes(RawText("")));
+}
+
+// Long texts keep both ends; characters, not bytes, are counted, and no
+// character is cut in two.
+TEST(ShortTextTest, ElideMiddleKeepsBothEndsOfALongText) {
+  const std::string digits40 = "1234567890123456789012345678901234567890";
+  const std::string e = "\xc3\xa9";  // one character, two bytes
+  std::string e40;
+  for (int i = 0; i < 40; ++i) {
+    e40 += e;
+  }
+  struct Case {
+    std::string text;
+    int limit;
+    std::string elided;
+  };
+  const Case cases[] = {
+      {"", 40, ""},
+      {digits40, 40, digits40},  // at the limit: whole
+      {digits40 + "1", 40,
+       "1234567890123456789...456789012345678901"},  // 19 + 3 + 18
+      {std::string(255, '7'), 40,
+       std::string(19, '7') + "..." + std::string(18, '7')},
+      {"abcdef", 5, "a...f"},
+      {e40, 40, e40},  // 80 bytes, 40 characters
+      {e40 + "x", 40, [&] {
+         std::string head, tail;
+         for (int i = 0; i < 19; ++i) head += e;
+         for (int i = 0; i < 17; ++i) tail += e;
+         return head + "..." + tail + "x";
+       }()},
+      // A byte that is not valid UTF-8 counts as one character.
+      {std::string(10, '\xff'), 5, "\xff...\xff"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Escaped(c.text));
+    EXPECT_EQ(c.elided, Bytes(ElideMiddle(Make(c.text), c.limit)));
+  }
+}
+
 TEST(ShortTextTest, DecimalText) {
   struct Case {
     int32_t value;

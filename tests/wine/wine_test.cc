@@ -487,8 +487,8 @@ RunResult RunCommandLine(const std::string& mode, const std::u16string& line,
 std::vector<std::string> OurSplit(const std::u16string& line) {
   static char storage[4 * 32768];
   const char* parameters[64] = {};
-  const int count =
-      SplitCommandLine(line.c_str(), storage, sizeof storage, parameters, 64);
+  const int count = intcheck::SplitCommandLine(line.c_str(), storage,
+                                               sizeof storage, parameters, 64);
   return std::vector<std::string>(parameters, parameters + count);
 }
 
