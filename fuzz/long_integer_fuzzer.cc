@@ -1,9 +1,9 @@
 // Fuzz target: integers of any size, read, shown and compared. The input is
 // two tokens, split at its first space; the second may hold any byte, so
-// every byte is tried inside a token. Each token's acceptance and shown
-// text, and the order of the two both ways round, are held against the
-// reference written apart from the library; so are the order of each value
-// with itself and with its shown text read back.
+// every byte is tried inside a token. Each token's acceptance, shown text
+// and whether it fits in 64 bits, and the order of the two both ways round,
+// are held against the reference written apart from the library; so are the
+// order of each value with itself and with its shown text read back.
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +56,10 @@ bool CheckOne(const ShortText& token, LongInteger* value,
     fprintf(stderr, "token \"%s\" shown as \"%s\", expected \"%s\"\n",
             text.c_str(), shown.c_str(), expected->Text().c_str());
     abort();
+  }
+  if (LongIntegerFitsInt64(*value) != ReferenceFitsInt64(*expected)) {
+    Fail("in the 64-bit range", text, "", LongIntegerFitsInt64(*value),
+         ReferenceFitsInt64(*expected));
   }
   LongInteger again;
   if (!ParseLongInteger(LongIntegerText(*value), &again) ||

@@ -2,12 +2,13 @@
 
 // Integers of any size read and ordered apart from the library, for the fuzz
 // target to hold it against: the syntax by a match over the whole string,
-// the value kept as a sign and a digit string cut of its leading zeros, and
-// the order through 128-bit arithmetic for magnitudes of up to 38 digits and
-// by digit strings padded to one width beyond that.
+// the value kept as a sign and a digit string cut of its leading zeros; the
+// 64-bit range and the order through 128-bit arithmetic for magnitudes of up
+// to 38 digits, and the order by digit strings padded to one width beyond.
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace intcheck {
@@ -44,6 +45,14 @@ inline ReferenceInt128 ReferenceValue(const ReferenceLongInteger& value) {
     result = result * 10 + (digit - '0');
   }
   return value.negative ? -result : result;
+}
+
+inline bool ReferenceFitsInt64(const ReferenceLongInteger& value) {
+  if (value.magnitude.size() > ReferenceInt128Digits) {
+    return false;
+  }
+  const ReferenceInt128 number = ReferenceValue(value);
+  return number >= INT64_MIN && number <= INT64_MAX;
 }
 
 // -1, 0 or 1 as left is less than, equal to or greater than right.
