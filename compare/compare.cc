@@ -9,14 +9,14 @@ namespace intcheck {
 int32_t contestantValue;
 int32_t juryValue;
 
-// The contestant's value first: a malformed output is reported before
-// anything is read from the answer.
-
+// Both read the contestant's value first: a malformed output is reported
+// before anything is read from the answer.
 void CompareIntegers() {
   contestantValue = outputStream.ReadNumber();
   juryValue = answerStream.ReadNumber();
-  FinishComparison((contestantValue > juryValue) - (contestantValue < juryValue),
-                   DecimalText(contestantValue), DecimalText(juryValue));
+  const int order =
+      (contestantValue > juryValue) - (contestantValue < juryValue);
+  FinishComparison(order, DecimalText(contestantValue), DecimalText(juryValue));
 }
 
 void CompareIntegersOfAnySize() {

@@ -25,16 +25,16 @@ enum Convention : uint8_t {
 
 // What a convention decides besides its command line and its way out.
 struct ConventionRules {
-  bool english;         // texts in English and UTF-8, else Russian in CP866
-  bool measuresFiles;   // each file opened again for reading and writing
-  bool usesConsole;     // the verdict is shown on the console
-  bool partialCredit;   // partial-credit codes are verdicts of their own
+  bool english;        // texts in English and UTF-8, else Russian in CP866
+  bool measuresFiles;  // each file opened again for reading and writing
+  bool usesConsole;    // the verdict is shown on the console
+  bool partialCredit;  // partial-credit codes are verdicts of their own
 };
 
 inline constexpr ConventionRules ConventionTable[] = {
-    {false, true, true, true},     // ConventionClassic
-    {true, false, false, false},   // ConventionValidator
-    {true, false, false, false},   // ConventionCms
+    {false, true, true, true},    // ConventionClassic
+    {true, false, false, false},  // ConventionValidator
+    {true, false, false, false},  // ConventionCms
 };
 
 // The convention of the check, set by StartCheck; classic until then.

@@ -90,8 +90,7 @@ void OpenFeedbackFolder(const char* folder) {
     messageFile = NoFile;
     Finish(VerdictCheckerError,
            Text(u8"cannot create judgemessage.txt in the feedback folder \"") +
-               RawText(folder) +
-               Text(u8"\": it is missing or not writable"));
+               RawText(folder) + Text(u8"\": it is missing or not writable"));
   }
 }
 

@@ -41,8 +41,7 @@ constexpr ShortText Phrases[PhraseCount][2] = {
 
 }  // namespace
 
-ShortText Say(Phrase phrase, const ShortText& first,
-              const ShortText& second) {
+ShortText Say(Phrase phrase, const ShortText& first, const ShortText& second) {
   const ShortText& form = Phrases[phrase][ActiveRules().english ? 1 : 0];
   ShortText text;
   for (int i = 0; i < form.length; ++i) {

@@ -10,22 +10,22 @@
 namespace intcheck {
 
 enum Phrase : uint8_t {
-  PhraseAccepted,       // the verdicts' names
+  PhraseAccepted,  // the verdicts' names
   PhraseWrongAnswer,
   PhraseFormatError,
   PhraseCheckerError,
-  PhraseLess,           // the contestant's value, then the jury's
+  PhraseLess,  // the contestant's value, then the jury's
   PhraseGreater,
   PhraseSurplus,
   PhraseInvalidCode,
-  PhraseMissingFile,    // the file's name
-  PhraseCannotOpen,     // the file's name
+  PhraseMissingFile,  // the file's name
+  PhraseCannotOpen,   // the file's name
   PhraseCannotRead,
   PhraseReadPastEnd,
   PhraseTokenTooLong,
   PhraseNoInteger,
-  PhraseNotAnInteger,   // the token
-  PhraseInFile,         // a message, then the name of the file it is about
+  PhraseNotAnInteger,  // the token
+  PhraseInFile,        // a message, then the name of the file it is about
   PhraseStandardInput,
   PhraseCount,
 };

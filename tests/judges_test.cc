@@ -35,7 +35,7 @@ const char* const ClassNames[] = {"accepted", "rejected", "fault"};
 // The class of intcheck's exit code: a wrong answer and a format error are
 // both rejections for these judges.
 VerdictClass ClassOfExitCode(int exitCode) {
-  return exitCode == 0 ? ClassAccepted
+  return exitCode == 0                    ? ClassAccepted
          : exitCode == 1 || exitCode == 2 ? ClassRejected
                                           : ClassFault;
 }
@@ -114,9 +114,8 @@ void CheckValidatorRun(const TempDir& dir, const Judged& expected,
                        Faults* faults) {
   TempDir feedback;
   const auto before = Contents(dir.path());
-  const RunResult run =
-      ::Run(ValidatorPath, {"input", "answer", feedback.path()}, dir.path(),
-          options);
+  const RunResult run = ::Run(
+      ValidatorPath, {"input", "answer", feedback.path()}, dir.path(), options);
   const std::string line = expected.message + "\n";
   faults->ExpectEqual(ValidatorExit[expected.verdictClass], run.exitCode,
                       how + ": exit code");
@@ -136,12 +135,13 @@ void CheckValidatorRun(const TempDir& dir, const Judged& expected,
 // Runs the CMS checker in dir on "input answer output".
 void CheckCmsRun(const TempDir& dir, const Judged& expected, Faults* faults) {
   const auto before = Contents(dir.path());
-  const RunResult run = ::Run(CmsPath, {"input", "answer", "output"}, dir.path());
+  const RunResult run =
+      ::Run(CmsPath, {"input", "answer", "output"}, dir.path());
   const std::string outcomes[] = {"1.0\n", "0.0\n", ""};
   const std::string messages[] = {"translate:success\n", "translate:wrong\n",
                                   expected.message + "\n"};
-  faults->ExpectEqual(expected.verdictClass == ClassFault ? 1 : 0,
-                      run.exitCode, "cms: exit code");
+  faults->ExpectEqual(expected.verdictClass == ClassFault ? 1 : 0, run.exitCode,
+                      "cms: exit code");
   faults->ExpectEqual(outcomes[expected.verdictClass], run.stdoutBytes,
                       "cms: stdout");
   faults->ExpectEqual(messages[expected.verdictClass], run.stderrBytes,
@@ -245,17 +245,18 @@ TEST(JudgesTest, WholePathsFromAnotherWorkingFolder) {
   Files(data, "5\n", "seven\n");
   RunOptions options;
   options.standardInput = data / "output";
-  const RunResult validator = ::Run(
-      ValidatorPath, {data / "input", data / "answer", feedback.path()},
-      work.path(), options);
-  const std::string line = "judging error: expected an integer, found "
-                           "\"seven\" (" + data / "answer" + ")\n";
+  const RunResult validator =
+      ::Run(ValidatorPath, {data / "input", data / "answer", feedback.path()},
+            work.path(), options);
+  const std::string line =
+      "judging error: expected an integer, found "
+      "\"seven\" (" +
+      data / "answer" + ")\n";
   EXPECT_EQ(1, validator.exitCode);
   EXPECT_EQ(line, ReadFile(feedback / "judgemessage.txt"));
   EXPECT_EQ(line, validator.stderrBytes);
   const RunResult cms = ::Run(
-      CmsPath, {data / "input", data / "answer", data / "output"},
-      work.path());
+      CmsPath, {data / "input", data / "answer", data / "output"}, work.path());
   EXPECT_EQ(1, cms.exitCode);
   EXPECT_EQ(line, cms.stderrBytes);
   EXPECT_EQ("", cms.stdoutBytes);
@@ -274,9 +275,9 @@ TEST(JudgesTest, ReadOnlyFilesOfAnotherUserAreRead) {
   TempDir feedback;
   RunOptions fromFile = unprivileged;
   fromFile.standardInput = data / "output";
-  const RunResult validator = ::Run(
-      ValidatorPath, {"input", "answer", feedback.path()}, data.path(),
-      fromFile);
+  const RunResult validator =
+      ::Run(ValidatorPath, {"input", "answer", feedback.path()}, data.path(),
+            fromFile);
   EXPECT_EQ(42, validator.exitCode) << validator.stderrBytes;
   EXPECT_EQ("accepted\n", ReadFile(feedback / "judgemessage.txt"));
   const RunResult cms =
@@ -285,7 +286,7 @@ TEST(JudgesTest, ReadOnlyFilesOfAnotherUserAreRead) {
   EXPECT_EQ("1.0\n", cms.stdoutBytes);
   EXPECT_EQ("translate:success\n", cms.stderrBytes);
   const RunResult classic = ::Run(CheckerPath, {"input", "output", "answer"},
-                                data.path(), unprivileged);
+                                  data.path(), unprivileged);
   EXPECT_EQ(5, classic.exitCode);
   EXPECT_EQ(Shown(ToCp866("ОШИБКА Ошибка открытия файла input \r\n")),
             classic.console);
@@ -301,8 +302,9 @@ TEST(JudgesTest, AFeedbackFolderThatCannotTakeTheMessageIsAJudgingError) {
   dir.Write("plain", "");
   TempDir locked;
   chmod(locked.path().c_str(), 0555);
-  const std::string cannot = "judging error: cannot create judgemessage.txt "
-                             "in the feedback folder \"";
+  const std::string cannot =
+      "judging error: cannot create judgemessage.txt "
+      "in the feedback folder \"";
   const std::string why = "\": it is missing or not writable\n";
   struct Case {
     std::string folder;
@@ -320,8 +322,8 @@ TEST(JudgesTest, AFeedbackFolderThatCannotTakeTheMessageIsAJudgingError) {
     RunOptions options;
     options.unprivileged = true;  // root could write the locked folder
     options.standardInput = dir / "output";
-    const RunResult run =
-        ::Run(ValidatorPath, {"input", "answer", c.folder}, dir.path(), options);
+    const RunResult run = ::Run(ValidatorPath, {"input", "answer", c.folder},
+                                dir.path(), options);
     EXPECT_EQ(1, run.exitCode);
     EXPECT_EQ(c.message, run.stderrBytes);
     EXPECT_EQ("", run.stdoutBytes);
@@ -399,8 +401,8 @@ TEST(JudgesTest, AWrongNumberOfParametersIsAJudgingErrorWithTheUsage) {
     const auto before = Contents(dir.path());
     RunOptions options;
     // The usage names the program after the last slash of its path.
-    options.programName = std::string("/usr/bin/") +
-                          fs::path(c.program).filename().string();
+    options.programName =
+        std::string("/usr/bin/") + fs::path(c.program).filename().string();
     options.standardInput = dir / "output";
     const RunResult run = ::Run(c.program, c.args, dir.path(), options);
     EXPECT_EQ(1, run.exitCode);
@@ -479,14 +481,14 @@ TEST(JudgesTest, AVerdictThatCannotBeWrittenIsAJudgingError) {
   const RunResult validator = ::Run(
       ValidatorPath, {"input", "answer", feedback.path()}, dir.path(), options);
   EXPECT_EQ(1, validator.exitCode);
-  EXPECT_EQ("judging error: cannot write " + feedback / "judgemessage.txt" +
-                "\n",
-            validator.stderrBytes);
+  EXPECT_EQ(
+      "judging error: cannot write " + feedback / "judgemessage.txt" + "\n",
+      validator.stderrBytes);
   // The shell gives the checker a standard output that is full.
-  const RunResult cms =
-      ::Run("/bin/sh", {"-c", "exec \"$0\" \"$@\" >/dev/full", CmsPath, "input",
-                      "answer", "output"},
-          dir.path());
+  const RunResult cms = ::Run("/bin/sh",
+                              {"-c", "exec \"$0\" \"$@\" >/dev/full", CmsPath,
+                               "input", "answer", "output"},
+                              dir.path());
   EXPECT_EQ(1, cms.exitCode);
   EXPECT_EQ("judging error: cannot write the outcome to standard output\n",
             cms.stderrBytes);

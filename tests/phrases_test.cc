@@ -60,13 +60,15 @@ TEST(PhrasesTest, ArgumentsGoWhereEachLanguagePutsThem) {
               Bytes(Say(PhraseGreater, seven, five)));
     EXPECT_EQ("expected an integer, found \"x\"",
               Bytes(Say(PhraseNotAnInteger, Make("x"))));
-    EXPECT_EQ("m (answer)", Bytes(Say(PhraseInFile, Make("m"), Make("answer"))));
+    EXPECT_EQ("m (answer)",
+              Bytes(Say(PhraseInFile, Make("m"), Make("answer"))));
   }
   EXPECT_EQ(ToCp866("Меньше, чем у жюри"), Bytes(Say(PhraseLess, five, seven)));
   EXPECT_EQ(ToCp866("Вместо \"x\" ожидалось целое число"),
             Bytes(Say(PhraseNotAnInteger, Make("x"))));
   // Arguments are put in as they are, a byte 1 or 2 in them included.
-  EXPECT_EQ("\x02 (\x01)", Bytes(Say(PhraseInFile, Make("\x02"), Make("\x01"))));
+  EXPECT_EQ("\x02 (\x01)",
+            Bytes(Say(PhraseInFile, Make("\x02"), Make("\x01"))));
 }
 
 TEST(PhrasesTest, TheWholeIsCutAt255Bytes) {

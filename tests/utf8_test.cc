@@ -29,16 +29,16 @@ TEST(Utf8Test, SafeTextKeepsCharactersAndReplacesControlsAndInvalidBytes) {
       {"wrong answer: 5", "wrong answer: 5"},
       {"caf\xc3\xa9 \xd0\xb6 \xe2\x82\xac \xf0\x9f\x98\x80",
        "caf\xc3\xa9 \xd0\xb6 \xe2\x82\xac \xf0\x9f\x98\x80"},  // 2 to 4 bytes
-      {"\xc2\xa0", "\xc2\xa0"},          // no-break space: not a control
-      {"\x1b[31m", R + "[31m"},          // ESC
+      {"\xc2\xa0", "\xc2\xa0"},  // no-break space: not a control
+      {"\x1b[31m", R + "[31m"},  // ESC
       {"a\tb\nc\rd", "a" + R + "b" + R + "c" + R + "d"},
       {std::string("\0x", 2), R + "x"},  // NUL
       {"\x7f", R},                       // DEL
       {"\xc2\x85\xc2\x9b", R + R},       // C1 controls NEL and CSI
       {"\xff\xfe", R + R},
-      {"\xc0\xaf", R + R},               // overlong
-      {"\xe2\x82", R + R},               // cut short
-      {"\xed\xa0\x80", R + R + R},       // a surrogate
+      {"\xc0\xaf", R + R},                  // overlong
+      {"\xe2\x82", R + R},                  // cut short
+      {"\xed\xa0\x80", R + R + R},          // a surrogate
       {"\xf4\x90\x80\x80", R + R + R + R},  // beyond U+10FFFF
   };
   for (const auto& c : cases) {

@@ -65,8 +65,9 @@ TEST(WineJudgesTest, TheValidatorReadsItsStandardInputFromAFileAndAPipe) {
   };
   const RunResult piped = RunUnderWine(
       ValidatorPath, {"input", "answer", "feedback"}, dir, throughPipe);
-  const std::string line = "wrong answer: 18446744073709551615 is less than "
-                           "the jury's 18446744073709551616\n";
+  const std::string line =
+      "wrong answer: 18446744073709551615 is less than "
+      "the jury's 18446744073709551616\n";
   EXPECT_EQ(43, piped.exitCode);
   EXPECT_EQ(line, ReadFile(dir / "feedback/judgemessage.txt"));
   EXPECT_EQ(line, piped.stderrBytes);
@@ -82,9 +83,10 @@ TEST(WineJudgesTest, TheValidatorRefusesAMissingFeedbackFolder) {
   const RunResult run = RunUnderWine(
       ValidatorPath, {"input", "answer", "missing"}, dir, fromFile);
   EXPECT_EQ(1, run.exitCode);
-  EXPECT_EQ("judging error: cannot create judgemessage.txt in the feedback "
-            "folder \"missing\": it is missing or not writable\n",
-            run.stderrBytes);
+  EXPECT_EQ(
+      "judging error: cannot create judgemessage.txt in the feedback "
+      "folder \"missing\": it is missing or not writable\n",
+      run.stderrBytes);
 }
 
 TEST(WineJudgesTest, TheCmsCheckerWritesOutcomeAndMessage) {
