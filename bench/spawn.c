@@ -49,7 +49,8 @@ static double Run(char** command, int status, const char* input) {
   }
   const double elapsed = Now() - start;
   posix_spawn_file_actions_destroy(&files);
-  const int code = WIFEXITED(ended) ? WEXITSTATUS(ended) : 128 + WTERMSIG(ended);
+  const int code =
+      WIFEXITED(ended) ? WEXITSTATUS(ended) : 128 + WTERMSIG(ended);
   if (code != status) {
     fprintf(stderr, "%s: exit status %d, expected %d\n", command[0], code,
             status);
@@ -65,8 +66,9 @@ int main(int argc, char** argv) {
   }
   const int runs = argc > 1 ? atoi(argv[1]) : 0;
   if (split + 2 >= argc || split == 4 || runs < 1 || runs > MaxRuns) {
-    fprintf(stderr,
-            "usage: spawn RUNS INPUT STATUS REFERENCE... -- STATUS TARGET...\n");
+    fprintf(
+        stderr,
+        "usage: spawn RUNS INPUT STATUS REFERENCE... -- STATUS TARGET...\n");
     return 2;
   }
   argv[split] = NULL;

@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
         fstat(files[i], &info);
       }
     }
-    int file = open(argv[4],
-                    O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK,
-                    0666);
+    int file = open(
+        argv[4],
+        O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, 0666);
     fcntl(file, F_SETFL, 0);
     write(file, result, sizeof result - 1);
     close(file);

@@ -13,11 +13,11 @@
 #include <string>
 
 #include <intcheck/compare/compare.h>
+#include <intcheck/fuzz/fuzz_platform.h>
 #include <intcheck/fuzz/reference_integer.h>
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/command_line.h>
 #include <intcheck/platform/console.h>
-#include <intcheck/fuzz/fuzz_platform.h>
 #include <intcheck/platform/process.h>
 
 namespace intcheck {
@@ -334,8 +334,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setup.present = flags & (2 << i);
     setup.writable = !(faults & (1 << i));
     setup.failAt = data[3 + i] == 0xFF ? -1 : data[3 + i];
-    size_t length = i < 2 ? static_cast<size_t>(Length16(data + 6 + 2 * i))
-                          : size - at;
+    size_t length =
+        i < 2 ? static_cast<size_t>(Length16(data + 6 + 2 * i)) : size - at;
     length = length < size - at ? length : size - at;
     setup.bytes.assign(reinterpret_cast<const char*>(data + at), length);
     at += length;

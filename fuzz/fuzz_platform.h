@@ -14,8 +14,8 @@ struct FuzzFile {
   const char* path = nullptr;  // matched against the whole path
   const uint8_t* bytes = nullptr;
   int length = 0;
-  bool writable = true;        // the read-and-write open succeeds
-  int failAt = -1;             // a read at this offset or beyond fails
+  bool writable = true;  // the read-and-write open succeeds
+  int failAt = -1;       // a read at this offset or beyond fails
 };
 
 // What one check may meet, set before it runs, and what it left behind.
@@ -25,17 +25,17 @@ struct FuzzWorld {
 
   FuzzFile files[MaxFiles];
   int fileCount = 0;
-  int chunk = 1;                // the most bytes one read returns
-  bool createFails = false;     // of the file created for writing
+  int chunk = 1;             // the most bytes one read returns
+  bool createFails = false;  // of the file created for writing
   bool writeFails = false;
   bool closeFails = false;
   bool absentBySystem = false;  // opening a missing file fails by the system
 
-  bool created = false;         // a file was created for writing
+  bool created = false;  // a file was created for writing
   int writtenCount = 0;
-  char written[Capacity];       // the bytes written to it
+  char written[Capacity];  // the bytes written to it
   int consoleCount = 0;
-  char console[Capacity];       // console bytes; a beep shows as BEL
+  char console[Capacity];  // console bytes; a beep shows as BEL
 };
 
 extern FuzzWorld fuzzWorld;

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool valid = ParseInteger(token, &value);
   const bool expectedValid = ReferenceInteger(text, &expected);
   if (valid != expectedValid || (valid && value != expected)) {
-    fprintf(stderr, "token \"%s\": accepted %d value %d, expected %d value %d\n",
+    fprintf(stderr,
+            "token \"%s\": accepted %d value %d, expected %d value %d\n",
             text.c_str(), valid, value, expectedValid, expected);
     abort();
   }

@@ -28,9 +28,7 @@ std::string String(const ShortText& text) {
   return std::string(text.bytes, text.length);
 }
 
-int Sign(int order) {
-  return (order > 0) - (order < 0);
-}
+int Sign(int order) { return (order > 0) - (order < 0); }
 
 [[noreturn]] void Fail(const char* what, const std::string& left,
                        const std::string& right, int found, int expected) {

@@ -3,8 +3,8 @@
 #include <setjmp.h>
 #include <stdlib.h>
 
-#include <intcheck/platform/file.h>
 #include <intcheck/fuzz/fuzz_platform.h>
+#include <intcheck/platform/file.h>
 
 namespace intcheck {
 

@@ -31,7 +31,8 @@ inline bool ReferenceInteger(const std::string& token, int32_t* value) {
     if (rest.size() > 8) {
       return false;
     }
-    uint32_t pattern = static_cast<uint32_t>(strtoul(rest.c_str(), nullptr, 16));
+    uint32_t pattern =
+        static_cast<uint32_t>(strtoul(rest.c_str(), nullptr, 16));
     if (negative) {
       pattern = ~pattern + 1;
     }

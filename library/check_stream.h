@@ -9,9 +9,9 @@
 
 #include <intcheck/library/char_set.h>
 #include <intcheck/library/long_integer.h>
-#include <intcheck/text/short_text.h>
 #include <intcheck/library/verdict.h>
 #include <intcheck/platform/file.h>
+#include <intcheck/text/short_text.h>
 
 namespace intcheck {
 
@@ -30,16 +30,16 @@ struct CheckStream {
   static constexpr int BufferSize = 256 * 1024;
   static constexpr int FirstFetchSize = 4 * 1024;
 
-  ShortText name;    // the file's name for messages, in their encoding
+  ShortText name;  // the file's name for messages, in their encoding
   StreamRole role;
   uint8_t current;   // the look-ahead, EndMarker at the end
   const char* path;  // the whole name for file operations
   FileHandle file;
   bool isOpen;
-  int64_t size;      // measured at Open where the convention measures; read
-                     // by nothing
-  int position;      // next unread byte of buffer
-  int filled;        // bytes of buffer holding data
+  int64_t size;  // measured at Open where the convention measures; read
+                 // by nothing
+  int position;  // next unread byte of buffer
+  int filled;    // bytes of buffer holding data
   uint8_t buffer[BufferSize];
 
   // Binds the stream to a file and loads its first character. A contestant's

@@ -36,10 +36,10 @@ ShortText ProgramName() {
 
 // A parameter count the call does not have, with the call it needs.
 [[noreturn]] void WrongCount(const ShortText& parameters) {
-  Finish(VerdictCheckerError,
-         Text(u8"wrong number of parameters: ") +
-             DecimalText(ProcessParameterCount()) + Text(u8" given; usage: ") +
-             MessageValue(ProgramName()) + parameters);
+  Finish(VerdictCheckerError, Text(u8"wrong number of parameters: ") +
+                                  DecimalText(ProcessParameterCount()) +
+                                  Text(u8" given; usage: ") +
+                                  MessageValue(ProgramName()) + parameters);
 }
 
 void BindClassic() {
@@ -68,8 +68,9 @@ void BindClassic() {
 void BindValidator() {
   const int count = ProcessParameterCount();
   if (count < 3) {
-    WrongCount(Text(u8" input_file answer_file feedback_dir < "
-                    u8"contestant_output"));
+    WrongCount(
+        Text(u8" input_file answer_file feedback_dir < "
+             u8"contestant_output"));
   }
   OpenFeedbackFolder(ProcessParameter(3));
   if (count > 3) {

@@ -180,8 +180,9 @@ void Finish(VerdictCode code, const ShortText& comment) {
     ConsoleBind();
     resultPath = "";
     verdict.code = VerdictCheckerError;
-    verdict.comment = Text(u8"Проверка не начата: программа проверки не вызвала "
-                           u8"StartCheck");
+    verdict.comment = Text(
+        u8"Проверка не начата: программа проверки не вызвала "
+        u8"StartCheck");
   }
   if (verdict.code == VerdictOk && !outputStream.RestIsBlank()) {
     verdict = {VerdictFormatError, Say(PhraseSurplus), true};
@@ -190,8 +191,9 @@ void Finish(VerdictCode code, const ShortText& comment) {
     verdict.comment = Say(PhraseInvalidCode);
   } else if (IsPartialCredit(verdict.code) && !ActiveRules().partialCredit) {
     verdict.code = VerdictCheckerError;
-    verdict.comment = Text(u8"partial credit is not a verdict of this "
-                           u8"calling convention");
+    verdict.comment = Text(
+        u8"partial credit is not a verdict of this "
+        u8"calling convention");
   }
   Outlets[activeConvention](verdict);
   ProcessExit(VerdictCheckerError);  // not reached: each outlet ends it
@@ -202,9 +204,8 @@ void FinishComparison(int order, const ShortText& contestant,
   if (order == 0) {
     Finish(VerdictOk, ShortText{});
   }
-  Finish(VerdictWrongAnswer,
-         Say(order < 0 ? PhraseLess : PhraseGreater, MessageValue(contestant),
-             MessageValue(jury)));
+  Finish(VerdictWrongAnswer, Say(order < 0 ? PhraseLess : PhraseGreater,
+                                 MessageValue(contestant), MessageValue(jury)));
 }
 
 }  // namespace intcheck

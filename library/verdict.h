@@ -23,8 +23,8 @@ inline constexpr VerdictCode VerdictPartialBase = 6;
 // otherwise 3, which Finish refuses as an invalid code.
 constexpr VerdictCode PartialVerdict(int n) {
   const int code = VerdictPartialBase + n;
-  const bool partial = (code >= VerdictPartialBase && code <= 127) ||
-                       (code >= -128 && code < 0);
+  const bool partial =
+      (code >= VerdictPartialBase && code <= 127) || (code >= -128 && code < 0);
   return static_cast<VerdictCode>(partial ? code : 3);
 }
 

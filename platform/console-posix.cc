@@ -52,9 +52,8 @@ void ConsoleBind() {
   }
   if (isatty(sinkFd)) {
     int keyboardType = 0;
-    sinkKind = ioctl(sinkFd, KDGKBTYPE, &keyboardType) == 0
-                   ? SinkVirtualConsole
-                   : SinkTerminal;
+    sinkKind = ioctl(sinkFd, KDGKBTYPE, &keyboardType) == 0 ? SinkVirtualConsole
+                                                            : SinkTerminal;
   }
 }
 

@@ -57,10 +57,9 @@ void WritePlainText(const char* bytes, int count) {
   char encoded[1024];
   for (int next = 0; next < count;) {
     ConsoleWriteRaw(encoded, EncodeConsoleText(bytes, count, &next, encoded,
-                                        sizeof encoded));
+                                               sizeof encoded));
   }
 }
-
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include <intcheck/text/command_line_split.h>
 #include <intcheck/platform/console_sink.h>
+#include <intcheck/text/command_line_split.h>
 
 namespace intcheck {
 
@@ -35,9 +35,8 @@ BOOL WINAPI OnControl(DWORD event) {
 // Takes the parameters from the wide command line, each converted to
 // UTF-8, splitting it where it lies: the system's own splitter allocates.
 void TakeCommandLine() {
-  parameterCount = SplitCommandLine(GetCommandLineW(), storage,
-                                    StorageCapacity, parameters,
-                                    MaxParameters) -
+  parameterCount = SplitCommandLine(GetCommandLineW(), storage, StorageCapacity,
+                                    parameters, MaxParameters) -
                    1;
 }
 

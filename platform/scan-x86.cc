@@ -16,8 +16,8 @@ constexpr bool IsBlank(uint8_t b) {
 __m128i Blanks16(__m128i v) {
   const __m128i spaceOrLf = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(32)),
                                          _mm_cmpeq_epi8(v, _mm_set1_epi8(10)));
-  const __m128i tabOrCr = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)),
-                                         _mm_set1_epi8(13));
+  const __m128i tabOrCr =
+      _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8(13));
   return _mm_or_si128(spaceOrLf, tabOrCr);
 }
 
@@ -42,10 +42,9 @@ int ScanSse2(const uint8_t* bytes, int count) {
 // look-up gives b back; the unused entries are 0, which no byte with a
 // nonzero low nibble equals. The result has 0xFF for each blank.
 __attribute__((target("avx2"))) __m256i Blanks32(const uint8_t* at) {
-  const __m256i table =
-      _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r',
-                       0, 0, ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0,
-                       '\r', 0, 0);
+  const __m256i table = _mm256_setr_epi8(
+      ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0, ' ', 0, 0, 0,
+      0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
   const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
   return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
 }
@@ -59,9 +58,9 @@ __attribute__((target("avx2"))) int ScanAvx2(const uint8_t* bytes, int count) {
   // 128 bytes a round, one test for all four.
   for (; i + 128 <= count; i += 128) {
     const uint8_t* at = bytes + i;
-    const __m256i all =
-        _mm256_and_si256(_mm256_and_si256(Blanks32(at), Blanks32(at + 32)),
-                         _mm256_and_si256(Blanks32(at + 64), Blanks32(at + 96)));
+    const __m256i all = _mm256_and_si256(
+        _mm256_and_si256(Blanks32(at), Blanks32(at + 32)),
+        _mm256_and_si256(Blanks32(at + 64), Blanks32(at + 96)));
     if (Mask32(all) != 0xFFFFFFFFu) {
       break;
     }

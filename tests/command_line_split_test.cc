@@ -110,8 +110,7 @@ TEST(CommandLineSplitTest, CountsWhatDoesNotFit) {
             Split(u"p a b c d", 256, 3));
   // Storage for "p", "a" and their NULs only: "bcd" does not fit, and
   // nothing after it is stored even where it would fit.
-  EXPECT_EQ((Parameters{"p", "a", Unstored, Unstored}),
-            Split(u"p a bcd e", 5));
+  EXPECT_EQ((Parameters{"p", "a", Unstored, Unstored}), Split(u"p a bcd e", 5));
   EXPECT_EQ((Parameters{"p", "a", "b"}), Split(u"p a b", 6));
   EXPECT_EQ((Parameters{Unstored}), Split(u"p", 1));
   // A character is stored whole or not at all.

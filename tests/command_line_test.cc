@@ -320,8 +320,8 @@ TEST(CommandLineTest, UsingTheLibraryBeforeStartCheckSaysItWasNotStarted) {
   const std::string message =
       "^ОШИБКА Проверка не начата: программа проверки не вызвала StartCheck "
       "\r\n$";
-  EXPECT_EXIT((setsid(), outputStream.ReadNumber()),
-              testing::ExitedWithCode(5), message);
+  EXPECT_EXIT((setsid(), outputStream.ReadNumber()), testing::ExitedWithCode(5),
+              message);
   EXPECT_EXIT((setsid(), answerStream.TakeChar()), testing::ExitedWithCode(5),
               message);
   EXPECT_EXIT((setsid(), Finish(VerdictOk, Text(u8""))),

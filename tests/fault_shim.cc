@@ -85,8 +85,7 @@ extern "C" ssize_t read(int fd, void* buffer, size_t count) {
   return Allowed(fd, &count) ? real(fd, buffer, count) : -1;
 }
 
-extern "C" ssize_t __read_chk(int fd, void* buffer, size_t count,
-                              size_t size) {
+extern "C" ssize_t __read_chk(int fd, void* buffer, size_t count, size_t size) {
   static const auto real =
       Next<ssize_t (*)(int, void*, size_t, size_t)>("__read_chk");
   return Allowed(fd, &count) ? real(fd, buffer, count, size) : -1;

@@ -8,8 +8,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -75,9 +75,7 @@ uint64_t SignalSet(int pid, const std::string& field) {
   return 0;
 }
 
-bool InSet(uint64_t set, int signal) {
-  return (set >> (signal - 1)) & 1;
-}
+bool InSet(uint64_t set, int signal) { return (set >> (signal - 1)) & 1; }
 
 // Waits until the signal is in the process's set, e.g. until the checker's
 // start-up has set its handler; false when that does not come in 10 s.
@@ -136,8 +134,8 @@ TEST(FaultTest, ReadErrorAtStartUpInEachFile) {
     SCOPED_TRACE(c.role);
     TempDir dir;
     std::vector<std::string> args = {dir.Write("input", "1"),
-                                      dir.Write("output", "1"),
-                                      dir.Write("answer", "1"), "result"};
+                                     dir.Write("output", "1"),
+                                     dir.Write("answer", "1"), "result"};
     args[c.role] = Unreadable;
     RunResult run = ::Run(CheckerPath, args, dir.path(), InTerminal());
     EXPECT_EQ(5, run.exitCode);
@@ -176,15 +174,16 @@ TEST(FaultTest, ReadErrorInTheMiddleOfEachFile) {
     PreloadFaults(&environment);
     environment.Set("INTCHECK_FAIL_READ",
                     std::to_string(c.failAt) + ":" + (dir / c.file));
-    RunResult run = ::Run(DynamicCheckerPath, {"input", "output", "answer"},
-                        dir.path());
+    RunResult run =
+        ::Run(DynamicCheckerPath, {"input", "output", "answer"}, dir.path());
     EXPECT_EQ(c.exitCode, run.exitCode);
     const std::string verdict = c.exitCode == 5 ? "ОШИБКА" : "ok";
     EXPECT_EQ(verdict + " " + c.comment + " \r\n", run.console)
         << Escaped(run.console);
 
-    RunResult withResult = ::Run(
-        DynamicCheckerPath, {"input", "output", "answer", "result"}, dir.path());
+    RunResult withResult =
+        ::Run(DynamicCheckerPath, {"input", "output", "answer", "result"},
+              dir.path());
     EXPECT_EQ(c.exitCode == 5 ? 5 : 0, withResult.exitCode);
     EXPECT_EQ(c.exitCode == 5, !FileExists(dir / "result"));
   }
@@ -370,9 +369,10 @@ TEST(FaultTest, ResultFileThatIsOneOfTheCheckFilesIsNeverWritten) {
       {"an input nobody may read",
        {"unreadable", "output", "answer", "unreadable"}},
   };
-  const std::map<std::string, std::string> files = {
-      {"input", "1 2 3"}, {"output", "5"}, {"answer", "5\n"},
-      {"unreadable", "6"}};
+  const std::map<std::string, std::string> files = {{"input", "1 2 3"},
+                                                    {"output", "5"},
+                                                    {"answer", "5\n"},
+                                                    {"unreadable", "6"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const auto& [name, bytes] : files) {
@@ -564,12 +564,13 @@ TEST(FaultTest, ConsoleThatCannotBeWrittenLeavesVerdictAndExitCode) {
       RunOptions options;
       options.closeStandardError = closed;
       options.brokenStandardError = !closed;
-      RunResult run =
-          ::Run(CheckerPath, {"input", "output", "answer"}, dir.path(), options);
+      RunResult run = ::Run(CheckerPath, {"input", "output", "answer"},
+                            dir.path(), options);
       EXPECT_EQ(c.exitCode, run.exitCode);
       EXPECT_EQ("", run.stdoutBytes);
-      RunResult file = ::Run(CheckerPath, {"input", "output", "answer", "result"},
-                           dir.path(), options);
+      RunResult file =
+          ::Run(CheckerPath, {"input", "output", "answer", "result"},
+                dir.path(), options);
       EXPECT_EQ(c.result.empty() ? 5 : 0, file.exitCode);
       EXPECT_EQ(c.result, ReadFile(dir / "result"));
       // The files read stay as they were.

@@ -139,9 +139,8 @@ Child StartChild(const std::string& program,
     started.terminalMaster = master;
     started.terminal = slave;
   }
-  std::vector<std::string> argv0 = {options.programName.empty()
-                                        ? program
-                                        : options.programName};
+  std::vector<std::string> argv0 = {
+      options.programName.empty() ? program : options.programName};
   if (options.emptyProgramName) {
     argv0[0].clear();
   }
@@ -183,7 +182,8 @@ Child StartChild(const std::string& program,
     // not be able to reach the folder it was built in.
     const int programFd =
         dropRoot ? open(program.c_str(), O_RDONLY | O_CLOEXEC) : -1;
-    if (dropRoot && (setgid(UnprivilegedId) != 0 || setuid(UnprivilegedId) != 0)) {
+    if (dropRoot &&
+        (setgid(UnprivilegedId) != 0 || setuid(UnprivilegedId) != 0)) {
       Fail("setuid");
     }
     signal(SIGINT, SIG_DFL);
@@ -370,8 +370,8 @@ std::string Shown(const std::string& cp866) {
   // own table; iconv maps these bytes to controls.
   static const char* const ControlGlyphs[32] = {
       " ", "☺", "☻",  "♥", "♦", "♣", "♠", "•", "◘", "○", "\n",
-      "♂", "♀", "\r", "♫", "☼", "►", "◄", "↕",  "‼",  "¶", "§",
-      "▬", "↨", "↑",  "↓", "→", "←", "∟", "↔",  "▲",  "▼"};
+      "♂", "♀", "\r", "♫", "☼", "►", "◄", "↕", "‼", "¶", "§",
+      "▬", "↨", "↑",  "↓", "→", "←", "∟", "↔", "▲", "▼"};
   std::string out;
   for (const unsigned char b : cp866) {
     if (b < 32) {
@@ -385,9 +385,7 @@ std::string Shown(const std::string& cp866) {
   return out;
 }
 
-std::string Cut(const std::string& bytes) {
-  return bytes.substr(0, 255);
-}
+std::string Cut(const std::string& bytes) { return bytes.substr(0, 255); }
 
 std::string CheckBothWays(const TempDir& dir, const Expected& expected) {
   return CheckBothWays(dir, expected, {CheckerPath});

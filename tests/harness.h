@@ -54,11 +54,11 @@ struct RunOptions {
 };
 
 struct RunResult {
-  int exitCode = -1;       // -1 when the child did not exit normally
-  int signal = 0;          // the signal that ended the child; 0 if none
-  std::string console;     // bytes on the terminal, or on stderr without one
-  std::string stdoutBytes; // must stay empty: the verdict never goes there
-  std::string stderrBytes; // with a terminal: must stay empty
+  int exitCode = -1;        // -1 when the child did not exit normally
+  int signal = 0;           // the signal that ended the child; 0 if none
+  std::string console;      // bytes on the terminal, or on stderr without one
+  std::string stdoutBytes;  // must stay empty: the verdict never goes there
+  std::string stderrBytes;  // with a terminal: must stay empty
 };
 
 // Runs a program to its end: StartChild, then WaitForChild.

@@ -40,7 +40,10 @@ std::string ActiveSequence(const std::string& console) {
       return "control byte at " + std::to_string(i);
     }
     // UTF-8, without the C1 controls U+0080..U+009F.
-    int length = b < 0x80 ? 1 : b >= 0xc2 && b < 0xe0 ? 2 : b >= 0xe0 && b < 0xf0 ? 3 : 0;
+    int length = b < 0x80                ? 1
+                 : b >= 0xc2 && b < 0xe0 ? 2
+                 : b >= 0xe0 && b < 0xf0 ? 3
+                                         : 0;
     if (length == 0 || i + static_cast<size_t>(length) > console.size()) {
       return "bad UTF-8 at " + std::to_string(i);
     }
@@ -73,7 +76,8 @@ const std::string Reset = "\x1b[0m";
 const std::string Extra = Cp("Лишняя информация в выходном файле");
 
 std::string NotInteger(const std::string& token) {
-  return (Cp("Вместо \"") + token + Cp("\" ожидалось целое число")).substr(0, 255);
+  return (Cp("Вместо \"") + token + Cp("\" ожидалось целое число"))
+      .substr(0, 255);
 }
 
 std::string Jury(const std::string& message, const std::string& name) {
@@ -157,8 +161,8 @@ TEST(HostileTest, EveryByteAroundTheContestantsValue) {
     if (IsBlank(b) || b == '+' || b == '$' || b == '0') {
       before = Accepted();
     } else if (b == 26) {
-      before = FormatError(
-          Cp("Неожиданный конец файла, ожидалось целое число"));
+      before =
+          FormatError(Cp("Неожиданный конец файла, ожидалось целое число"));
     } else if (b == '-') {
       before = less;
     } else if (IsDigit(b)) {
@@ -182,12 +186,13 @@ TEST(HostileTest, EveryByteAfterTheJurysValue) {
   for (int b = 0; b < 256; ++b) {
     SCOPED_TRACE(b);
     // What follows a blank or byte 26 is never read.
-    const std::string answer = "5" + std::string(1, static_cast<char>(b)) + "junk";
+    const std::string answer =
+        "5" + std::string(1, static_cast<char>(b)) + "junk";
     dir.Write("answer", answer);
     RunOptions terminal;
     terminal.terminal = true;
-    RunResult run = ::Run(CheckerPath, {"input", "output", "answer"},
-                          dir.path(), terminal);
+    RunResult run =
+        ::Run(CheckerPath, {"input", "output", "answer"}, dir.path(), terminal);
     EXPECT_EQ(IsBlank(b) || b == 26 ? 0 : 5, run.exitCode);
     EXPECT_EQ("", ActiveSequence(run.console)) << Escaped(run.console);
   }
@@ -243,9 +248,9 @@ TEST(HostileTest, TokensAroundTheLongestLength) {
                   FormatError(n <= 255 ? NotInteger(letters) : tooLong));
     dir.Write("output", "0");
     dir.Write("answer", zeros);
-    ExpectOutcome(dir, {"input", "output", "answer"},
-                  n <= 255 ? Accepted()
-                           : CheckerError(Jury(tooLong, "answer")));
+    ExpectOutcome(
+        dir, {"input", "output", "answer"},
+        n <= 255 ? Accepted() : CheckerError(Jury(tooLong, "answer")));
   }
 }
 
@@ -310,8 +315,8 @@ TEST(HostileTest, HostileNamesInEveryRole) {
       {"bel\a\a", "bel\a\a"},
       {"cr\rover", "cr\rover"},
       {"bs\b\bx", "bs\b\bx"},
-      {"csi\xc2\x9b" "31m", "csi?31m"},  // U+009B, a one-character CSI
-      {"raw\x9b" "31m", "raw?31m"},      // not UTF-8
+      {"csi\302\23331m", "csi?31m"},  // U+009B, a one-character CSI
+      {"raw\23331m", "raw?31m"},      // not UTF-8
       {"\xd1\x84\xd0\xb0\xd0\xb9\xd0\xbb", Cp("файл")},
       {longName, decoy},
   };
@@ -330,15 +335,16 @@ TEST(HostileTest, HostileNamesInEveryRole) {
     ExpectOutcome(dir, {"input", "five", c.name}, Accepted());
     // Named in messages: a missing output, a malformed answer.
     remove((dir / c.name).c_str());
-    ExpectOutcome(dir, {"input", c.name, "five"},
-                  FormatError((Cp("Отсутствует файл ") + c.text).substr(0, 255)));
+    ExpectOutcome(
+        dir, {"input", c.name, "five"},
+        FormatError((Cp("Отсутствует файл ") + c.text).substr(0, 255)));
     dir.Write(c.name, "x");
     ExpectOutcome(dir, {"input", "five", c.name},
                   CheckerError(Jury(NotInteger("x"), c.text)));
     // As the result file: written at the whole name, the decoy untouched.
     remove((dir / c.name).c_str());
-    RunResult run = ::Run(CheckerPath, {"input", "five", "five", c.name},
-                        dir.path());
+    RunResult run =
+        ::Run(CheckerPath, {"input", "five", "five", c.name}, dir.path());
     EXPECT_EQ(0, run.exitCode);
     EXPECT_EQ(ResultFile(0, "ok", ""), ReadFile(dir / c.name));
     EXPECT_EQ("1", ReadFile(dir / decoy));
@@ -346,7 +352,7 @@ TEST(HostileTest, HostileNamesInEveryRole) {
     RunOptions terminal;
     terminal.terminal = true;
     run = ::Run(CheckerPath, {"input", "five", "five", "missing/" + c.name},
-              dir.path(), terminal);
+                dir.path(), terminal);
     EXPECT_EQ(5, run.exitCode);
     EXPECT_EQ("", ActiveSequence(run.console)) << Escaped(run.console);
   }
@@ -356,11 +362,12 @@ TEST(HostileTest, HostileProgramNameInTheUsageMessage) {
   TempDir dir;
   RunOptions options;
   options.terminal = true;
-  options.programName = "C:\\BIN\\\x1b[2J\x1b[31m\a\r\xc2\x9b" "0m\x9b" "x.exe";
+  options.programName = "C:\\BIN\\\x1b[2J\x1b[31m\a\r\302\2330m\233x.exe";
   RunResult run = ::Run(CheckerPath, {}, dir.path(), options);
   EXPECT_EQ(5, run.exitCode);
   EXPECT_EQ("", ActiveSequence(run.console)) << Escaped(run.console);
-  EXPECT_NE(std::string::npos, run.console.find("←[2J←[31m")) << Escaped(run.console);
+  EXPECT_NE(std::string::npos, run.console.find("←[2J←[31m"))
+      << Escaped(run.console);
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ TEST(HugeBlanksTest, MoreThanFourGibibytesOfBlanksAfterTheValueAreAccepted) {
   RunOptions options;
   options.standardInput = pipe;
   options.alongside = FeedBlanks(pipe, &sent);
-  RunResult run = ::Run(CheckerPath,
-                        {"input", "/dev/stdin", "answer", "result"},
-                        dir.path(), options);
+  RunResult run =
+      ::Run(CheckerPath, {"input", "/dev/stdin", "answer", "result"},
+            dir.path(), options);
   EXPECT_EQ(Blanks, sent);
   EXPECT_EQ(0, run.exitCode);
   EXPECT_EQ(ResultFile(0, "ok", ""), ReadFile(dir / "result"));

@@ -38,7 +38,7 @@ TEST(LongIntegerTest, ParsesSignedDecimalsOfAnyLength) {
       {"0007", "7"},
       {"-0007", "-7"},
       {"+5", "5"},
-      {"2147483648", "2147483648"},  // beyond 32 bits
+      {"2147483648", "2147483648"},                      // beyond 32 bits
       {"-9223372036854775809", "-9223372036854775809"},  // beyond 64 bits
       {"18446744073709551616", "18446744073709551616"},
       {digits255, digits255},  // a whole token of digits
@@ -123,14 +123,14 @@ TEST(LongIntegerTest, FitsInt64WithinTheSigned64BitRangeOnly) {
   } cases[] = {
       {"0", true},
       {"-0", true},
-      {"9223372036854775807", true},    // 2^63 - 1
-      {"9223372036854775808", false},   // 2^63
-      {"-9223372036854775808", true},   // -2^63
+      {"9223372036854775807", true},   // 2^63 - 1
+      {"9223372036854775808", false},  // 2^63
+      {"-9223372036854775808", true},  // -2^63
       {"-9223372036854775809", false},
       {"0009223372036854775807", true},  // leading zeros do not count
-      {"9223372036854775797", true},    // a digit below at the end
-      {"9223372036854775817", false},   // the last digits decide
-      {"8999999999999999999", true},    // 19 digits, the first decides
+      {"9223372036854775797", true},     // a digit below at the end
+      {"9223372036854775817", false},    // the last digits decide
+      {"8999999999999999999", true},     // 19 digits, the first decides
       {"9300000000000000000", false},
       {"999999999999999999", true},     // 18 digits
       {"10000000000000000000", false},  // 20 digits

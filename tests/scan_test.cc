@@ -65,8 +65,8 @@ void ExpectVerdict(const Case& c, const std::string& answer = "5\n") {
   dir.Write("input", "");
   dir.Write("output", c.output);
   dir.Write("answer", answer);
-  const RunResult run = Run(CheckerPath, {"input", "output", "answer"},
-                            dir.path());
+  const RunResult run =
+      Run(CheckerPath, {"input", "output", "answer"}, dir.path());
   EXPECT_EQ(c.console, run.console) << Escaped(run.console);
   EXPECT_EQ(std::string(c.console) == Accepted ? 0 : 2, run.exitCode);
 }
@@ -77,8 +77,8 @@ bool IsBlankByRule(uint8_t b) { return BlankChars.Contains(b); }
 // byte value at every place, against the byte rule.
 template <typename Scan>
 void ExpectScanMatchesByteRule(Scan scan) {
-  const int lengths[] = {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33,
-                         63, 64, 127, 128, 129, 255, 256, 300};
+  const int lengths[] = {0,  1,  7,  8,   9,   15,  16,  17,  31, 32,
+                         33, 63, 64, 127, 128, 129, 255, 256, 300};
   for (const int length : lengths) {
     // Blanks go on past the end, which the scan must not count.
     std::string bytes = Blanks(static_cast<size_t>(length)) + "  ";
@@ -88,7 +88,8 @@ void ExpectScanMatchesByteRule(Scan scan) {
       const char kept = bytes[static_cast<size_t>(at)];
       for (int b = 0; b < 256; ++b) {
         bytes[static_cast<size_t>(at)] = static_cast<char>(b);
-        const int expected = IsBlankByRule(static_cast<uint8_t>(b)) ? length : at;
+        const int expected =
+            IsBlankByRule(static_cast<uint8_t>(b)) ? length : at;
         ASSERT_EQ(expected, scan(data, length))
             << "length " << length << ", byte " << b << " at " << at;
       }
@@ -109,14 +110,14 @@ TEST(ScanTest, PortableScanFindsTheSameRunAsTheByteRule) {
 
 TEST(ScanTest, BlankTailEndsAtByte26OrTheEndOfFile) {
   const Case cases[] = {
-      {"byte 26 in the first buffer", BlanksUpTo(1000, "\x1a" "x"), Accepted},
-      {"byte 26 after a long blank run",
-       BlanksUpTo(SecondEnd + 5000, "\x1a" "x"), Accepted},
-      {"byte 26 last of the first buffer", BlanksUpTo(FirstEnd - 1, "\x1a" "x"),
+      {"byte 26 in the first buffer", BlanksUpTo(1000, "\032x"), Accepted},
+      {"byte 26 after a long blank run", BlanksUpTo(SecondEnd + 5000, "\032x"),
        Accepted},
-      {"byte 26 last of the second buffer",
-       BlanksUpTo(SecondEnd - 1, "\x1a" "x"), Accepted},
-      {"byte 26 first of the second buffer", BlanksUpTo(FirstEnd, "\x1a" "x"),
+      {"byte 26 last of the first buffer", BlanksUpTo(FirstEnd - 1, "\032x"),
+       Accepted},
+      {"byte 26 last of the second buffer", BlanksUpTo(SecondEnd - 1, "\032x"),
+       Accepted},
+      {"byte 26 first of the second buffer", BlanksUpTo(FirstEnd, "\032x"),
        Accepted},
       {"file of exactly the first buffer", BlanksUpTo(FirstEnd, ""), Accepted},
       {"file of exactly two buffers", BlanksUpTo(SecondEnd, ""), Accepted},
@@ -156,10 +157,10 @@ TEST(ScanTest, NonBlankAfterBlanksIsSurplusWhereverItFalls) {
 TEST(ScanTest, BlanksBeforeTheNumberSpanBuffers) {
   ExpectVerdict({"number after two buffers of blanks",
                  Blanks(SecondEnd + 10) + "5\n", Accepted});
-  ExpectVerdict({"number first of the second buffer", Blanks(FirstEnd) + "5",
-                 Accepted});
-  ExpectVerdict({"byte 26 after the blanks", Blanks(SecondEnd) + "\x1a" "5",
-                 NoNumber});
+  ExpectVerdict(
+      {"number first of the second buffer", Blanks(FirstEnd) + "5", Accepted});
+  ExpectVerdict(
+      {"byte 26 after the blanks", Blanks(SecondEnd) + "\0325", NoNumber});
   ExpectVerdict({"only blanks", Blanks(SecondEnd), NoNumber});
   // The jury's answer is read by the same scan.
   ExpectVerdict({"answer after blanks across buffers", "5\n", Accepted},
@@ -182,8 +183,8 @@ RunResult RunWithPipe(const std::string& output) {
     size_t done = 0;
     size_t piece = 1;
     while (fd >= 0 && done < output.size()) {
-      const ssize_t written =
-          write(fd, output.data() + done, std::min(piece, output.size() - done));
+      const ssize_t written = write(fd, output.data() + done,
+                                    std::min(piece, output.size() - done));
       if (written <= 0) {
         break;
       }
@@ -195,8 +196,8 @@ RunResult RunWithPipe(const std::string& output) {
     }
     finished = true;
   });
-  const RunResult run = Run(CheckerPath, {"input", "output", "answer"},
-                            dir.path());
+  const RunResult run =
+      Run(CheckerPath, {"input", "output", "answer"}, dir.path());
   // A checker that never opened the pipe leaves the writer waiting for a
   // reader: a reader that comes and goes lets its open, then its writes, fail.
   while (!finished) {
@@ -213,11 +214,10 @@ RunResult RunWithPipe(const std::string& output) {
 TEST(ScanTest, PipeGivesTheSameVerdicts) {
   const Case cases[] = {
       {"blanks only", BlanksUpTo(3 * SecondEnd, ""), Accepted},
-      {"byte 26 then anything", BlanksUpTo(3 * SecondEnd, "\x1a" "x"),
-       Accepted},
+      {"byte 26 then anything", BlanksUpTo(3 * SecondEnd, "\032x"), Accepted},
       {"non-blank at the end", BlanksUpTo(3 * SecondEnd, "x"), Surplus},
-      {"non-blank early, writer cut off", BlanksUpTo(100, std::string("x") += Blanks(SecondEnd)),
-       Surplus},
+      {"non-blank early, writer cut off",
+       BlanksUpTo(100, std::string("x") += Blanks(SecondEnd)), Surplus},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <intcheck/text/cp866.h>
 #include <intcheck/tests/harness.h>
+#include <intcheck/text/cp866.h>
 
 namespace intcheck {
 
@@ -153,10 +153,13 @@ TEST(ShortTextTest, ElideMiddleKeepsBothEndsOfALongText) {
        std::string(19, '7') + "..." + std::string(18, '7')},
       {"abcdef", 5, "a...f"},
       {e40, 40, e40},  // 80 bytes, 40 characters
-      {e40 + "x", 40, [&] {
+      {e40 + "x", 40,
+       [&] {
          std::string head, tail;
-         for (int i = 0; i < 19; ++i) head += e;
-         for (int i = 0; i < 17; ++i) tail += e;
+         for (int i = 0; i < 19; ++i)
+           head += e;
+         for (int i = 0; i < 17; ++i)
+           tail += e;
          return head + "..." + tail + "x";
        }()},
       // A byte that is not valid UTF-8 counts as one character.

@@ -41,9 +41,7 @@ RunOptions OnTerminal() {
 }
 
 // The colour sequence of an SGR foreground code: blink off, colour set.
-std::string Color(int code) {
-  return "\x1b[25;" + std::to_string(code) + "m";
-}
+std::string Color(int code) { return "\x1b[25;" + std::to_string(code) + "m"; }
 
 const char* const Grey = "\x1b[25;37m";
 const char* const Restore = "\x1b[0m";
@@ -178,7 +176,8 @@ TEST(VerdictTest, AResultFileThatCannotBeWrittenIsACheckerError) {
     const std::vector<std::string> args = {"input", "output", "answer", c.path};
     RunOptions options;
     options.unprivileged = true;
-    const RunResult plain = ::Run(VerdictProgramPath, args, dir.path(), options);
+    const RunResult plain =
+        ::Run(VerdictProgramPath, args, dir.path(), options);
     EXPECT_EQ(5, plain.exitCode);
     EXPECT_EQ("ОШИБКА " + std::string(Message) + c.path + " \r\n",
               plain.console)
@@ -363,11 +362,11 @@ TEST(VerdictTest, PartialVerdictRefusesWhatIsNotPartialCredit) {
     int number;
     int code;
   } cases[] = {
-      {0, 6},       {1, 7},     {121, 127},  // codes 6 to 127
-      {122, 3},     {1000, 3},               // beyond 127
-      {-7, -1},     {-134, -128},            // the negative codes
-      {-135, 3},    {-1000, 3},              // below -128
-      {-1, 3},      {-6, 3},                 // codes 0 to 5 are not partial
+      {0, 6},    {1, 7},       {121, 127},  // codes 6 to 127
+      {122, 3},  {1000, 3},                 // beyond 127
+      {-7, -1},  {-134, -128},              // the negative codes
+      {-135, 3}, {-1000, 3},                // below -128
+      {-1, 3},   {-6, 3},                   // codes 0 to 5 are not partial
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.code, PartialVerdict(c.number)) << c.number;

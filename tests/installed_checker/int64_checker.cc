@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
   StartCheck(argc, argv);  // input output answer [result]
   const LongInteger output = ReadInt64(outputStream);
   const LongInteger answer = ReadInt64(answerStream);
-  FinishComparison(CompareLongIntegers(output, answer),
-                   LongIntegerText(output), LongIntegerText(answer));
+  FinishComparison(CompareLongIntegers(output, answer), LongIntegerText(output),
+                   LongIntegerText(answer));
 }

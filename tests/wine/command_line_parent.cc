@@ -19,9 +19,8 @@ int Print(int argc, wchar_t** argv) {
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   for (int i = 0; i < argc; ++i) {
     char bytes[4 * 32768];
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, bytes, sizeof bytes,
-                            nullptr, nullptr);
+    const int length = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, bytes,
+                                           sizeof bytes, nullptr, nullptr);
     if (length <= 0) {
       return 104;
     }

@@ -202,9 +202,14 @@ TEST(WinePlatformTest, FilesThatCannotBeOpenedOrCreated) {
 TEST(WinePlatformTest, ResultFileThatIsOneOfTheCheckFilesIsNeverWritten) {
   TempDir dir;
   const std::string folder = dir.path().substr(dir.path().rfind('/') + 1);
-  const std::vector<std::string> results = {
-      "answer", "output", "input", ".\\answer", "..\\" + folder + "\\output",
-      "ANSWER", "hard-answer", "link-to-input"};
+  const std::vector<std::string> results = {"answer",
+                                            "output",
+                                            "input",
+                                            ".\\answer",
+                                            "..\\" + folder + "\\output",
+                                            "ANSWER",
+                                            "hard-answer",
+                                            "link-to-input"};
   for (const std::string& result : results) {
     SCOPED_TRACE(result);
     dir.Write("input", "1 2 3");
