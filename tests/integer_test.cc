@@ -6,18 +6,11 @@
 #include <string>
 
 #include <intcheck/tests/harness.h>
+#include <intcheck/tests/short_text_bytes.h>
 
 namespace intcheck {
 
 namespace {
-
-ShortText Token(const std::string& bytes) {
-  ShortText token;
-  for (const char c : bytes) {
-    token.Append(c);
-  }
-  return token;
-}
 
 struct TokenCase {
   std::string token;  // raw bytes
@@ -106,7 +99,7 @@ TEST(ParseIntegerTest, Table) {
   for (const TokenCase& c : TokenCases) {
     SCOPED_TRACE(Escaped(c.token));
     int32_t value = 12345;
-    EXPECT_EQ(c.valid, ParseInteger(Token(c.token), &value));
+    EXPECT_EQ(c.valid, ParseInteger(TextOfBytes(c.token), &value));
     if (c.valid) {
       EXPECT_EQ(c.value, value);
     }

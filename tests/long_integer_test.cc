@@ -5,22 +5,16 @@
 #include <charconv>
 #include <string>
 
+#include <intcheck/tests/short_text_bytes.h>
+
 namespace intcheck {
 
 namespace {
 
-ShortText Token(const std::string& bytes) {
-  ShortText token;
-  for (const char c : bytes) {
-    token.Append(c);
-  }
-  return token;
-}
-
 // The token's value as LongIntegerText shows it, or "invalid".
 std::string Parsed(const std::string& token) {
   LongInteger value;
-  if (!ParseLongInteger(Token(token), &value)) {
+  if (!ParseLongInteger(TextOfBytes(token), &value)) {
     return "invalid";
   }
   const ShortText text = LongIntegerText(value);
@@ -91,8 +85,8 @@ TEST(LongIntegerTest, ComparesExactly) {
   for (int i = 0; i < count; ++i) {
     for (int j = 0; j < count; ++j) {
       LongInteger left, right;
-      ASSERT_TRUE(ParseLongInteger(Token(ascending[i]), &left));
-      ASSERT_TRUE(ParseLongInteger(Token(ascending[j]), &right));
+      ASSERT_TRUE(ParseLongInteger(TextOfBytes(ascending[i]), &left));
+      ASSERT_TRUE(ParseLongInteger(TextOfBytes(ascending[j]), &right));
       const int order = CompareLongIntegers(left, right);
       EXPECT_EQ(i < j, order < 0) << ascending[i] << " vs " << ascending[j];
       EXPECT_EQ(i == j, order == 0) << ascending[i] << " vs " << ascending[j];
@@ -103,14 +97,14 @@ TEST(LongIntegerTest, ComparesExactly) {
                                       ? "-00" + ascending[j].substr(1)
                                       : "+00" + ascending[j];
         LongInteger padded;
-        ASSERT_TRUE(ParseLongInteger(Token(other), &padded));
+        ASSERT_TRUE(ParseLongInteger(TextOfBytes(other), &padded));
         EXPECT_EQ(0, CompareLongIntegers(right, padded)) << other;
       }
     }
   }
   LongInteger zero, negativeZero;
-  ASSERT_TRUE(ParseLongInteger(Token("0"), &zero));
-  ASSERT_TRUE(ParseLongInteger(Token("-000"), &negativeZero));
+  ASSERT_TRUE(ParseLongInteger(TextOfBytes("0"), &zero));
+  ASSERT_TRUE(ParseLongInteger(TextOfBytes("-000"), &negativeZero));
   EXPECT_EQ(0, CompareLongIntegers(zero, negativeZero));
 }
 
@@ -140,7 +134,7 @@ TEST(LongIntegerTest, FitsInt64WithinTheSigned64BitRangeOnly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.token);
     LongInteger value;
-    ASSERT_TRUE(ParseLongInteger(Token(c.token), &value));
+    ASSERT_TRUE(ParseLongInteger(TextOfBytes(c.token), &value));
     EXPECT_EQ(c.fits, LongIntegerFitsInt64(value));
     int64_t reference = 0;
     const char* end = c.token.data() + c.token.size();

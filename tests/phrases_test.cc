@@ -6,6 +6,7 @@
 
 #include <intcheck/library/convention.h>
 #include <intcheck/tests/harness.h>
+#include <intcheck/tests/short_text_bytes.h>
 
 namespace intcheck {
 
@@ -20,26 +21,14 @@ class UnderConvention {
   ~UnderConvention() { activeConvention = ConventionClassic; }
 };
 
-ShortText Make(const std::string& bytes) {
-  ShortText text;
-  for (const char c : bytes) {
-    text.Append(c);
-  }
-  return text;
-}
-
-std::string Bytes(const ShortText& text) {
-  return std::string(text.bytes, text.length);
-}
-
 // The English lines are UTF-8 while literals are encoded to CP866: only
 // ASCII is the same in both.
 TEST(PhrasesTest, EveryEnglishPhraseIsPrintableAscii) {
   for (const Convention convention : {ConventionValidator, ConventionCms}) {
     UnderConvention english(convention);
     for (int p = 0; p < PhraseCount; ++p) {
-      const std::string text =
-          Bytes(Say(static_cast<Phrase>(p), Make("A"), Make("B")));
+      const std::string text = BytesOfText(
+          Say(static_cast<Phrase>(p), TextOfBytes("A"), TextOfBytes("B")));
       SCOPED_TRACE(text);
       EXPECT_FALSE(text.empty());
       for (const char c : text) {
@@ -50,43 +39,45 @@ TEST(PhrasesTest, EveryEnglishPhraseIsPrintableAscii) {
 }
 
 TEST(PhrasesTest, ArgumentsGoWhereEachLanguagePutsThem) {
-  const ShortText five = Make("5");
-  const ShortText seven = Make("7");
+  const ShortText five = TextOfBytes("5");
+  const ShortText seven = TextOfBytes("7");
   {
     UnderConvention english(ConventionValidator);
     EXPECT_EQ("5 is less than the jury's 7",
-              Bytes(Say(PhraseLess, five, seven)));
+              BytesOfText(Say(PhraseLess, five, seven)));
     EXPECT_EQ("7 is greater than the jury's 5",
-              Bytes(Say(PhraseGreater, seven, five)));
+              BytesOfText(Say(PhraseGreater, seven, five)));
     EXPECT_EQ("expected an integer, found \"x\"",
-              Bytes(Say(PhraseNotAnInteger, Make("x"))));
-    EXPECT_EQ("m (answer)",
-              Bytes(Say(PhraseInFile, Make("m"), Make("answer"))));
+              BytesOfText(Say(PhraseNotAnInteger, TextOfBytes("x"))));
+    EXPECT_EQ("m (answer)", BytesOfText(Say(PhraseInFile, TextOfBytes("m"),
+                                            TextOfBytes("answer"))));
   }
-  EXPECT_EQ(ToCp866("Меньше, чем у жюри"), Bytes(Say(PhraseLess, five, seven)));
+  EXPECT_EQ(ToCp866("Меньше, чем у жюри"),
+            BytesOfText(Say(PhraseLess, five, seven)));
   EXPECT_EQ(ToCp866("Вместо \"x\" ожидалось целое число"),
-            Bytes(Say(PhraseNotAnInteger, Make("x"))));
+            BytesOfText(Say(PhraseNotAnInteger, TextOfBytes("x"))));
   // Arguments are put in as they are, a byte 1 or 2 in them included.
-  EXPECT_EQ("\x02 (\x01)",
-            Bytes(Say(PhraseInFile, Make("\x02"), Make("\x01"))));
+  EXPECT_EQ("\x02 (\x01)", BytesOfText(Say(PhraseInFile, TextOfBytes("\x02"),
+                                           TextOfBytes("\x01"))));
 }
 
 TEST(PhrasesTest, TheWholeIsCutAt255Bytes) {
   const std::string token(250, 't');
   UnderConvention english(ConventionCms);
   EXPECT_EQ(("expected an integer, found \"" + token + "\"").substr(0, 255),
-            Bytes(Say(PhraseNotAnInteger, Make(token))));
-  EXPECT_EQ((token + " (" + token + ")").substr(0, 255),
-            Bytes(Say(PhraseInFile, Make(token), Make(token))));
+            BytesOfText(Say(PhraseNotAnInteger, TextOfBytes(token))));
+  EXPECT_EQ(
+      (token + " (" + token + ")").substr(0, 255),
+      BytesOfText(Say(PhraseInFile, TextOfBytes(token), TextOfBytes(token))));
 }
 
 TEST(PhrasesTest, MessageValuesAreCutInEnglishOnly) {
   const std::string digits(100, '8');
-  EXPECT_EQ(digits, Bytes(MessageValue(Make(digits))));
+  EXPECT_EQ(digits, BytesOfText(MessageValue(TextOfBytes(digits))));
   UnderConvention english(ConventionValidator);
   EXPECT_EQ(std::string(19, '8') + "..." + std::string(18, '8'),
-            Bytes(MessageValue(Make(digits))));
-  EXPECT_EQ("-12345", Bytes(MessageValue(Make("-12345"))));
+            BytesOfText(MessageValue(TextOfBytes(digits))));
+  EXPECT_EQ("-12345", BytesOfText(MessageValue(TextOfBytes("-12345"))));
 }
 
 }  // namespace

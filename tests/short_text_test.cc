@@ -6,23 +6,12 @@
 #include <vector>
 
 #include <intcheck/tests/harness.h>
+#include <intcheck/tests/short_text_bytes.h>
 #include <intcheck/text/cp866.h>
 
 namespace intcheck {
 
 namespace {
-
-ShortText Make(const std::string& bytes) {
-  ShortText text;
-  for (const char c : bytes) {
-    text.Append(c);
-  }
-  return text;
-}
-
-std::string Bytes(const ShortText& text) {
-  return std::string(text.bytes, text.length);
-}
 
 // A character in UTF-8, encoded apart from the library's encoder.
 std::string Utf8Of(char32_t c) {
@@ -55,17 +44,18 @@ TEST(ShortTextTest, ConcatenationKeepsTheFirst255Bytes) {
     SCOPED_TRACE(std::to_string(c.left) + " + " + std::to_string(c.right));
     const std::string left(static_cast<size_t>(c.left), 'l');
     const std::string right(static_cast<size_t>(c.right), 'r');
-    EXPECT_EQ((left + right).substr(0, 255), Bytes(Make(left) + Make(right)));
+    EXPECT_EQ((left + right).substr(0, 255),
+              BytesOfText(TextOfBytes(left) + TextOfBytes(right)));
   }
 }
 
 TEST(ShortTextTest, EqualityLooksAtTheLengthAndTheBytesWithinIt) {
-  ShortText shortened = Make("abcd");
+  ShortText shortened = TextOfBytes("abcd");
   shortened.length = 3;  // "d" stays behind in the array
-  EXPECT_TRUE(shortened == Make("abc"));
-  EXPECT_FALSE(Make("abc") == Make("abd"));
-  EXPECT_FALSE(Make("abc") == Make("ab"));
-  EXPECT_FALSE(Make(std::string("a\0", 2)) == Make("a"));
+  EXPECT_TRUE(shortened == TextOfBytes("abc"));
+  EXPECT_FALSE(TextOfBytes("abc") == TextOfBytes("abd"));
+  EXPECT_FALSE(TextOfBytes("abc") == TextOfBytes("ab"));
+  EXPECT_FALSE(TextOfBytes(std::string("a\0", 2)) == TextOfBytes("a"));
 }
 
 TEST(ShortTextTest, LiteralsAreEncodedAsCp866) {
@@ -74,7 +64,7 @@ TEST(ShortTextTest, LiteralsAreEncodedAsCp866) {
       u8"№ ok \r\n");
   EXPECT_EQ(ToCp866("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщ"
                     "ъыьэюяЁё№ ok \r\n"),
-            Bytes(letters));
+            BytesOfText(letters));
 }
 
 TEST(ShortTextTest, TextFromUtf8MarksWhatCp866CannotHold) {
@@ -105,7 +95,7 @@ TEST(ShortTextTest, TextFromUtf8MarksWhatCp866CannotHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Escaped(c.utf8));
-    EXPECT_EQ(ToCp866(c.shown), Bytes(TextFromUtf8(c.utf8.c_str())));
+    EXPECT_EQ(ToCp866(c.shown), BytesOfText(TextFromUtf8(c.utf8.c_str())));
   }
 }
 
@@ -114,20 +104,20 @@ TEST(ShortTextTest, TextFromUtf8CutsAt255Cp866Bytes) {
   for (int i = 0; i < 200; ++i) {
     cyrillic += "я";  // two bytes in UTF-8, one in CP866
   }
-  EXPECT_EQ(ToCp866(cyrillic), Bytes(TextFromUtf8(cyrillic.c_str())));
+  EXPECT_EQ(ToCp866(cyrillic), BytesOfText(TextFromUtf8(cyrillic.c_str())));
   const std::string longer = cyrillic + cyrillic;
   EXPECT_EQ(ToCp866(longer).substr(0, 255),
-            Bytes(TextFromUtf8(longer.c_str())));
+            BytesOfText(TextFromUtf8(longer.c_str())));
   EXPECT_EQ(std::string(255, 'a'),
-            Bytes(TextFromUtf8(std::string(300, 'a').c_str())));
+            BytesOfText(TextFromUtf8(std::string(300, 'a').c_str())));
 }
 
 TEST(ShortTextTest, RawTextKeepsEveryByteUpTo255) {
   const std::string bytes = "caf\xc3\xa9 \xff\x1b[1m/\x7f";
-  EXPECT_EQ(bytes, Bytes(RawText(bytes.c_str())));
+  EXPECT_EQ(bytes, BytesOfText(RawText(bytes.c_str())));
   EXPECT_EQ(std::string(255, 'n'),
-            Bytes(RawText(std::string(300, 'n').c_str())));
-  EXPECT_EQ("", Bytes(RawText("")));
+            BytesOfText(RawText(std::string(300, 'n').c_str())));
+  EXPECT_EQ("", BytesOfText(RawText("")));
 }
 
 // Long texts keep both ends; characters, not bytes, are counted, and no
@@ -167,7 +157,7 @@ TEST(ShortTextTest, ElideMiddleKeepsBothEndsOfALongText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Escaped(c.text));
-    EXPECT_EQ(c.elided, Bytes(ElideMiddle(Make(c.text), c.limit)));
+    EXPECT_EQ(c.elided, BytesOfText(ElideMiddle(TextOfBytes(c.text), c.limit)));
   }
 }
 
@@ -186,7 +176,7 @@ TEST(ShortTextTest, DecimalText) {
       {INT32_MIN, "-2147483648"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.text, Bytes(DecimalText(c.value)));
+    EXPECT_EQ(c.text, BytesOfText(DecimalText(c.value)));
   }
 }
 
