@@ -7,7 +7,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -478,6 +480,33 @@ TEST(JudgesTest, AStandardInputThatCannotBeReadIsAJudgingError) {
   EXPECT_EQ("judging error: cannot read the file\n", run.stderrBytes);
   EXPECT_EQ("judging error: cannot read the file\n",
             ReadFile(feedback / "judgemessage.txt"));
+}
+
+// An output the system fails to open for a reason of its own (here a
+// socket, which no open reaches) is no verdict on the contestant either, and
+// the message says what failed. One that is missing is the contestant's.
+TEST(JudgesTest, AnOutputTheSystemCannotOpenIsAJudgingError) {
+  TempDir dir;
+  Files(dir, "5\n", "5\n");
+  const std::string socketPath = dir / "socket";
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  const int bound = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(0, bind(bound, reinterpret_cast<const sockaddr*>(&address),
+                    sizeof address));
+  const RunResult run =
+      ::Run(CmsPath, {"input", "answer", "socket"}, dir.path());
+  close(bound);
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_EQ("", run.stdoutBytes);
+  EXPECT_EQ("judging error: cannot open the file socket\n", run.stderrBytes);
+  const RunResult missing =
+      ::Run(CmsPath, {"input", "answer", "missing"}, dir.path());
+  EXPECT_EQ(0, missing.exitCode);
+  EXPECT_EQ("0.0\n", missing.stdoutBytes);
+  EXPECT_EQ("translate:wrong\n", missing.stderrBytes);
 }
 
 }  // namespace
