@@ -2,9 +2,9 @@
 // the fuzzing platform. The input chooses the command line, which files
 // exist, which opens, reads, creates, writes and closes fail and how many
 // bytes one read returns, and holds the three files' contents. Each check's
-// exit code, console bytes and result file are held against a model of the
-// check written apart from the library, so a wrong verdict is a finding as
-// much as a crash is.
+// exit code, console bytes and result file (its path and bytes) are held
+// against a model of the check written apart from the library, so a wrong
+// verdict is a finding as much as a crash is.
 
 #include <iconv.h>
 
@@ -15,6 +15,7 @@
 #include <intcheck/compare/compare.h>
 #include <intcheck/fuzz/fuzz_platform.h>
 #include <intcheck/fuzz/reference_integer.h>
+#include <intcheck/fuzz/whole_check.h>
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/command_line.h>
 #include <intcheck/platform/console.h>
@@ -279,27 +280,7 @@ int CheckMain(int argc, char** argv) {
   CompareIntegers();
 }
 
-// Start-up leaves the streams as a fresh process has them.
-void ResetLibrary() {
-  for (CheckStream* stream : {&inputStream, &outputStream, &answerStream}) {
-    stream->isOpen = false;
-    stream->current = EndMarker;
-    stream->path = nullptr;
-  }
-  resultPath = "";
-}
-
 int Length16(const uint8_t* data) { return data[0] | data[1] << 8; }
-
-std::string Printable(const std::string& bytes) {
-  std::string out;
-  for (const unsigned char c : bytes) {
-    char hex[8];
-    snprintf(hex, sizeof hex, c < 32 || c >= 127 ? "\\x%02x" : "%c", c);
-    out += hex;
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -371,18 +352,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int exitCode = FuzzRunProcess(CheckMain, parameters + 1, argv);
   model.Run(program, parameters);
 
-  const std::string console(fuzzWorld.console, fuzzWorld.consoleCount);
-  const std::string written(fuzzWorld.written, fuzzWorld.writtenCount);
+  const std::string console(fuzzWorld.console.bytes, fuzzWorld.console.count);
+  const std::string written(fuzzWorld.written.bytes, fuzzWorld.written.count);
+  const std::string createdPath(fuzzWorld.createdPath,
+                                fuzzWorld.createdPathLength);
+  // The console is its own: nothing goes to standard output or error.
+  const int standardCount =
+      fuzzWorld.standardOutput.count + fuzzWorld.standardError.count;
   if (exitCode != model.exitCode || console != model.console ||
       fuzzWorld.created != model.created ||
-      (model.created && written != model.written)) {
+      (model.created &&
+       (written != model.written || createdPath != model.names[3])) ||
+      standardCount != 0) {
     fprintf(stderr,
             "exit %d, expected %d\nconsole  \"%s\"\nexpected \"%s\"\n"
-            "result file %d \"%s\"\nexpected    %d \"%s\"\n",
+            "result file %d \"%s\" \"%s\"\nexpected    %d \"%s\" \"%s\"\n"
+            "%d bytes on standard output and error\n",
             exitCode, model.exitCode, Printable(console).c_str(),
             Printable(model.console).c_str(), fuzzWorld.created,
-            Printable(written).c_str(), model.created,
-            Printable(model.written).c_str());
+            Printable(createdPath).c_str(), Printable(written).c_str(),
+            model.created, model.names[3], Printable(model.written).c_str(),
+            standardCount);
     abort();
   }
   return 0;

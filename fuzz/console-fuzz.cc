@@ -7,22 +7,10 @@ namespace intcheck {
 
 FuzzWorld fuzzWorld;
 
-namespace {
-
-void Capture(char b) {
-  if (fuzzWorld.consoleCount < FuzzWorld::Capacity) {
-    fuzzWorld.console[fuzzWorld.consoleCount++] = b;
-  }
-}
-
-}  // namespace
-
 void ConsoleBind() {}
 
 void ConsoleWrite(const char* bytes, int count) {
-  for (int i = 0; i < count; ++i) {
-    Capture(bytes[i]);
-  }
+  fuzzWorld.console.Add(bytes, count);
 }
 
 // Colours are not captured: the console is taken to be no terminal.
@@ -30,7 +18,7 @@ void ConsoleSetColor(ConsoleColor) {}
 
 void SpeakerSound(int hertz) {
   if (hertz > 0) {
-    Capture('\a');
+    fuzzWorld.console.Add("\a", 1);
   }
 }
 

@@ -6,8 +6,12 @@ namespace intcheck {
 
 namespace {
 
-// Handles 0 to MaxFiles - 1 read files; WriteHandle is the created file.
+// Handles 0 to MaxFiles - 1 are files opened by path; then the created file
+// and the three standard handles.
 constexpr FileHandle WriteHandle = FuzzWorld::MaxFiles;
+constexpr FileHandle InputHandle = WriteHandle + 1;
+constexpr FileHandle OutputHandle = WriteHandle + 2;
+constexpr FileHandle ErrorHandle = WriteHandle + 3;
 
 bool statusOk = true;
 FileOpenFault lastOpenFault = OpenFaultNone;
@@ -41,6 +45,26 @@ FileHandle Find(const char* path) {
   return index;
 }
 
+// Reads from f at offset, at most the world's chunk, stopping short of the
+// offset that fails.
+int ReadAt(const FuzzFile& f, int& offset, uint8_t* buffer, int capacity) {
+  if (f.failAt >= 0 && offset >= f.failAt) {
+    statusOk = false;
+    return 0;
+  }
+  int count = f.length - offset;
+  if (f.failAt >= 0 && f.failAt - offset < count) {
+    count = f.failAt - offset;
+  }
+  count = count < capacity ? count : capacity;
+  count = count < fuzzWorld.chunk ? count : fuzzWorld.chunk;
+  for (int i = 0; i < count; ++i) {
+    buffer[i] = f.bytes[offset + i];
+  }
+  offset += count;
+  return count;
+}
+
 }  // namespace
 
 FileHandle FileOpenRead(const char* path) {
@@ -70,14 +94,20 @@ FileHandle FileCreate(const char* path) {
   }
   lastOpenFault = OpenFaultNone;
   fuzzWorld.created = true;
-  fuzzWorld.writtenCount = 0;
+  int length = 0;
+  while (path[length] != '\0' && length < FuzzWorld::PathCapacity) {
+    fuzzWorld.createdPath[length] = path[length];
+    ++length;
+  }
+  fuzzWorld.createdPathLength = length;
+  fuzzWorld.written.count = 0;
   return WriteHandle;
 }
 
 FileOpenFault FileLastOpenFault() { return lastOpenFault; }
 
-// A read file's identity is its place in the world; the created file has
-// none, as it is not yet any path's.
+// A read file's identity is its place in the world; the created file and
+// the standard handles have none, as none is yet any path's.
 FileIdentity FileIdentityOf(FileHandle file) {
   FileIdentity identity;
   if (file >= 0 && file < fuzzWorld.fileCount) {
@@ -91,13 +121,15 @@ FileIdentity FileIdentityAt(const char* path) {
   const int index = Index(path);
   return index < 0 ? FileIdentity{} : FileIdentityOf(index);
 }
-// No fuzz target reads or writes the standard handles: each is no file, on
-// which every operation fails.
-FileHandle FileStandardInput() { return NoFile; }
 
-FileHandle FileStandardOutput() { return NoFile; }
+// Without a standard input every operation on it fails, as on NoFile.
+FileHandle FileStandardInput() {
+  return fuzzWorld.standardInput >= 0 ? InputHandle : NoFile;
+}
 
-FileHandle FileStandardError() { return NoFile; }
+FileHandle FileStandardOutput() { return OutputHandle; }
+
+FileHandle FileStandardError() { return ErrorHandle; }
 
 int64_t FileLength(FileHandle file) {
   if (file < 0 || file >= fuzzWorld.fileCount) {
@@ -108,42 +140,41 @@ int64_t FileLength(FileHandle file) {
 }
 
 int FileRead(FileHandle file, uint8_t* buffer, int capacity) {
-  if (file < 0 || file >= fuzzWorld.fileCount || capacity <= 0) {
+  const bool byPath = file >= 0 && file < fuzzWorld.fileCount;
+  const bool standard = file == InputHandle && fuzzWorld.standardInput >= 0;
+  if ((!byPath && !standard) || capacity <= 0) {
     statusOk = false;
     return 0;
   }
-  const FuzzFile& f = fuzzWorld.files[file];
-  int& offset = offsets[file];
-  if (f.failAt >= 0 && offset >= f.failAt) {
-    statusOk = false;
-    return 0;
+  if (standard) {
+    return ReadAt(fuzzWorld.files[fuzzWorld.standardInput],
+                  fuzzWorld.standardInputOffset, buffer, capacity);
   }
-  int count = f.length - offset;
-  if (f.failAt >= 0 && f.failAt - offset < count) {
-    count = f.failAt - offset;
-  }
-  count = count < capacity ? count : capacity;
-  count = count < fuzzWorld.chunk ? count : fuzzWorld.chunk;
-  for (int i = 0; i < count; ++i) {
-    buffer[i] = f.bytes[offset + i];
-  }
-  offset += count;
-  return count;
+  return ReadAt(fuzzWorld.files[file], offsets[file], buffer, capacity);
 }
 
 void FileWrite(FileHandle file, const char* bytes, int count) {
-  if (file != WriteHandle || fuzzWorld.writeFails) {
-    statusOk = false;
-    return;
+  struct Sink {
+    FileHandle handle;
+    bool fails;
+    FuzzCapture* capture;
+  };
+  const Sink sinks[] = {
+      {WriteHandle, fuzzWorld.writeFails, &fuzzWorld.written},
+      {OutputHandle, fuzzWorld.standardOutputFails, &fuzzWorld.standardOutput},
+      {ErrorHandle, fuzzWorld.standardErrorFails, &fuzzWorld.standardError},
+  };
+  for (const Sink& sink : sinks) {
+    if (sink.handle == file && !sink.fails) {
+      sink.capture->Add(bytes, count);
+      return;
+    }
   }
-  for (int i = 0; i < count && fuzzWorld.writtenCount < FuzzWorld::Capacity;
-       ++i) {
-    fuzzWorld.written[fuzzWorld.writtenCount++] = bytes[i];
-  }
+  statusOk = false;
 }
 
 void FileClose(FileHandle file) {
-  if (file < 0 || file > WriteHandle ||
+  if (file < 0 || file > ErrorHandle ||
       (file == WriteHandle && fuzzWorld.closeFails)) {
     statusOk = false;
   }

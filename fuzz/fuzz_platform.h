@@ -2,8 +2,9 @@
 
 // The fuzzing platform: a stand-in for the console, speaker, file and process
 // operations, linked into the fuzz targets in place of the real ones. Files
-// live in memory and fail where the fuzzer says, the console is a buffer, and
-// ending the process returns to the fuzzer, so one process runs many checks.
+// live in memory and fail where the fuzzer says, the console and the standard
+// output and error are buffers, and ending the process returns to the fuzzer,
+// so one process runs many checks.
 
 #include <cstdint>
 
@@ -18,24 +19,47 @@ struct FuzzFile {
   int failAt = -1;       // a read at this offset or beyond fails
 };
 
+// Bytes a check left in one place, the first Capacity of them.
+struct FuzzCapture {
+  static constexpr int Capacity = 4096;
+  int count = 0;
+  char bytes[Capacity];
+
+  void Add(const char* data, int length) {
+    for (int i = 0; i < length && count < Capacity; ++i) {
+      bytes[count++] = data[i];
+    }
+  }
+};
+
 // What one check may meet, set before it runs, and what it left behind.
 struct FuzzWorld {
   static constexpr int MaxFiles = 3;
-  static constexpr int Capacity = 4096;
+  // Room for the longest path created: a Windows path's 32767 UTF-16 units
+  // at up to three bytes each, and its closing NUL.
+  static constexpr int PathCapacity = 3 * 32768;
 
   FuzzFile files[MaxFiles];
   int fileCount = 0;
+  // The file read as standard input, its own offset and the files' chunk and
+  // failure; none, where every read fails, when negative.
+  int standardInput = -1;
   int chunk = 1;             // the most bytes one read returns
   bool createFails = false;  // of the file created for writing
   bool writeFails = false;
   bool closeFails = false;
+  bool standardOutputFails = false;  // every write to it fails
+  bool standardErrorFails = false;
   bool absentBySystem = false;  // opening a missing file fails by the system
 
   bool created = false;  // a file was created for writing
-  int writtenCount = 0;
-  char written[Capacity];  // the bytes written to it
-  int consoleCount = 0;
-  char console[Capacity];  // console bytes; a beep shows as BEL
+  int createdPathLength = 0;
+  char createdPath[PathCapacity];  // the path it was created at
+  FuzzCapture written;             // the bytes written to it
+  FuzzCapture console;             // a beep shows as BEL
+  FuzzCapture standardOutput;
+  FuzzCapture standardError;
+  int standardInputOffset = 0;  // how far standard input is read
 };
 
 extern FuzzWorld fuzzWorld;

@@ -37,8 +37,12 @@ void ProcessExit(uint8_t code) { longjmp(processEnd, code + 1); }
 
 int FuzzRunProcess(int (*main)(int, char**), int argc, char** argv) {
   fuzzWorld.created = false;
-  fuzzWorld.writtenCount = 0;
-  fuzzWorld.consoleCount = 0;
+  fuzzWorld.createdPathLength = 0;
+  fuzzWorld.written.count = 0;
+  fuzzWorld.console.count = 0;
+  fuzzWorld.standardOutput.count = 0;
+  fuzzWorld.standardError.count = 0;
+  fuzzWorld.standardInputOffset = 0;
   FileStatusOk();
   const int ended = setjmp(processEnd);
   if (ended != 0) {

@@ -288,6 +288,12 @@ TEST(JudgesTest, AFeedbackFolderThatCannotTakeTheMessageIsAJudgingError) {
       {dir / "plain", cannot + dir / "plain" + why},  // a file, no folder
       {locked.path(), cannot + locked.path() + why},  // not writable
       {"", "judging error: the feedback folder is an empty parameter\n"},
+      // The longest name taken reaches the system, which refuses it; one
+      // byte more is refused at once: no path can be that long.
+      {std::string(3 * 32768 - 18, 'f'),
+       cannot + std::string(200, 'f') + "\n"},  // cut at 255 bytes
+      {std::string(3 * 32768 - 17, 'f'),
+       "judging error: the name of the feedback folder is too long\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder);

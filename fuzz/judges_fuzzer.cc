@@ -1,0 +1,452 @@
+// Fuzz target: whole checks of intcheck-validator and intcheck-cms,
+// in-process, through the fuzzing platform. The input chooses the program
+// and its command line (the program's path, the files' names, the feedback
+// folder, arguments after it), which files exist, which opens, reads,
+// creates and writes fail and how many bytes one read returns, and holds the
+// three files' contents; the validator's standard input is the output file.
+// Each check's exit code, standard output and error and judgemessage.txt are
+// held against a model of the check written apart from the library, with
+// its own English texts, tokens, integers of any size and safe UTF-8.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <intcheck/compare/compare.h>
+#include <intcheck/fuzz/fuzz_platform.h>
+#include <intcheck/fuzz/reference_long_integer.h>
+#include <intcheck/fuzz/reference_utf8.h>
+#include <intcheck/fuzz/whole_check.h>
+#include <intcheck/library/check_stream.h>
+#include <intcheck/library/command_line.h>
+
+namespace intcheck {
+
+namespace {
+
+// The files, in the order of the input's layout.
+enum Role { Input, Answer, Output };
+
+struct FileSetup {
+  bool present = false;
+  int failAt = -1;
+  std::string bytes;
+};
+
+// The check as the two programs' manual pages and messages tell it, step by
+// step; done is set by the first End, after which every step returns at once.
+struct Model {
+  bool cms = false;
+  int parameters = 3;
+  const std::string* arguments[6] = {};  // the program's path, then each
+  FileSetup setups[3];
+  bool absentBySystem = false;
+  bool createFails = false, writeFails = false, closeFails = false;
+  bool outputFails = false, errorFails = false;
+
+  bool done = false;
+  int exitCode = -1;
+  std::string standardOutput, standardError;
+  bool created = false;
+  std::string createdPath, written;
+
+  struct Stream {
+    Role role;
+    std::string name;
+    int next = 0;
+    bool end = true;
+    unsigned char current = 26;
+  } streams[3] = {{Input, ""}, {Answer, ""}, {Output, ""}};
+
+  static bool Blank(unsigned char c) {
+    return c == 9 || c == 10 || c == 13 || c == 32;
+  }
+
+  // The verdict: 0 accepted, 1 wrong answer, 2 format error, 5 judging
+  // error.
+  void End(int code, std::string comment) {
+    if (done) {
+      return;
+    }
+    if (code == 0) {
+      PassBlanks(streams[Output]);
+      if (done) {
+        return;
+      }
+      if (!streams[Output].end) {
+        code = 2;
+        comment = "more than blanks after the value";
+      }
+    }
+    done = true;
+    const char* const verdicts[] = {
+        "accepted", "wrong answer", "format error", "", "", "judging error"};
+    std::string line = ReferenceSafe(verdicts[code] +
+                                     (comment.empty() ? "" : ": " + comment)) +
+                       "\n";
+    if (cms) {
+      exitCode = code == 5 ? 1 : 0;
+      if (code != 5 && outputFails) {
+        exitCode = 1;
+        line = "judging error: cannot write the outcome to standard output\n";
+      } else if (code != 5) {
+        standardOutput = code == 0 ? "1.0\n" : "0.0\n";
+        line = code == 0 ? "translate:success\n" : "translate:wrong\n";
+      }
+    } else {
+      exitCode = code == 0 ? 42 : code == 5 ? 1 : 43;
+      if (created) {
+        written = writeFails ? "" : line;
+        if (writeFails || closeFails) {
+          exitCode = 1;
+          line = ReferenceSafe("judging error: " +
+                               ReferenceCut("cannot write " + createdPath)) +
+                 "\n";
+        }
+      }
+    }
+    standardError = errorFails ? "" : line;
+  }
+
+  void Problem(const Stream& s, int code, const std::string& message) {
+    if (s.role == Output) {
+      End(code, message);
+    } else {
+      End(5, ReferenceCut(message + " (" + s.name + ")"));
+    }
+  }
+
+  void Fetch(Stream& s) {
+    const FileSetup& setup = setups[s.role];
+    if (setup.failAt >= 0 && s.next >= setup.failAt) {
+      Problem(s, 5, "cannot read the file");
+      return;
+    }
+    if (s.next >= static_cast<int>(setup.bytes.size()) ||
+        setup.bytes[s.next] == 26) {
+      s.end = true;
+      return;
+    }
+    s.current = static_cast<unsigned char>(setup.bytes[s.next++]);
+  }
+
+  // A missing input or answer is only at its end.
+  void Open(Stream& s) {
+    if (done) {
+      return;
+    }
+    if (!setups[s.role].present) {
+      if (s.role == Output && absentBySystem) {
+        End(5, ReferenceCut("cannot open the file " + s.name +
+                            " for reading and writing"));
+      } else if (s.role == Output) {
+        End(2, ReferenceCut("missing file " + s.name));
+      }
+      return;
+    }
+    s.end = false;
+    Fetch(s);
+  }
+
+  // Without an output file the validator has no standard input, which
+  // cannot be read.
+  void OpenStandardInput(Stream& s) {
+    if (done) {
+      return;
+    }
+    if (!setups[s.role].present) {
+      End(5, "cannot read the file");
+      return;
+    }
+    s.end = false;
+    Fetch(s);
+  }
+
+  void PassBlanks(Stream& s) {
+    while (!done && !s.end && Blank(s.current)) {
+      Fetch(s);
+    }
+  }
+
+  bool ReadValue(Stream& s, ReferenceLongInteger* value) {
+    PassBlanks(s);
+    if (done) {
+      return false;
+    }
+    if (s.end) {
+      Problem(s, 2, "unexpected end of the file, expected an integer");
+      return false;
+    }
+    std::string token;
+    while (!done && !s.end && !Blank(s.current)) {
+      if (token.size() == 255) {
+        Problem(s, 2, "a token longer than 255 bytes");
+        return false;
+      }
+      token += static_cast<char>(s.current);
+      Fetch(s);
+    }
+    if (!done && !ReferenceParseLongInteger(token, value)) {
+      Problem(s, 2,
+              "expected an integer, found \"" + ReferenceShown(token) + "\"");
+    }
+    return !done;
+  }
+
+  // A folder name too long for any system is left to the end-to-end tests:
+  // read a byte at a time by instrumented code, it costs a hundred checks.
+  void OpenFeedbackFolder(const std::string& folder) {
+    if (folder.empty()) {
+      End(5, "the feedback folder is an empty parameter");
+    } else if (createFails) {
+      End(5, ReferenceCut(
+                 "cannot create judgemessage.txt in the feedback folder \"" +
+                 folder + "\": it is missing or not writable"));
+    } else {
+      created = true;
+      createdPath = folder + "/judgemessage.txt";
+    }
+  }
+
+  // After the last slash or backslash of the path as a message has it.
+  std::string ProgramName() const {
+    const std::string path = ReferenceCut(*arguments[0]);
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+  }
+
+  void Run() {
+    const std::string usage =
+        cms ? " input correct_output contestant_output"
+            : " input_file answer_file feedback_dir < contestant_output";
+    if (cms ? parameters != 3 : parameters < 3) {
+      End(5, ReferenceCut(
+                 "wrong number of parameters: " + std::to_string(parameters) +
+                 " given; usage: " + ReferenceShown(ProgramName()) + usage));
+      return;
+    }
+    streams[Input].name = *arguments[1];
+    streams[Answer].name = *arguments[2];
+    streams[Output].name = cms ? *arguments[3] : "standard input";
+    if (!cms) {
+      OpenFeedbackFolder(*arguments[3]);
+    }
+    if (!cms && parameters > 3) {
+      End(5, ReferenceCut("unknown argument after feedback_dir: \"" +
+                          ReferenceShown(ReferenceCut(*arguments[4])) + "\""));
+    }
+    Open(streams[Input]);
+    if (cms) {
+      Open(streams[Output]);
+      Open(streams[Answer]);
+    } else {
+      Open(streams[Answer]);
+      OpenStandardInput(streams[Output]);
+    }
+    ReferenceLongInteger contestant, jury;
+    if (!ReadValue(streams[Output], &contestant) ||
+        !ReadValue(streams[Answer], &jury)) {
+      return;
+    }
+    const int order = ReferenceCompare(contestant, jury);
+    if (order == 0) {
+      End(0, "");
+    } else {
+      End(1, ReferenceShown(contestant.Text()) +
+                 (order < 0 ? " is less than" : " is greater than") +
+                 " the jury's " + ReferenceShown(jury.Text()));
+    }
+  }
+};
+
+// The programs' mains, as they have them.
+int ValidatorMain(int argc, char** argv) {
+  StartCheck(argc, argv, ConventionValidator);
+  CompareIntegersOfAnySize();
+}
+
+int CmsMain(int argc, char** argv) {
+  StartCheck(argc, argv, ConventionCms);
+  CompareIntegersOfAnySize();
+}
+
+// The library holds judgemessage.txt from its creation to the verdict, and
+// a fresh process holds none: a validator whose create fails leaves it so,
+// whatever the last check did.
+void ForgetMessageFile() {
+  fuzzWorld.fileCount = 0;
+  fuzzWorld.standardInput = -1;
+  fuzzWorld.createFails = true;
+  char empty[] = "";
+  char folder[] = "gone";
+  char* argv[] = {empty, empty, empty, folder, nullptr};
+  FuzzRunProcess(ValidatorMain, 4, argv);
+}
+
+int Length16(const uint8_t* data) { return data[0] | data[1] << 8; }
+
+std::string Repeated(int count, const std::string& text) {
+  std::string repeated;
+  for (int i = 0; i < count; ++i) {
+    repeated += text;
+  }
+  return repeated;
+}
+
+// What the input chooses from. Control characters, bytes that are not UTF-8
+// and names cut at 255 bytes inside a character test the safe line; a long
+// program name the cut in the middle. The program's paths:
+const std::string Programs[4] = {
+    "/usr/bin/intcheck-judge",
+    "C:\\judge\\check.exe",
+    "",
+    "dir/\x1b[2J\xff" + Repeated(70, "\xf0\x9f\x98\x80"),
+};
+
+// the input's, the answer's and the output's names:
+const std::string Names[4][3] = {
+    {"input", "answer", "output"},
+    {"tests/01.in", "tests/01.ans", "\xd1\x82\xd0\xb5\xd1\x81\xd1\x82/out"},
+    {"in\x7f", "\x1b]0;ans\x07", "out\xc2\x85\xff"},
+    {std::string(232, 'i') + "\xd0\xb6\xd0\xb6",
+     std::string(205, 'a') + "\xd0\xb6\xd0\xb6\xd0\xb6",
+     std::string(241, 'o') + "\xd0\xb6\xd0\xb6"},
+};
+
+// the feedback folders, and the arguments after one:
+const std::string Folders[8] = {
+    "feedback",
+    "",
+    "fb\x1b[2J\xc3\xa9\xff",
+    std::string(300, 'f'),
+    "/judging/run 7/feedback/",
+    ".",
+    "C:\\judging\\feedback",
+    "feedback",
+};
+
+const std::string Extras[4] = {"case_sensitive", "", "\x1b[2J\xff",
+                               std::string(100, 'f')};
+const std::string Flag = "1e-6";
+
+}  // namespace
+
+// Layout: the call, the files, the faults, the chunk, three read-failure
+// offsets, the lengths of the input and the answer (16 bits each), then the
+// input, the answer and, to the end, the output. The call: bit 0 runs the
+// CMS checker, else the validator; bits 1 to 3 the number of parameters (6
+// and 7 give 3); bits 4 and 5 the program's path; bits 6 and 7 the files'
+// names. The files: bits 0 to 2 make input, answer and output present, bit 3
+// makes a missing file's open fail by the system, bits 4 to 6 choose the
+// feedback folder. The faults: bits 0 to 4 make the create, write and
+// close of judgemessage.txt fail, and every write to standard output and to
+// standard error; bits 5 and 6 choose the argument after feedback_dir.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  constexpr size_t Header = 11;
+  if (size < Header) {
+    return 0;
+  }
+  const uint8_t call = data[0];
+  const uint8_t files = data[1];
+  const uint8_t faults = data[2];
+  Model model;
+  model.cms = call & 1;
+  const int shape = (call >> 1) & 7;
+  model.parameters = shape <= 5 ? shape : 3;
+  const std::string(&names)[3] = Names[call >> 6];
+  const std::string* const arguments[6] = {
+      &Programs[(call >> 4) & 3],
+      &names[Input],
+      &names[Answer],
+      model.cms ? &names[Output] : &Folders[(files >> 4) & 7],
+      &Extras[(faults >> 5) & 3],
+      &Flag};
+  for (int i = 0; i < 6; ++i) {
+    model.arguments[i] = arguments[i];
+  }
+  model.absentBySystem = files & 8;
+  model.createFails = faults & 1;
+  model.writeFails = faults & 2;
+  model.closeFails = faults & 4;
+  model.outputFails = faults & 8;
+  model.errorFails = faults & 16;
+  size_t at = Header;
+  for (int i = 0; i < 3; ++i) {
+    FileSetup& setup = model.setups[i];
+    setup.present = files & (1 << i);
+    setup.failAt = data[4 + i] == 0xFF ? -1 : data[4 + i];
+    size_t length =
+        i < 2 ? static_cast<size_t>(Length16(data + 7 + 2 * i)) : size - at;
+    length = length < size - at ? length : size - at;
+    setup.bytes.assign(reinterpret_cast<const char*>(data + at), length);
+    at += length;
+  }
+
+  if (!model.cms) {
+    ForgetMessageFile();
+  }
+  fuzzWorld.fileCount = 0;
+  fuzzWorld.standardInput = -1;
+  for (int i = 0; i < 3; ++i) {
+    const FileSetup& setup = model.setups[i];
+    if (setup.present) {
+      if (i == Output && !model.cms) {
+        fuzzWorld.standardInput = fuzzWorld.fileCount;
+      }
+      FuzzFile& file = fuzzWorld.files[fuzzWorld.fileCount++];
+      file.path = names[i].c_str();
+      file.bytes = reinterpret_cast<const uint8_t*>(setup.bytes.data());
+      file.length = static_cast<int>(setup.bytes.size());
+      file.failAt = setup.failAt;
+    }
+  }
+  fuzzWorld.chunk = data[3] == 0 ? CheckStream::BufferSize : data[3];
+  fuzzWorld.absentBySystem = model.absentBySystem;
+  fuzzWorld.createFails = model.createFails;
+  fuzzWorld.writeFails = model.writeFails;
+  fuzzWorld.closeFails = model.closeFails;
+  fuzzWorld.standardOutputFails = model.outputFails;
+  fuzzWorld.standardErrorFails = model.errorFails;
+
+  char* argv[7] = {};
+  for (int i = 0; i <= model.parameters; ++i) {
+    argv[i] = const_cast<char*>(arguments[i]->c_str());
+  }
+  ResetLibrary();
+  const int exitCode = FuzzRunProcess(model.cms ? CmsMain : ValidatorMain,
+                                      model.parameters + 1, argv);
+  model.Run();
+
+  const auto text = [](const FuzzCapture& capture) {
+    return std::string(capture.bytes, capture.count);
+  };
+  const std::string createdPath(fuzzWorld.createdPath,
+                                fuzzWorld.createdPathLength);
+  if (exitCode != model.exitCode ||
+      text(fuzzWorld.standardOutput) != model.standardOutput ||
+      text(fuzzWorld.standardError) != model.standardError ||
+      fuzzWorld.created != model.created ||
+      (model.created && (createdPath != model.createdPath ||
+                         text(fuzzWorld.written) != model.written)) ||
+      fuzzWorld.console.count != 0) {
+    fprintf(stderr,
+            "exit %d, expected %d\nstdout   \"%s\"\nexpected \"%s\"\n"
+            "stderr   \"%s\"\nexpected \"%s\"\n"
+            "judgemessage.txt %d \"%s\": \"%s\"\n"
+            "expected         %d \"%s\": \"%s\"\nconsole \"%s\"\n",
+            exitCode, model.exitCode,
+            Printable(text(fuzzWorld.standardOutput)).c_str(),
+            Printable(model.standardOutput).c_str(),
+            Printable(text(fuzzWorld.standardError)).c_str(),
+            Printable(model.standardError).c_str(), fuzzWorld.created,
+            Printable(createdPath).c_str(),
+            Printable(text(fuzzWorld.written)).c_str(), model.created,
+            Printable(model.createdPath).c_str(),
+            Printable(model.written).c_str(),
+            Printable(text(fuzzWorld.console)).c_str());
+    abort();
+  }
+  return 0;
+}
+
+}  // namespace intcheck
