@@ -131,14 +131,13 @@ struct Model {
   }
 
   // A missing input or answer is only at its end.
-  void Open(Stream& s) {
+  void OpenFile(Stream& s) {
     if (done) {
       return;
     }
     if (!setups[s.role].present) {
       if (s.role == Output && absentBySystem) {
-        End(5, ReferenceCut("cannot open the file " + s.name +
-                            " for reading and writing"));
+        End(5, ReferenceCut("cannot open the file " + s.name));
       } else if (s.role == Output) {
         End(2, ReferenceCut("missing file " + s.name));
       }
@@ -150,7 +149,7 @@ struct Model {
 
   // Without an output file the validator has no standard input, which
   // cannot be read.
-  void OpenStandardInput(Stream& s) {
+  void TakeStandardInput(Stream& s) {
     if (done) {
       return;
     }
@@ -195,7 +194,7 @@ struct Model {
 
   // A folder name too long for any system is left to the end-to-end tests:
   // read a byte at a time by instrumented code, it costs a hundred checks.
-  void OpenFeedbackFolder(const std::string& folder) {
+  void PrepareFeedbackFolder(const std::string& folder) {
     if (folder.empty()) {
       End(5, "the feedback folder is an empty parameter");
     } else if (createFails) {
@@ -229,19 +228,19 @@ struct Model {
     streams[Answer].name = *arguments[2];
     streams[Output].name = cms ? *arguments[3] : "standard input";
     if (!cms) {
-      OpenFeedbackFolder(*arguments[3]);
+      PrepareFeedbackFolder(*arguments[3]);
     }
     if (!cms && parameters > 3) {
       End(5, ReferenceCut("unknown argument after feedback_dir: \"" +
                           ReferenceShown(ReferenceCut(*arguments[4])) + "\""));
     }
-    Open(streams[Input]);
+    OpenFile(streams[Input]);
     if (cms) {
-      Open(streams[Output]);
-      Open(streams[Answer]);
+      OpenFile(streams[Output]);
+      OpenFile(streams[Answer]);
     } else {
-      Open(streams[Answer]);
-      OpenStandardInput(streams[Output]);
+      OpenFile(streams[Answer]);
+      TakeStandardInput(streams[Output]);
     }
     ReferenceLongInteger contestant, jury;
     if (!ReadValue(streams[Output], &contestant) ||
