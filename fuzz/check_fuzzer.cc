@@ -72,13 +72,6 @@ const Texts& T() {
   return texts;
 }
 
-struct FileSetup {
-  bool present = false;
-  bool writable = true;
-  int failAt = -1;
-  std::string bytes;
-};
-
 enum Role { Input, Output, Answer };
 
 // The check as its rules tell it, step by step; done is set by the first
@@ -280,8 +273,6 @@ int CheckMain(int argc, char** argv) {
   CompareIntegers();
 }
 
-int Length16(const uint8_t* data) { return data[0] | data[1] << 8; }
-
 }  // namespace
 
 // Layout: flags, faults (and the program's path in the top two bits), chunk,
@@ -309,29 +300,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (shape >= 1 && shape <= 3) {
     model.names[3] = model.names[shape - 1];
   }
-  size_t at = Header;
+  TakeFileSetups(data, size, Header, 3, 6, model.setups);
   for (int i = 0; i < 3; ++i) {
-    FileSetup& setup = model.setups[i];
-    setup.present = flags & (2 << i);
-    setup.writable = !(faults & (1 << i));
-    setup.failAt = data[3 + i] == 0xFF ? -1 : data[3 + i];
-    size_t length =
-        i < 2 ? static_cast<size_t>(Length16(data + 6 + 2 * i)) : size - at;
-    length = length < size - at ? length : size - at;
-    setup.bytes.assign(reinterpret_cast<const char*>(data + at), length);
-    at += length;
+    model.setups[i].present = flags & (2 << i);
+    model.setups[i].writable = !(faults & (1 << i));
   }
 
   fuzzWorld.fileCount = 0;
   for (int i = 0; i < 3; ++i) {
-    const FileSetup& setup = model.setups[i];
-    if (setup.present) {
-      FuzzFile& file = fuzzWorld.files[fuzzWorld.fileCount++];
-      file.path = model.names[i];
-      file.bytes = reinterpret_cast<const uint8_t*>(setup.bytes.data());
-      file.length = static_cast<int>(setup.bytes.size());
-      file.writable = setup.writable;
-      file.failAt = setup.failAt;
+    if (model.setups[i].present) {
+      AddFuzzFile(model.setups[i], model.names[i]);
     }
   }
   fuzzWorld.chunk = data[2] == 0 ? CheckStream::BufferSize : data[2];

@@ -27,12 +27,6 @@ namespace {
 // The files, in the order of the input's layout.
 enum Role { Input, Answer, Output };
 
-struct FileSetup {
-  bool present = false;
-  int failAt = -1;
-  std::string bytes;
-};
-
 // The check as the two programs' manual pages and messages tell it, step by
 // step; done is set by the first End, after which every step returns at once.
 struct Model {
@@ -282,8 +276,6 @@ void ForgetMessageFile() {
   FuzzRunProcess(ValidatorMain, 4, argv);
 }
 
-int Length16(const uint8_t* data) { return data[0] | data[1] << 8; }
-
 std::string Repeated(int count, const std::string& text) {
   std::string repeated;
   for (int i = 0; i < count; ++i) {
@@ -369,16 +361,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   model.closeFails = faults & 4;
   model.outputFails = faults & 8;
   model.errorFails = faults & 16;
-  size_t at = Header;
+  TakeFileSetups(data, size, Header, 4, 7, model.setups);
   for (int i = 0; i < 3; ++i) {
-    FileSetup& setup = model.setups[i];
-    setup.present = files & (1 << i);
-    setup.failAt = data[4 + i] == 0xFF ? -1 : data[4 + i];
-    size_t length =
-        i < 2 ? static_cast<size_t>(Length16(data + 7 + 2 * i)) : size - at;
-    length = length < size - at ? length : size - at;
-    setup.bytes.assign(reinterpret_cast<const char*>(data + at), length);
-    at += length;
+    model.setups[i].present = files & (1 << i);
   }
 
   if (!model.cms) {
@@ -387,16 +372,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzWorld.fileCount = 0;
   fuzzWorld.standardInput = -1;
   for (int i = 0; i < 3; ++i) {
-    const FileSetup& setup = model.setups[i];
-    if (setup.present) {
-      if (i == Output && !model.cms) {
-        fuzzWorld.standardInput = fuzzWorld.fileCount;
-      }
-      FuzzFile& file = fuzzWorld.files[fuzzWorld.fileCount++];
-      file.path = names[i].c_str();
-      file.bytes = reinterpret_cast<const uint8_t*>(setup.bytes.data());
-      file.length = static_cast<int>(setup.bytes.size());
-      file.failAt = setup.failAt;
+    if (!model.setups[i].present) {
+      continue;
+    }
+    const int index = AddFuzzFile(model.setups[i], names[i].c_str());
+    if (i == Output && !model.cms) {
+      fuzzWorld.standardInput = index;
     }
   }
   fuzzWorld.chunk = data[3] == 0 ? CheckStream::BufferSize : data[3];
