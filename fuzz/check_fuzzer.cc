@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_platform.h"
+#include "fuzz/reference_integer.h"
+#include "fuzz/whole_check.h"
 #include <intcheck/compare/compare.h>
-#include <intcheck/fuzz/fuzz_platform.h>
-#include <intcheck/fuzz/reference_integer.h>
-#include <intcheck/fuzz/whole_check.h>
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/command_line.h>
 #include <intcheck/platform/console.h>

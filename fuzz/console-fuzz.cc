@@ -1,6 +1,6 @@
 #include <intcheck/platform/console.h>
 
-#include <intcheck/fuzz/fuzz_platform.h>
+#include "fuzz/fuzz_platform.h"
 #include <intcheck/platform/speaker.h>
 
 namespace intcheck {

@@ -1,6 +1,6 @@
 #include <intcheck/platform/file.h>
 
-#include <intcheck/fuzz/fuzz_platform.h>
+#include "fuzz/fuzz_platform.h"
 
 namespace intcheck {
 

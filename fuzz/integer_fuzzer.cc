@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include <intcheck/fuzz/reference_integer.h>
-#include <intcheck/library/integer.h>
+#include "fuzz/reference_integer.h"
+#include <intcheck/numbers/integer.h>
 
 namespace intcheck {
 

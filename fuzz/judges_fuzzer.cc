@@ -12,11 +12,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_platform.h"
+#include "fuzz/reference_long_integer.h"
+#include "fuzz/reference_utf8.h"
+#include "fuzz/whole_check.h"
 #include <intcheck/compare/compare.h>
-#include <intcheck/fuzz/fuzz_platform.h>
-#include <intcheck/fuzz/reference_long_integer.h>
-#include <intcheck/fuzz/reference_utf8.h>
-#include <intcheck/fuzz/whole_check.h>
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/command_line.h>
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include <intcheck/fuzz/reference_long_integer.h>
-#include <intcheck/library/long_integer.h>
+#include "fuzz/reference_long_integer.h"
+#include <intcheck/numbers/long_integer.h>
 
 namespace intcheck {
 

@@ -3,7 +3,7 @@
 #include <setjmp.h>
 #include <stdlib.h>
 
-#include <intcheck/fuzz/fuzz_platform.h>
+#include "fuzz/fuzz_platform.h"
 #include <intcheck/platform/file.h>
 
 namespace intcheck {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include <intcheck/fuzz/fuzz_platform.h>
+#include "fuzz/fuzz_platform.h"
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/verdict.h>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/harness.h"
 #include <intcheck/library/command_line.h>
-#include <intcheck/tests/harness.h>
 
 namespace intcheck {
 

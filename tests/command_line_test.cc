@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/harness.h"
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/verdict.h>
-#include <intcheck/tests/harness.h>
 
 namespace intcheck {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include <intcheck/tests/harness.h>
+#include "tests/harness.h"
 
 namespace intcheck {
 

@@ -19,7 +19,7 @@
 #include <map>
 #include <thread>
 
-#include <intcheck/tests/harness.h>
+#include "tests/harness.h"
 
 namespace intcheck {
 

@@ -1,4 +1,4 @@
-#include <intcheck/tests/harness.h>
+#include "tests/harness.h"
 
 #include <fcntl.h>
 #include <iconv.h>

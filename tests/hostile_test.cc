@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <regex>
 
-#include <intcheck/tests/harness.h>
+#include "tests/harness.h"
 
 namespace intcheck {
 

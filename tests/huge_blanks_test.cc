@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include <intcheck/tests/harness.h>
+#include "tests/harness.h"
 
 namespace intcheck {
 

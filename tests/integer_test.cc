@@ -1,12 +1,12 @@
-#include <intcheck/library/integer.h>
+#include <intcheck/numbers/integer.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include <intcheck/tests/harness.h>
-#include <intcheck/tests/short_text_bytes.h>
+#include "tests/harness.h"
+#include "tests/short_text_bytes.h"
 
 namespace intcheck {
 

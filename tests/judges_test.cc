@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include <intcheck/tests/harness.h>
+#include "tests/harness.h"
 
 namespace intcheck {
 

@@ -1,11 +1,11 @@
-#include <intcheck/library/long_integer.h>
+#include <intcheck/numbers/long_integer.h>
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <string>
 
-#include <intcheck/tests/short_text_bytes.h>
+#include "tests/short_text_bytes.h"
 
 namespace intcheck {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "tests/harness.h"
+#include "tests/short_text_bytes.h"
 #include <intcheck/library/convention.h>
-#include <intcheck/tests/harness.h>
-#include <intcheck/tests/short_text_bytes.h>
 
 namespace intcheck {
 

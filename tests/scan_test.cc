@@ -13,10 +13,10 @@
 #include <string>
 #include <thread>
 
+#include "tests/harness.h"
 #include <intcheck/library/char_set.h>
 #include <intcheck/library/check_stream.h>
 #include <intcheck/platform/scan_words.h>
-#include <intcheck/tests/harness.h>
 
 namespace intcheck {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <intcheck/tests/harness.h>
-#include <intcheck/tests/short_text_bytes.h>
+#include "tests/harness.h"
+#include "tests/short_text_bytes.h"
 #include <intcheck/text/cp866.h>
 
 namespace intcheck {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include <intcheck/tests/harness.h>
+#include "tests/harness.h"
 
 namespace intcheck {
 

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/harness.h"
 #include <intcheck/library/verdict.h>
-#include <intcheck/tests/harness.h>
 
 namespace intcheck {
 

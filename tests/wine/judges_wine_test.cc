@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <intcheck/tests/harness.h>
+#include "tests/harness.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include <intcheck/tests/harness.h>
+#include "tests/harness.h"
 #include <intcheck/text/command_line_split.h>
 
 namespace intcheck {

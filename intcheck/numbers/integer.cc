@@ -1,4 +1,4 @@
-#include <intcheck/library/integer.h>
+#include <intcheck/numbers/integer.h>
 
 namespace intcheck {
 

@@ -1,8 +1,8 @@
 #include <intcheck/compare/compare.h>
 
 #include <intcheck/library/check_stream.h>
-#include <intcheck/library/long_integer.h>
 #include <intcheck/library/verdict.h>
+#include <intcheck/numbers/long_integer.h>
 
 namespace intcheck {
 

@@ -1,4 +1,4 @@
-#include <intcheck/library/long_integer.h>
+#include <intcheck/numbers/long_integer.h>
 
 namespace intcheck {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include <intcheck/library/char_set.h>
-#include <intcheck/library/long_integer.h>
 #include <intcheck/library/verdict.h>
+#include <intcheck/numbers/long_integer.h>
 #include <intcheck/platform/file.h>
 #include <intcheck/text/short_text.h>
 

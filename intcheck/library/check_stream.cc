@@ -1,8 +1,8 @@
 #include <intcheck/library/check_stream.h>
 
 #include <intcheck/library/convention.h>
-#include <intcheck/library/integer.h>
 #include <intcheck/library/phrases.h>
+#include <intcheck/numbers/integer.h>
 #include <intcheck/platform/scan.h>
 
 namespace intcheck {
