@@ -21,7 +21,21 @@ enum Convention : uint8_t {
   // outcome on standard output, the message on standard error; exit 0, or 1
   // for a fault of the jury or the call.
   ConventionCms,
+  // An ejudge checker, "input output correct [info...]": files opened
+  // read-only; the message on standard error; exit 0 accepted, 4 format
+  // error, 5 wrong answer, 6 checker error.
+  ConventionEjudge,
 };
+
+// The convention a checker is built for, when its build names one with
+// INTCHECK_CONVENTION (a Convention enumerator, such as ConventionCms; the
+// CMake targets intcheck::cms and the like and the pkg-config modules
+// intcheck-cms and the like set it); classic otherwise. StartCheck(argc,
+// argv) starts the check in it, so one source serves every convention.
+#ifndef INTCHECK_CONVENTION
+#define INTCHECK_CONVENTION ConventionClassic
+#endif
+inline constexpr Convention BuiltConvention = INTCHECK_CONVENTION;
 
 // What a convention decides besides its command line and its way out.
 struct ConventionRules {
@@ -35,6 +49,7 @@ inline constexpr ConventionRules ConventionTable[] = {
     {false, true, true, true},    // ConventionClassic
     {true, false, false, false},  // ConventionValidator
     {true, false, false, false},  // ConventionCms
+    {true, false, false, false},  // ConventionEjudge
 };
 
 // The convention of the check, set by StartCheck; classic until then.

@@ -15,6 +15,10 @@ struct FinalVerdict {
   VerdictCode code;
   ShortText comment;
   bool surplus;  // an accepted value followed by more than blanks
+  // The check ended with a score from 0 to 1: code is VerdictOk, or
+  // VerdictWrongAnswer for a score of 0.
+  bool scored;
+  Score score;
 };
 
 // The console or the result file, and the exit code.

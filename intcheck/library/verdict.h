@@ -28,6 +28,12 @@ constexpr VerdictCode PartialVerdict(int n) {
   return static_cast<VerdictCode>(partial ? code : 3);
 }
 
+// A fraction of the test's score, numerator / denominator, from 0 to 1.
+struct Score {
+  int64_t numerator;
+  int64_t denominator;
+};
+
 // The whole path of the result file to write; empty when none was asked for.
 // Emptied when the verdict becomes a checker error, which is never written
 // to a file.
