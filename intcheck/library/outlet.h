@@ -15,9 +15,12 @@ struct FinalVerdict {
   VerdictCode code;
   ShortText comment;
   bool surplus;  // an accepted value followed by more than blanks
-  // The check ended with a score from 0 to 1: code is VerdictOk, or
-  // VerdictWrongAnswer for a score of 0.
+  // The check ended with a score: code is VerdictOk, or VerdictWrongAnswer
+  // for a score of 0. A fraction of the test's score from 0 to 1, or, when
+  // scorePoints is set, a number of points of no set maximum (the package
+  // format's score.txt).
   bool scored;
+  bool scorePoints;
   Score score;
 };
 

@@ -174,7 +174,7 @@ void FinishClassic(const FinalVerdict& verdict) {
 }
 
 void Finish(VerdictCode code, const ShortText& comment) {
-  FinalVerdict verdict = {code, comment, false, false, {0, 1}};
+  FinalVerdict verdict = {code, comment, false, false, false, {0, 1}};
   if (!CheckStarted()) {
     // A checker that skipped its start-up: say so, on a console bound now.
     ConsoleBind();
@@ -185,7 +185,8 @@ void Finish(VerdictCode code, const ShortText& comment) {
         u8"StartCheck");
   }
   if (verdict.code == VerdictOk && !outputStream.RestIsBlank()) {
-    verdict = {VerdictFormatError, Say(PhraseSurplus), true, false, {0, 1}};
+    verdict = {
+        VerdictFormatError, Say(PhraseSurplus), true, false, false, {0, 1}};
   } else if (verdict.code == 3 || verdict.code == 4) {
     verdict.code = VerdictCheckerError;
     verdict.comment = Say(PhraseInvalidCode);
