@@ -1,6 +1,7 @@
 #include <intcheck/platform/process.h>
 
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <intcheck/platform/console_sink.h>
@@ -11,6 +12,13 @@ namespace {
 
 int parameterCount = 0;
 char** parameters = nullptr;
+void (*otherEnd)() = nullptr;
+
+void RunOtherEnd() {
+  if (otherEnd != nullptr) {
+    otherEnd();
+  }
+}
 
 void OnInterrupt(int) {
   SpeakerRestore();
@@ -87,6 +95,17 @@ void ProcessExit(uint8_t code) {
   ConsoleRestore();
   // Nothing is buffered and nothing needs tearing down: leave at once.
   _exit(code);
+}
+
+void ProcessOnOtherEnd(void (*handler)()) {
+  if (otherEnd == nullptr) {
+    atexit(RunOtherEnd);
+  }
+  otherEnd = handler;
+}
+
+const char* ProcessEnvironmentVariable(const char* name) {
+  return getenv(name);
 }
 
 }  // namespace intcheck
