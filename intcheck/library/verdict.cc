@@ -224,8 +224,8 @@ void Finish(VerdictCode code, const ShortText& comment) {
 void FinishScored(Score score, bool points, const ShortText& comment) {
   if (CheckStarted() && !ActiveRules().scores) {
     Finish(VerdictCheckerError,
-           Text(u8"the classic convention has no scores: give partial "
-                u8"credit with PartialVerdict"));
+           Text(u8"Классический вызов не знает оценок: частичный ответ "
+                u8"задаётся PartialVerdict"));
   }
   if (CheckStarted() && !ScoreIsValid(score, points)) {
     Finish(VerdictCheckerError,
