@@ -34,7 +34,9 @@ void AnswerHelpAndVersion(int argc, char** argv, const char* name,
     Write(help);
   } else if (Same(argv[1], "--version")) {
     Write(name);
-    Write(" " INTCHECK_VERSION "\n");
+    Write(" ");
+    Write(Version);
+    Write("\n");
   } else {
     return;
   }

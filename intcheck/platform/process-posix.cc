@@ -11,7 +11,7 @@ namespace intcheck {
 namespace {
 
 int parameterCount = 0;
-char** parameters = nullptr;
+char** givenParameters = nullptr;
 void (*otherEnd)() = nullptr;
 
 void RunOtherEnd() {
@@ -56,7 +56,7 @@ constexpr struct {
 
 void ProcessStart(int argc, char** argv) {
   parameterCount = argc > 0 ? argc - 1 : 0;
-  parameters = argv;
+  givenParameters = argv;
   struct sigaction ending = {};
   sigfillset(&ending.sa_mask);
   for (const auto& signalEnding : Endings) {
@@ -83,11 +83,11 @@ void ProcessStart(int argc, char** argv) {
 int ProcessParameterCount() { return parameterCount; }
 
 const char* ProcessParameter(int index) {
-  if (index < 0 || index > parameterCount || parameters == nullptr ||
-      parameters[index] == nullptr) {
+  if (index < 0 || index > parameterCount || givenParameters == nullptr ||
+      givenParameters[index] == nullptr) {
     return "";
   }
-  return parameters[index];
+  return givenParameters[index];
 }
 
 void ProcessExit(uint8_t code) {
