@@ -43,13 +43,16 @@ struct ConventionRules {
   bool measuresFiles;  // each file opened again for reading and writing
   bool usesConsole;    // the verdict is shown on the console
   bool partialCredit;  // partial-credit codes are verdicts of their own
+  // Tokens of the problem package format: six whitespace bytes, byte 26 a
+  // token's like any other, tokens of any length; else the classic ones.
+  bool packageTokens;
 };
 
 inline constexpr ConventionRules ConventionTable[] = {
-    {false, true, true, true},    // ConventionClassic
-    {true, false, false, false},  // ConventionValidator
-    {true, false, false, false},  // ConventionCms
-    {true, false, false, false},  // ConventionEjudge
+    {false, true, true, true, false},   // ConventionClassic
+    {true, false, false, false, true},  // ConventionValidator
+    {true, false, false, false, true},  // ConventionCms
+    {true, false, false, false, true},  // ConventionEjudge
 };
 
 // The convention of the check, set by StartCheck; classic until then.
