@@ -200,6 +200,10 @@ void Finish(VerdictCode code, const ShortText& comment) {
   ProcessExit(VerdictCheckerError);  // not reached: each outlet ends it
 }
 
+void Finish(VerdictCode code, const Comment& comment) {
+  Finish(code, CommentText(comment));
+}
+
 void FinishComparison(int order, const ShortText& contestant,
                       const ShortText& jury) {
   if (order == 0) {

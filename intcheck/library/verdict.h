@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include <intcheck/library/comment.h>
 #include <intcheck/text/short_text.h>
 
 namespace intcheck {
@@ -50,6 +51,10 @@ extern const char* resultPath;
 // A code computed as an int would be narrowed without notice: build it with
 // PartialVerdict.
 void Finish(int code, const ShortText& comment) = delete;
+// The same with a comment written for every convention, in the active one's
+// encoding (CommentText): Finish(VerdictWrongAnswer, u8"Не то слово").
+[[noreturn]] void Finish(VerdictCode code, const Comment& comment);
+void Finish(int code, const Comment& comment) = delete;
 
 // Ends a comparison by its order, below, at or above zero as the
 // contestant's value is less than, equal to or greater than the jury's:
