@@ -244,6 +244,10 @@ void FinishWithoutVerdict() {
   }
 }
 
+void Finish(VerdictCode code, const Comment& comment) {
+  Finish(code, CommentText(comment));
+}
+
 void FinishComparison(int order, const ShortText& contestant,
                       const ShortText& jury) {
   if (order == 0) {
