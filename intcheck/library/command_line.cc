@@ -47,9 +47,7 @@ void BindClassic() {
   const int count = ProcessParameterCount();
   if (count != 3 && count != 4) {
     Finish(VerdictCheckerError,
-           Text(u8"Тестирующая программа должна вызываться со следующими "
-                u8"параметрами:\r\n") +
-               ProgramName() +
+           UsageHead + ProgramName() +
                Text(u8" <input file> <output file> <answer file> "
                     u8"[<result file>]"));
   }
