@@ -229,6 +229,73 @@ CheckStream::Piece CheckStream::TakeRun(bool separators) {
   return piece;
 }
 
+namespace {
+
+// The place of the first byte where a and b differ in [0, count), or count:
+// whole blocks by memcmp, the differing one narrowed down.
+int FirstDifferentByte(const uint8_t* a, const uint8_t* b, int count) {
+  int i = 0;
+  for (int block = 4096; block >= 8; block /= 8) {
+    while (i + block <= count && std::memcmp(a + i, b + i, block) == 0) {
+      i += block;
+    }
+  }
+  while (i < count && a[i] == b[i]) {
+    ++i;
+  }
+  return i;
+}
+
+// The tokens begun in bytes[0..count), the byte before them taken for a
+// separator: each token byte that follows a separator.
+int64_t CountTokenStarts(const uint8_t* bytes, int count) {
+  int64_t starts = 0;
+  bool afterSeparator = true;
+  for (int i = 0; i < count; ++i) {
+    const bool separator = WhitespaceChars.Contains(bytes[i]);
+    starts += afterSeparator && !separator;
+    afterSeparator = separator;
+  }
+  return starts;
+}
+
+}  // namespace
+
+void CheckStream::PassBuffered(int count, int64_t lineFeeds,
+                               int64_t tokenStarts) {
+  line += lineFeeds;
+  tokens += tokenStarts;
+  // The look-ahead is buffer[position - 1]: the new one is count bytes on,
+  // or the next fetch when those end the buffer.
+  position += count - 1;
+  Advance();
+}
+
+bool CheckStream::PassSameAs(CheckStream& other) {
+  if (!packageTokens || !other.packageTokens || AtEnd() || other.AtEnd() ||
+      !LookAheadBuffered() || !other.LookAheadBuffered()) {
+    return false;
+  }
+  const uint8_t* const a = buffer + position - 1;
+  const uint8_t* const b = other.buffer + other.position - 1;
+  const int available = filled - position + 1;
+  const int otherAvailable = other.filled - other.position + 1;
+  const int same = FirstDifferentByte(
+      a, b, available < otherAvailable ? available : otherAvailable);
+  int count = same;
+  while (count > 0 && !WhitespaceChars.Contains(a[count - 1])) {
+    --count;
+  }
+  if (count == 0) {
+    return false;
+  }
+  const int64_t lineFeeds = CountLineFeeds(a, count);
+  const int64_t tokenStarts = CountTokenStarts(a, count);
+  PassBuffered(count, lineFeeds, tokenStarts);
+  other.PassBuffered(count, lineFeeds, tokenStarts);
+  return true;
+}
+
 CheckStream::Piece CheckStream::TakeTokenPiece() { return TakeRun(false); }
 
 CheckStream::Piece CheckStream::TakeWhitespacePiece() { return TakeRun(true); }

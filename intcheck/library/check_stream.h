@@ -127,6 +127,16 @@ struct CheckStream {
   // streams, their whitespace runs are compared without a copy.
   Piece TakeWhitespacePiece();
 
+  // Passes, in this stream and in other at once, the longest run of bytes
+  // that both hold the same from their look-aheads on, as far as their
+  // buffers hold them, cut after its last separator: whole tokens and the
+  // separators between them, equal under any comparison of tokens, at the
+  // speed of comparing memory. Lines and tokens are counted in both, as
+  // though the byte before the look-ahead were a separator, so it is called
+  // where no token is begun. False, and nothing passed, when the run holds
+  // no separator (or in the classic tokens).
+  bool PassSameAs(CheckStream& other);
+
   // As ReportProblem for a problem of the token just read; in the English
   // conventions the message tells where it is: "(line 2, token 1)" in the
   // contestant's output, "(line 2, token 1 of NAME)" in a jury's file.
@@ -160,6 +170,12 @@ struct CheckStream {
   void SkipBlanks();
   // TakeTokenPiece or TakeWhitespacePiece.
   Piece TakeRun(bool separators);
+  // Whether the look-ahead is the byte before position in the buffer.
+  bool LookAheadBuffered() const {
+    return position > 0 && buffer[position - 1] == current;
+  }
+  // Moves the look-ahead count bytes on in the buffer, counted as passed.
+  void PassBuffered(int count, int64_t lineFeeds, int64_t tokenStarts);
 };
 
 // Takes the runs of separators at the look-ahead of two streams together,

@@ -1,0 +1,319 @@
+#include <intcheck/compare/tokens.h>
+
+#include <intcheck/library/check_stream.h>
+#include <intcheck/library/verdict.h>
+#include <intcheck/numbers/integer_tokens.h>
+#include <intcheck/platform/scan.h>
+
+#include <cstring>
+
+namespace intcheck {
+
+namespace {
+
+// A token of at most ShownTokenBytes is shown whole; a longer one by the
+// bytes around the first difference, so that the line stays readable.
+constexpr int ShownTokenBytes = 40;
+constexpr int BytesBeforeDifference = 10;
+constexpr int BytesFromDifference = 20;
+
+// One token as a message shows it, kept while it streams.
+struct TokenView {
+  int64_t length;
+  ShortText head;    // its first ShownTokenBytes bytes
+  ShortText before;  // the last bytes before the first difference
+  ShortText from;    // bytes from the first difference on
+};
+
+// The two tokens being compared, the contestant's (0) and the jury's (1).
+struct TokenPair {
+  TokenView views[2];
+  bool differ;
+  int64_t differenceAt;  // 0-based byte of the first difference
+  int64_t same;          // bytes equal on both sides before it
+};
+
+TokenPair tokenPair;
+
+void TokenAppendUpTo(ShortText* text, const uint8_t* bytes, int count,
+                     int limit) {
+  for (int i = 0; i < count && text->length < limit; ++i) {
+    text->Append(static_cast<char>(bytes[i]));
+  }
+}
+
+// Keeps the last limit bytes of text followed by bytes[0..count).
+void TokenKeepLast(ShortText* text, const uint8_t* bytes, int count,
+                   int limit) {
+  if (count >= limit) {
+    text->length = 0;
+    TokenAppendUpTo(text, bytes + count - limit, limit, limit);
+    return;
+  }
+  const int drop = text->length + count - limit;
+  if (drop > 0) {
+    std::memmove(text->bytes, text->bytes + drop, text->length - drop);
+    text->length = static_cast<uint8_t>(text->length - drop);
+  }
+  TokenAppendUpTo(text, bytes, count, limit);
+}
+
+// Notes bytes of a token, before or from its first difference.
+void NoteBytes(TokenView* view, const uint8_t* bytes, int count,
+               bool beforeDifference) {
+  if (view->head.length < ShownTokenBytes) {
+    TokenAppendUpTo(&view->head, bytes, count, ShownTokenBytes);
+  }
+  if (beforeDifference) {
+    TokenKeepLast(&view->before, bytes, count, BytesBeforeDifference);
+  } else if (view->from.length < BytesFromDifference) {
+    TokenAppendUpTo(&view->from, bytes, count, BytesFromDifference);
+  }
+  view->length += count;
+}
+
+uint8_t FoldedByte(uint8_t b) {
+  return b >= 'A' && b <= 'Z' ? static_cast<uint8_t>(b + ('a' - 'A')) : b;
+}
+
+// The place of the first byte where a and b differ in [0, count), or count;
+// with fold, ASCII letters of either case are the same.
+int FirstTokenDifference(const uint8_t* a, const uint8_t* b, int count,
+                         bool fold) {
+  int i = 0;
+  for (;;) {
+    while (i + 64 <= count && std::memcmp(a + i, b + i, 64) == 0) {
+      i += 64;
+    }
+    while (i < count && a[i] == b[i]) {
+      ++i;
+    }
+    if (i == count || !fold || FoldedByte(a[i]) != FoldedByte(b[i])) {
+      return i;
+    }
+    ++i;
+  }
+}
+
+// Reads the next token of both streams to its end, piece by piece from
+// their buffers, into tokenPair.
+void StreamTokenPair(const TokenRules& rules) {
+  tokenPair = {};
+  CheckStream* const streams[2] = {&outputStream, &answerStream};
+  CheckStream::Piece pieces[2] = {};
+  bool ended[2] = {false, false};
+  const bool fold = !rules.caseSensitive;
+  TokenPair& p = tokenPair;
+  for (;;) {
+    for (int side = 0; side < 2; ++side) {
+      if (!ended[side] && pieces[side].length == 0) {
+        pieces[side] = streams[side]->TakeTokenPiece();
+        ended[side] = pieces[side].length == 0;
+      }
+    }
+    if (ended[0] && ended[1]) {
+      return;
+    }
+    if (ended[0] || ended[1]) {
+      // One token goes on past the other's end: the difference is there.
+      const int side = ended[0] ? 1 : 0;
+      if (!p.differ) {
+        p.differ = true;
+        p.differenceAt = p.same;
+      }
+      NoteBytes(&p.views[side], pieces[side].bytes, pieces[side].length, false);
+      pieces[side].length = 0;
+      continue;
+    }
+    const int count = pieces[0].length < pieces[1].length ? pieces[0].length
+                                                          : pieces[1].length;
+    int equal = 0;
+    if (!p.differ) {
+      equal =
+          FirstTokenDifference(pieces[0].bytes, pieces[1].bytes, count, fold);
+      p.same += equal;
+      if (equal < count) {
+        p.differ = true;
+        p.differenceAt = p.same;
+      }
+    }
+    for (int side = 0; side < 2; ++side) {
+      CheckStream::Piece& piece = pieces[side];
+      NoteBytes(&p.views[side], piece.bytes, equal, true);
+      NoteBytes(&p.views[side], piece.bytes + equal, count - equal, false);
+      piece = {piece.bytes + count, piece.length - count};
+    }
+  }
+}
+
+ShortText Quoted(const ShortText& text) {
+  return Text(u8"\"") + text + Text(u8"\"");
+}
+
+// A token as the message shows it: whole when short, else around the first
+// difference, with its length.
+ShortText ShownToken(const TokenView& view) {
+  if (view.length <= ShownTokenBytes) {
+    return Quoted(view.head);
+  }
+  ShortText text = Text(u8"\"");
+  if (tokenPair.differenceAt > view.before.length) {
+    text.Append(Text(u8"..."));
+  }
+  text.Append(view.before);
+  text.Append(view.from);
+  if (tokenPair.differenceAt + view.from.length < view.length) {
+    text.Append(Text(u8"..."));
+  }
+  return text + Text(u8"\" (") + CountText(view.length) + Text(u8" bytes)");
+}
+
+// Where the current token is: "token 7 (line 3)", the output's line, and
+// the answer's when it is another.
+ShortText TokenPlace() {
+  ShortText text = Text(u8"token ") + CountText(outputStream.tokens) +
+                   Text(u8" (line ") + CountText(outputStream.line);
+  if (answerStream.line != outputStream.line) {
+    text.Append(Text(u8"; line ") + CountText(answerStream.line) +
+                Text(u8" of the answer"));
+  }
+  return text + Text(u8")");
+}
+
+[[noreturn]] void FinishDifferentTokens() {
+  const TokenView& output = tokenPair.views[0];
+  const TokenView& answer = tokenPair.views[1];
+  if (output.length <= ShownTokenBytes && answer.length <= ShownTokenBytes) {
+    Finish(VerdictWrongAnswer,
+           TokenPlace() + Text(u8" is ") + ShownToken(output) +
+               Text(u8", the jury's ") + ShownToken(answer));
+  }
+  Finish(VerdictWrongAnswer,
+         TokenPlace() + Text(u8" differs from the jury's at byte ") +
+             CountText(tokenPair.differenceAt + 1) + Text(u8": ") +
+             ShownToken(output) + Text(u8", the jury's ") + ShownToken(answer));
+}
+
+// The start of the token just begun in a stream, for a message.
+ShortText TokenStart(CheckStream& stream) {
+  ShortText text;
+  bool more = false;
+  for (CheckStream::Piece piece = stream.TakeTokenPiece(); piece.length > 0;
+       piece = stream.TakeTokenPiece()) {
+    if (text.length + piece.length > ShownTokenBytes) {
+      more = true;
+      break;
+    }
+    TokenAppendUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
+  }
+  return more ? Quoted(text + Text(u8"...")) : Quoted(text);
+}
+
+// One stream holds another token, the other none.
+[[noreturn]] void FinishCountMismatch(bool outputGoesOn) {
+  if (outputGoesOn) {
+    const ShortText place = CountText(outputStream.line);
+    Finish(VerdictWrongAnswer,
+           Text(u8"the output goes on after the answer's ") +
+               CountText(answerStream.tokens) + Text(u8" tokens: token ") +
+               CountText(outputStream.tokens) + Text(u8" (line ") + place +
+               Text(u8") is ") + TokenStart(outputStream));
+  }
+  const ShortText place = CountText(answerStream.line);
+  Finish(VerdictWrongAnswer,
+         Text(u8"the output ends after ") + CountText(outputStream.tokens) +
+             Text(u8" tokens, before the answer's token ") +
+             CountText(answerStream.tokens) + Text(u8" (line ") + place +
+             Text(u8" of the answer) ") + TokenStart(answerStream));
+}
+
+ShortText WhitespaceName(const CheckStream::Piece& piece) {
+  if (piece.length == 0) {
+    return Text(u8"none");
+  }
+  switch (piece.bytes[0]) {
+    case ' ':
+      return Text(u8"a space");
+    case '\t':
+      return Text(u8"a tab");
+    case '\n':
+      return Text(u8"a line feed");
+    case '\r':
+      return Text(u8"a carriage return");
+    case '\f':
+      return Text(u8"a form feed");
+    default:
+      return Text(u8"a vertical tab");
+  }
+}
+
+// Compares the runs of whitespace at both streams' look-aheads byte for
+// byte, and ends the check at the first difference.
+void CompareWhitespace() {
+  CheckStream::Piece a = {nullptr, 0};
+  CheckStream::Piece b = {nullptr, 0};
+  for (;;) {
+    if (a.length == 0) {
+      a = outputStream.TakeWhitespacePiece();
+    }
+    if (b.length == 0) {
+      b = answerStream.TakeWhitespacePiece();
+    }
+    if (a.length == 0 && b.length == 0) {
+      return;
+    }
+    const int count = a.length < b.length ? a.length : b.length;
+    const int equal = FirstTokenDifference(a.bytes, b.bytes, count, false);
+    if (equal < count || a.length == 0 || b.length == 0) {
+      a = {a.bytes + equal, a.length - equal};
+      b = {b.bytes + equal, b.length - equal};
+      const ShortText where =
+          outputStream.tokens == 0
+              ? Text(u8"before the first token")
+              : Text(u8"after token ") + CountText(outputStream.tokens);
+      // The line feeds of the output taken from the difference on are not
+      // before it.
+      const int64_t line =
+          outputStream.line - CountLineFeeds(a.bytes, a.length);
+      Finish(VerdictWrongAnswer,
+             Text(u8"the whitespace ") + where + Text(u8" (line ") +
+                 CountText(line) + Text(u8") differs from the answer's: ") +
+                 WhitespaceName(a) +
+                 Text(u8" in the output where the answer has ") +
+                 WhitespaceName(b));
+    }
+    a = {a.bytes + count, a.length - count};
+    b = {b.bytes + count, b.length - count};
+  }
+}
+
+}  // namespace
+
+void ReadTokenRules(TokenRules* rules) {
+  rules->caseSensitive = FlagGiven(FlagCaseSensitive);
+  rules->spaceChangeSensitive = FlagGiven(FlagSpaceChangeSensitive);
+}
+
+void CompareTokens(const TokenRules& rules) {
+  for (;;) {
+    while (outputStream.PassSameAs(answerStream)) {
+    }
+    if (rules.spaceChangeSensitive) {
+      CompareWhitespace();
+    }
+    const bool outputHasToken = outputStream.BeginToken();
+    const bool answerHasToken = answerStream.BeginToken();
+    if (!outputHasToken && !answerHasToken) {
+      Finish(VerdictOk, ShortText{});
+    }
+    if (outputHasToken != answerHasToken) {
+      FinishCountMismatch(outputHasToken);
+    }
+    StreamTokenPair(rules);
+    if (tokenPair.differ) {
+      FinishDifferentTokens();
+    }
+  }
+}
+
+}  // namespace intcheck

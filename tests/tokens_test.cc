@@ -1,0 +1,298 @@
+// intcheck-tokens, the package format's default output validator, run as the
+// judges call it: "intcheck-tokens input answer feedback_dir [flags] <
+// output", the output on standard input from a file and through a pipe, a
+// fresh feedback folder each time. Each run is held to its exit code, the
+// one line of judgemessage.txt, an empty standard output and a feedback
+// folder that holds nothing else.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/harness.h"
+
+namespace intcheck {
+
+namespace {
+
+const char* const TokensPath = TOKENS_PATH;
+
+struct Judged {
+  int exitCode = -1;
+  std::string message;  // judgemessage.txt without its line feed
+  std::string faults;   // what else went wrong: stdout, other files
+};
+
+// A named pipe in a folder of its own as the standard input, written from a
+// thread while the validator runs.
+RunOptions Piped(const TempDir& pipeDir, const std::string* bytes) {
+  RunOptions options;
+  const std::string pipe = MakeFifo(pipeDir, "stdin");
+  options.standardInput = pipe;
+  options.alongside = [pipe, bytes](int) {
+    const int fd = OpenFifoForWriting(pipe);
+    for (size_t sent = 0; fd >= 0 && sent < bytes->size();) {
+      const ssize_t written =
+          write(fd, bytes->data() + sent, bytes->size() - sent);
+      if (written <= 0) {
+        break;  // the validator is gone: it read what it needed
+      }
+      sent += static_cast<size_t>(written);
+    }
+    if (fd >= 0) {
+      close(fd);
+    }
+  };
+  return options;
+}
+
+// Judges output against answer with the flags, its output from a file or
+// through a pipe.
+Judged Judge(const std::string& output, const std::string& answer,
+             const std::vector<std::string>& flags, bool piped = false) {
+  TempDir dir;
+  TempDir feedback;
+  TempDir pipeDir;
+  dir.Write("input", "");
+  dir.Write("answer", answer);
+  RunOptions options;
+  if (piped) {
+    options = Piped(pipeDir, &output);
+  } else {
+    options.standardInput = dir.Write("output", output);
+  }
+  std::vector<std::string> args = {"input", "answer", feedback.path()};
+  args.insert(args.end(), flags.begin(), flags.end());
+  const RunResult run = ::Run(TokensPath, args, dir.path(), options);
+  Judged judged;
+  judged.exitCode = run.exitCode;
+  const std::string message = ReadFile(feedback / "judgemessage.txt");
+  if (!message.empty() && message.back() == '\n') {
+    judged.message = message.substr(0, message.size() - 1);
+  } else {
+    judged.faults +=
+        "judgemessage.txt without a line feed: " + Escaped(message) + "\n";
+  }
+  if (!run.stdoutBytes.empty()) {
+    judged.faults += "stdout: " + Escaped(run.stdoutBytes) + "\n";
+  }
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry :
+       std::filesystem::directory_iterator(feedback.path())) {
+    ++files;
+  }
+  if (files != 1) {
+    judged.faults += std::to_string(files) + " files in the feedback folder\n";
+  }
+  return judged;
+}
+
+struct Row {
+  std::string output;
+  std::string answer;
+  std::vector<std::string> flags;
+  int exitCode;
+  std::string message;  // the whole line; empty: only the exit code counts
+};
+
+std::string Shown(const Row& row) {
+  const auto start = [](const std::string& bytes) {
+    return Escaped(bytes.substr(0, 40)) + (bytes.size() > 40 ? "..." : "");
+  };
+  std::string shown = start(row.output) + " vs " + start(row.answer);
+  for (const std::string& flag : row.flags) {
+    shown += " [" + flag + "]";
+  }
+  return shown;
+}
+
+// Each row from a file, and through a pipe.
+void ExpectRows(const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    SCOPED_TRACE(Shown(row));
+    for (const bool piped : {false, true}) {
+      const Judged judged = Judge(row.output, row.answer, row.flags, piped);
+      EXPECT_EQ(row.exitCode, judged.exitCode) << (piped ? "pipe" : "file");
+      if (!row.message.empty()) {
+        EXPECT_EQ(row.message, judged.message) << (piped ? "pipe" : "file");
+      }
+      EXPECT_EQ("", judged.faults);
+    }
+  }
+}
+
+const std::vector<std::string> None = {};
+const std::vector<std::string> CaseSensitive = {"case_sensitive"};
+const std::vector<std::string> SpaceSensitive = {"space_change_sensitive"};
+
+TEST(TokensTest, TokensCompareOneByOneWithTheirPlace) {
+  ExpectRows({
+      {"1 2 3\nabc\n", "1 2 3\nabc\n", None, 42, "accepted"},
+      {"  1\t2\v3\f\r\nabc", "1 2 3\nabc\n", None, 42, "accepted"},
+      {"", "", None, 42, "accepted"},
+      {"\n \n", "", None, 42, "accepted"},
+      {"1 2 4\nabc\n", "1 2 3\nabc\n", None, 43,
+       "wrong answer: token 3 (line 1) is \"4\", the jury's \"3\""},
+      {"1\n2\n\nabd", "1 2 3\nabc\n", None, 43, ""},
+      {"1 2\n3 abd", "1 2 3\nabc\n", None, 43,
+       "wrong answer: token 4 (line 2) is \"abd\", the jury's \"abc\""},
+      {"1 2 3 abd", "1 2 3\nabc\n", None, 43,
+       "wrong answer: token 4 (line 1; line 2 of the answer) is \"abd\", the "
+       "jury's \"abc\""},
+      // NUL and byte 26 are token bytes like any other.
+      {std::string("a\0c", 3), "a", None, 43, ""},
+      {std::string("a\0c", 3), std::string("a\0b", 3), CaseSensitive, 43,
+       "wrong answer: token 1 (line 1) is \"a\xef\xbf\xbd"
+       "c\", the "
+       "jury's \"a\xef\xbf\xbd"
+       "b\""},
+      {"a\x1a"
+       "b",
+       "a\x1a"
+       "b",
+       None, 42, "accepted"},
+      {"a\x1a"
+       "c",
+       "a\x1a"
+       "b",
+       None, 43, ""},
+      {"12", "123", None, 43,
+       "wrong answer: token 1 (line 1) is \"12\", the jury's \"123\""},
+  });
+}
+
+TEST(TokensTest, OnlyAsciiLettersFoldUnlessCaseSensitive) {
+  ExpectRows({
+      {"YES Abc", "yes aBC", None, 42, "accepted"},
+      {"YES", "yes", CaseSensitive, 43,
+       "wrong answer: token 1 (line 1) is \"YES\", the jury's \"yes\""},
+      {"yes", "yes", CaseSensitive, 42, "accepted"},
+      // Bytes beyond ASCII, and the neighbours of the letters, never fold.
+      {"\xc3\x89", "\xc3\xa9", None, 43, ""},
+      {"@[`{", "`{@[", None, 43, ""},
+      {"1E5", "1e5", None, 42, "accepted"},
+      {"1E5", "1e5", CaseSensitive, 43, ""},
+  });
+}
+
+TEST(TokensTest, ADifferentCountSaysWhichSideRanOutFirst) {
+  ExpectRows({
+      {"1 2 3\n", "1 2 3\nabc\n", None, 43,
+       "wrong answer: the output ends after 3 tokens, before the answer's "
+       "token 4 (line 2 of the answer) \"abc\""},
+      {"", "7", None, 43,
+       "wrong answer: the output ends after 0 tokens, before the answer's "
+       "token 1 (line 1 of the answer) \"7\""},
+      {"1 2 3 abc d\n", "1 2 3\nabc\n", None, 43,
+       "wrong answer: the output goes on after the answer's 4 tokens: token 5 "
+       "(line 1) is \"d\""},
+      {"x", "", None, 43,
+       "wrong answer: the output goes on after the answer's 0 tokens: token 1 "
+       "(line 1) is \"x\""},
+  });
+}
+
+TEST(TokensTest, SpaceChangeSensitiveComparesEveryWhitespaceRun) {
+  ExpectRows({
+      {"1 2\n", "1 2\n", SpaceSensitive, 42, "accepted"},
+      {" 1 2\n", "1 2\n", SpaceSensitive, 43,
+       "wrong answer: the whitespace before the first token (line 1) differs "
+       "from the answer's: a space in the output where the answer has none"},
+      {"1 2", "1 2\n", SpaceSensitive, 43,
+       "wrong answer: the whitespace after token 2 (line 1) differs from the "
+       "answer's: none in the output where the answer has a line feed"},
+      {"1  2\n", "1 2\n", SpaceSensitive, 43,
+       "wrong answer: the whitespace after token 1 (line 1) differs from the "
+       "answer's: a space in the output where the answer has none"},
+      {"1\t2\n", "1 2\n", SpaceSensitive, 43,
+       "wrong answer: the whitespace after token 1 (line 1) differs from the "
+       "answer's: a tab in the output where the answer has a space"},
+      {"1 2\r\n", "1 2\n", SpaceSensitive, 43, ""},
+      {"1 2\n\n", "1 2\n", SpaceSensitive, 43, ""},
+      {"1\n\n2\n", "1\n\v2\n", SpaceSensitive, 43,
+       "wrong answer: the whitespace after token 1 (line 2) differs from the "
+       "answer's: a line feed in the output where the answer has a vertical "
+       "tab"},
+      {"1  2\n", "1 2\n", None, 42, "accepted"},
+      {"A  b\n", "a  B\n", SpaceSensitive, 42, "accepted"},
+      {"A  b\n",
+       "a  B\n",
+       {"space_change_sensitive", "case_sensitive"},
+       43,
+       ""},
+  });
+}
+
+// A token of any length streams through: a few megabytes here, equal, then
+// different in the middle, shown around the difference with its place.
+TEST(TokensTest, LongTokensAreComparedAsTheyStream) {
+  const std::string half(3 << 20, '7');
+  const std::string token = half + "5" + half;
+  const std::string other = half + "6" + half;
+  const auto sevens = [](int count) { return std::string(count, '7'); };
+  std::vector<Row> rows = {
+      {token, token, None, 42, "accepted"},
+      {(token + " x"), (token + "\nx"), None, 42, "accepted"},
+      {token, other, None, 43,
+       "wrong answer: token 1 (line 1) differs from the jury's at byte "
+       "3145729: \"..." +
+           sevens(10) + "5" + sevens(19) +
+           "...\" (6291457 bytes), the jury's \"..." + sevens(10) + "6" +
+           sevens(19) + "...\" (6291457 bytes)"},
+      {("a " + token), ("a " + token + "7"), None, 43,
+       "wrong answer: token 2 (line 1) differs from the jury's at byte "
+       "6291458: \"...7777777777\" (6291457 bytes), the jury's "
+       "\"...77777777777\" (6291458 bytes)"},
+      {(token + " " + token + "\n"), (token + " " + token), SpaceSensitive, 43,
+       "wrong answer: the whitespace after token 2 (line 1) differs from the "
+       "answer's: a line feed in the output where the answer has none"},
+  };
+  ExpectRows(rows);
+}
+
+// Many tokens, equal but for the count at the very end: the tokens passed
+// at the speed of comparing memory are counted, lines too.
+TEST(TokensTest, ACountMismatchAfterMegabytesOfTokens) {
+  std::string answer;
+  for (int i = 0; answer.size() < (4 << 20); ++i) {
+    answer += std::to_string(i) + (i % 10 == 9 ? "\n" : " ");
+  }
+  int tokens = 0;
+  int lines = 1;
+  for (size_t i = 0; i < answer.size(); ++i) {
+    tokens += answer[i] != ' ' && answer[i] != '\n' &&
+              (i == 0 || answer[i - 1] == ' ' || answer[i - 1] == '\n');
+    lines += answer[i] == '\n';
+  }
+  const std::string more = answer + "extra\n";
+  ExpectRows({
+      {more, answer, None, 43,
+       "wrong answer: the output goes on after the answer's " +
+           std::to_string(tokens) + " tokens: token " +
+           std::to_string(tokens + 1) + " (line " + std::to_string(lines) +
+           ") is \"extra\""},
+      {answer, more, None, 43,
+       "wrong answer: the output ends after " + std::to_string(tokens) +
+           " tokens, before the answer's token " + std::to_string(tokens + 1) +
+           " (line " + std::to_string(lines) + " of the answer) \"extra\""},
+  });
+}
+
+TEST(TokensTest, AnUnknownFlagIsAJudgingErrorThatNamesIt) {
+  ExpectRows({
+      {"1",
+       "1",
+       {"some_flag"},
+       1,
+       "judging error: unknown flag after feedback_dir: \"some_flag\""},
+      {"1", "1", {"", "case_sensitive", ""}, 42, "accepted"},
+  });
+}
+
+}  // namespace
+
+}  // namespace intcheck
