@@ -72,7 +72,8 @@ void BindValidator() {
         Text(u8" input_file answer_file feedback_dir < "
              u8"contestant_output"));
   }
-  OpenFeedbackFolder(ProcessParameter(3));
+  OpenFeedbackFolder(ProcessParameter(3), ProcessParameter(1),
+                     ProcessParameter(2));
   if (count > 3) {
     Finish(VerdictCheckerError,
            Text(u8"unknown argument after feedback_dir: \"") +
