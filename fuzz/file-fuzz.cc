@@ -71,13 +71,15 @@ int ReadAt(const FuzzFile& f, int& offset, uint8_t* buffer, int capacity) {
   return count;
 }
 
-// Copies a path into dest, at most PathCapacity bytes; returns its length.
+// Copies a path into dest with its closing NUL, cut to fit; returns its
+// length.
 int CopyPath(const char* path, char* dest) {
   int length = 0;
-  while (path[length] != '\0' && length < FuzzWorld::PathCapacity) {
+  while (path[length] != '\0' && length < FuzzWorld::PathCapacity - 1) {
     dest[length] = path[length];
     ++length;
   }
+  dest[length] = '\0';
   return length;
 }
 

@@ -2,11 +2,13 @@
 // in-process, through the fuzzing platform. The input chooses the program
 // and its command line (the program's path, the files' names, the feedback
 // folder, arguments after it), which files exist, which opens, reads,
-// creates and writes fail and how many bytes one read returns, and holds the
-// three files' contents; the validator's standard input is the output file.
-// Each check's exit code, standard output and error and judgemessage.txt are
-// held against a model of the check written apart from the library, with
-// its own English texts, tokens, integers of any size and safe UTF-8.
+// creates, writes and renames fail and how many bytes one read returns, and
+// holds the three files' contents; the validator's standard input is the
+// output file, and its standard error no terminal. Each check's exit code,
+// standard output and error and judgemessage.txt (its temporary file, the
+// bytes written there and the name it takes) are held against a model of
+// the check written apart from the library, with its own English texts,
+// tokens, integers of any size and safe UTF-8.
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,13 +38,18 @@ struct Model {
   FileSetup setups[3];
   bool absentBySystem = false;
   bool createFails = false, writeFails = false, closeFails = false;
+  bool replaceFails = false;
   bool outputFails = false, errorFails = false;
 
   bool done = false;
   int exitCode = -1;
   std::string standardOutput, standardError;
+  // judgemessage.txt's temporary file, what was written to it, and whether
+  // it took the name or was removed.
   bool created = false;
   std::string createdPath, written;
+  bool replaced = false, removed = false;
+  std::string messagePath;
 
   struct Stream {
     Role role;
@@ -85,18 +92,32 @@ struct Model {
         line = "judging error: cannot write the outcome to standard output\n";
       } else if (code != 5) {
         standardOutput = code == 0 ? "1.0\n" : "0.0\n";
-        line = code == 0 ? "translate:success\n" : "translate:wrong\n";
+        line = (code == 0 ? "translate:success\n" : "translate:wrong\n") +
+               ReferenceSafe("ADMIN_MESSAGE: " + std::string(verdicts[code]) +
+                             (comment.empty() ? "" : ": " + comment)) +
+               "\n";
       }
     } else {
       exitCode = code == 0 ? 42 : code == 5 ? 1 : 43;
       if (created) {
         written = writeFails ? "" : line;
-        if (writeFails || closeFails) {
+        // The last failure gives the reason.
+        const char* const reason = closeFails   ? "an input/output error"
+                                   : writeFails ? "no space left"
+                                                : "permission denied";
+        replaced = !writeFails && !closeFails && !replaceFails;
+        removed = !replaced;
+        if (!replaced) {
           exitCode = 1;
           line = ReferenceSafe("judging error: " +
-                               ReferenceCut("cannot write " + createdPath)) +
+                               ReferenceCut("cannot write " + messagePath +
+                                            ": " + reason)) +
                  "\n";
         }
+      }
+      // Standard error is no terminal: only a judging error goes there.
+      if (exitCode != 1) {
+        line = "";
       }
     }
     standardError = errorFails ? "" : line;
@@ -194,10 +215,11 @@ struct Model {
     } else if (createFails) {
       End(5, ReferenceCut(
                  "cannot create judgemessage.txt in the feedback folder \"" +
-                 folder + "\": it is missing or not writable"));
+                 folder + "\": permission denied"));
     } else {
       created = true;
-      createdPath = folder + "/judgemessage.txt";
+      createdPath = folder + "/.judgemessage.txt.00.tmp";
+      messagePath = folder + "/judgemessage.txt";
     }
   }
 
@@ -263,9 +285,9 @@ int CmsMain(int argc, char** argv) {
   CompareIntegersOfAnySize();
 }
 
-// The library holds judgemessage.txt from its creation to the verdict, and
-// a fresh process holds none: a validator whose create fails leaves it so,
-// whatever the last check did.
+// The library holds judgemessage.txt's temporary file from its creation to
+// the verdict, and a fresh process holds none: a validator whose create
+// fails leaves it so, whatever the last check did.
 void ForgetMessageFile() {
   fuzzWorld.fileCount = 0;
   fuzzWorld.standardInput = -1;
@@ -330,8 +352,10 @@ const std::string Flag = "1e-6";
 // names. The files: bits 0 to 2 make input, answer and output present, bit 3
 // makes a missing file's open fail by the system, bits 4 to 6 choose the
 // feedback folder. The faults: bits 0 to 4 make the create, write and
-// close of judgemessage.txt fail, and every write to standard output and to
-// standard error; bits 5 and 6 choose the argument after feedback_dir.
+// close of judgemessage.txt's temporary file fail, and every write to
+// standard output and to standard error; bits 5 and 6 choose the argument
+// after feedback_dir; bit 7 makes the temporary file's taking the name
+// fail.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr size_t Header = 11;
   if (size < Header) {
@@ -359,6 +383,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   model.createFails = faults & 1;
   model.writeFails = faults & 2;
   model.closeFails = faults & 4;
+  model.replaceFails = faults & 128;
   model.outputFails = faults & 8;
   model.errorFails = faults & 16;
   TakeFileSetups(data, size, Header, 4, 7, model.setups);
@@ -385,6 +410,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzWorld.createFails = model.createFails;
   fuzzWorld.writeFails = model.writeFails;
   fuzzWorld.closeFails = model.closeFails;
+  fuzzWorld.replaceFails = model.replaceFails;
   fuzzWorld.standardOutputFails = model.outputFails;
   fuzzWorld.standardErrorFails = model.errorFails;
 
@@ -402,18 +428,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   const std::string createdPath(fuzzWorld.createdPath,
                                 fuzzWorld.createdPathLength);
+  const std::string replacedPath(fuzzWorld.replacedPath,
+                                 fuzzWorld.replacedPathLength);
   if (exitCode != model.exitCode ||
       text(fuzzWorld.standardOutput) != model.standardOutput ||
       text(fuzzWorld.standardError) != model.standardError ||
       fuzzWorld.created != model.created ||
       (model.created && (createdPath != model.createdPath ||
                          text(fuzzWorld.written) != model.written)) ||
-      fuzzWorld.console.count != 0) {
+      fuzzWorld.replaced != model.replaced ||
+      (model.replaced && replacedPath != model.messagePath) ||
+      fuzzWorld.removed != model.removed || fuzzWorld.console.count != 0) {
     fprintf(stderr,
             "exit %d, expected %d\nstdout   \"%s\"\nexpected \"%s\"\n"
             "stderr   \"%s\"\nexpected \"%s\"\n"
             "judgemessage.txt %d \"%s\": \"%s\"\n"
-            "expected         %d \"%s\": \"%s\"\nconsole \"%s\"\n",
+            "expected         %d \"%s\": \"%s\"\n"
+            "named %d \"%s\", removed %d; expected %d \"%s\", %d\n"
+            "console \"%s\"\n",
             exitCode, model.exitCode,
             Printable(text(fuzzWorld.standardOutput)).c_str(),
             Printable(model.standardOutput).c_str(),
@@ -422,7 +454,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Printable(createdPath).c_str(),
             Printable(text(fuzzWorld.written)).c_str(), model.created,
             Printable(model.createdPath).c_str(),
-            Printable(model.written).c_str(),
+            Printable(model.written).c_str(), fuzzWorld.replaced,
+            Printable(replacedPath).c_str(), fuzzWorld.removed, model.replaced,
+            Printable(model.messagePath).c_str(), model.removed,
             Printable(text(fuzzWorld.console)).c_str());
     abort();
   }

@@ -32,7 +32,6 @@ constexpr struct {
     {ERROR_ALREADY_EXISTS, FileErrorExists},
     {ERROR_DISK_FULL, FileErrorNoSpace},
     {ERROR_HANDLE_DISK_FULL, FileErrorNoSpace},
-    {ERROR_DISK_QUOTA_EXCEEDED, FileErrorNoSpace},
     {ERROR_FILE_TOO_LARGE, FileErrorTooLarge},
     {ERROR_TOO_MANY_OPEN_FILES, FileErrorNoDescriptors},
     {ERROR_FILENAME_EXCED_RANGE, FileErrorNameTooLong},
