@@ -98,6 +98,9 @@ TEST(WineJudgesTest, TheValidatorNeverWritesOverALinkOrAFileOfTheCheck) {
        cannot + "it has more than one name (a hard link)\n"},
       {"the answer", "fb/judgemessage.txt", false,
        cannot + "it is the answer file\n"},
+      // Wine shows a Unix link as the file it names, no reparse point: it
+      // is refused as that file.
+      {"a symbolic link", "answer", false, cannot + "it is the answer file\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -108,6 +111,8 @@ TEST(WineJudgesTest, TheValidatorNeverWritesOverALinkOrAFileOfTheCheck) {
     dir.Write(c.answer, "5\n");
     if (c.hardLink) {
       fs::create_hard_link(dir / "answer", dir / "fb/judgemessage.txt");
+    } else if (c.what == "a symbolic link") {
+      fs::create_symlink("../answer", dir / "fb/judgemessage.txt");
     } else if (c.answer == "answer") {
       dir.Write("fb/judgemessage.txt", "old\n");
     }
