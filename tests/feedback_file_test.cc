@@ -370,34 +370,43 @@ TEST(FeedbackFileTest, NoLineHoldsACodePointTheJudgesRefuse) {
 }
 
 // A feedback folder that exists but refuses the file says why, as the
-// system does; nothing is left in it.
-TEST(FeedbackFileTest, AFolderThatRefusesTheFileSaysWhy) {
+// system does; nothing is left in it. Here no descriptor is left for it: the
+// shell lowers the limit to the three standard ones, which only a statically
+// linked program survives (its loader opens no library).
+TEST(FeedbackFileTest, AFolderWithoutADescriptorLeftSaysWhy) {
   TempDir dir;
   Files(dir, "7\n", "7\n");
-  const std::string cannot =
-      "judging error: cannot create judgemessage.txt in the feedback folder "
-      "\"fb\": ";
-  // No descriptor left for it: the shell lowers the limit to the three
-  // standard ones.
   RunOptions fromOutput;
   fromOutput.standardInput = dir / "output";
-  const RunResult descriptors =
-      ::Run("/bin/sh",
-            {"-c", "ulimit -n 3 && exec \"$0\" \"$@\"", ValidatorPath, "input",
-             "answer", "fb"},
-            dir.path(), fromOutput);
-  EXPECT_EQ(1, descriptors.exitCode);
-  EXPECT_EQ(cannot + "no file descriptors left\n", descriptors.stderrBytes);
+  const RunResult run = ::Run("/bin/sh",
+                              {"-c", "ulimit -n 3 && exec \"$0\" \"$@\"",
+                               ValidatorPath, "input", "answer", "fb"},
+                              dir.path(), fromOutput);
+  if (run.stderrBytes.find("error while loading shared libraries") !=
+      std::string::npos) {
+    GTEST_SKIP() << "a dynamically linked validator";
+  }
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_EQ(
+      "judging error: cannot create judgemessage.txt in the feedback folder "
+      "\"fb\": no file descriptors left\n",
+      run.stderrBytes);
   EXPECT_TRUE(fs::is_empty(dir / "fb"));
-  // A write that fails: the file-size limit stands for a full disk.
-  RunOptions limited = fromOutput;
+}
+
+// A write that fails says why, and leaves nothing: the file-size limit
+// stands for a full disk.
+TEST(FeedbackFileTest, AMessageThatCannotBeWrittenSaysWhy) {
+  TempDir dir;
+  Files(dir, "7\n", "7\n");
+  RunOptions limited;
   limited.fileSizeLimit = 0;
-  const RunResult full = RunValidator(dir, limited);
-  EXPECT_EQ(1, full.exitCode);
+  const RunResult run = RunValidator(dir, limited);
+  EXPECT_EQ(1, run.exitCode);
   EXPECT_EQ(
       "judging error: cannot write fb/judgemessage.txt: the file size limit "
       "is reached\n",
-      full.stderrBytes);
+      run.stderrBytes);
   EXPECT_TRUE(fs::is_empty(dir / "fb"));
 }
 
@@ -552,6 +561,7 @@ TEST(FeedbackFileTest, AScoreFileThatCannotBeWrittenIsAJudgingError) {
   EXPECT_EQ(line, run.stderrBytes);
   EXPECT_EQ(line, ReadFile(dir / "fb/judgemessage.txt"));
   EXPECT_TRUE(fs::is_empty(dir / "fb/score_multiplier.txt"));
+  EXPECT_EQ(2u, Snapshot(dir / "fb").size());  // no temporary file left
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ ShortText ReasonOf(FileError error) {
       u8"an input/output error",
       u8"the system refused it",
   };
+  static_assert(sizeof Reasons / sizeof Reasons[0] == FileErrorOther + 1);
   return RawText(reinterpret_cast<const char*>(Reasons[error]));
 }
 

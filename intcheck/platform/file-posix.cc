@@ -136,7 +136,7 @@ FileHandle FileCreateNew(const char* path) {
   const int fd = open(path,
                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY |
                           O_CLOEXEC | O_NONBLOCK,
-                      0644);
+                      0666);
   if (fd >= 0) {
     fcntl(fd, F_SETFL, 0);
   }

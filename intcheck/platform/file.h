@@ -75,7 +75,7 @@ FileHandle FileOpenReadWrite(const char* path);
 // named pipe that nobody reads refuses it.
 FileHandle FileCreate(const char* path);
 
-// Creates a new file for writing, readable by all: fails when the name is
+// Creates a new file for writing, as FileCreate would: fails when the name is
 // taken by anything, a symbolic link or a dangling one included, so that it
 // never writes into or through what was there.
 FileHandle FileCreateNew(const char* path);
