@@ -6,12 +6,12 @@
 
 namespace intcheck {
 
-// Starts a checker, first of all in its main: the platform, the console
+// Starts a checker, first of all in its main, in the convention given or else
+// the one its build names (BuiltConvention): the platform, the console
 // where the convention shows verdicts there, then the command line
 // (BindCommandLine). Reading a stream or ending the check before it is a
 // checker error that says so.
-void StartCheck(int argc, char** argv,
-                Convention convention = ConventionClassic);
+void StartCheck(int argc, char** argv, Convention convention = BuiltConvention);
 
 // Checks the command line of the active convention and opens the three
 // streams. Classic: input, output and answer file, and optionally the result

@@ -1,0 +1,483 @@
+#include <intcheck/readers/readers.h>
+
+#include <intcheck/library/convention.h>
+#include <intcheck/library/phrases.h>
+#include <intcheck/library/verdict.h>
+#include <intcheck/numbers/long_integer.h>
+#include <intcheck/readers/exact_tolerance.h>
+
+namespace intcheck {
+
+namespace {
+
+// Where a form takes its first and its second argument.
+constexpr char FirstSlot = '\x01';
+constexpr char SecondSlot = '\x02';
+
+// A form of the active language with its slots filled, cut at 255 bytes.
+ShortText Fill(const ShortText (&forms)[2], const ShortText& first = {},
+               const ShortText& second = {}) {
+  const ShortText& form = forms[ActiveRules().english ? 1 : 0];
+  ShortText text;
+  for (int i = 0; i < form.length; ++i) {
+    const char c = form.bytes[i];
+    if (c == FirstSlot) {
+      text.Append(first);
+    } else if (c == SecondSlot) {
+      text.Append(second);
+    } else {
+      text.Append(c);
+    }
+  }
+  return text;
+}
+
+// The kinds of value a reader reads.
+enum ValueKind : uint8_t {
+  KindInt64,
+  KindInteger,
+  KindWord,
+  KindLine,
+  KindReal,
+  KindCount
+};
+
+// Russian, then English, for each kind.
+struct KindPhrases {
+  ShortText end[2];      // at the end of the data
+  ShortText found[2];    // a token that is not one, shown in the slot
+  ShortText tooLong[2];  // beyond the capacity
+};
+
+constexpr KindPhrases Kinds[KindCount] = {
+    {{Text(u8"неожиданный конец файла, ожидалось 64-битное целое число"),
+      Text(u8"unexpected end of the data, expected a 64-bit integer")},
+     {Text(u8"вместо \"\x01\" ожидалось 64-битное целое число"),
+      Text(u8"expected a 64-bit integer, found \"\x01\"")},
+     {}},
+    {{Text(u8"неожиданный конец файла, ожидалось целое число"),
+      Text(u8"unexpected end of the data, expected an integer")},
+     {Text(u8"вместо \"\x01\" ожидалось целое число"),
+      Text(u8"expected an integer, found \"\x01\"")},
+     {Text(u8"целое число длиннее 255 байт"),
+      Text(u8"an integer longer than 255 bytes")}},
+    {{Text(u8"неожиданный конец файла, ожидалось слово"),
+      Text(u8"unexpected end of the data, expected a word")},
+     {},
+     {Text(u8"слово длиннее 255 байт"),
+      Text(u8"a word longer than 255 bytes")}},
+    {{Text(u8"неожиданный конец файла, ожидалась строка"),
+      Text(u8"unexpected end of the data, expected a line")},
+     {},
+     {Text(u8"строка длиннее 255 байт"),
+      Text(u8"a line longer than 255 bytes")}},
+    {{Text(u8"неожиданный конец файла, ожидалось вещественное число"),
+      Text(u8"unexpected end of the data, expected a floating-point number")},
+     {Text(u8"вместо \"\x01\" ожидалось вещественное число"),
+      Text(u8"expected a floating-point number, found \"\x01\"")},
+     {Text(u8"вещественное число длиннее 255 байт"),
+      Text(u8"a floating-point number longer than 255 bytes")}},
+};
+
+constexpr ShortText PlaceForm[2] = {Text(u8"\x01, строка \x02"),
+                                    Text(u8"\x01, line \x02")};
+constexpr ShortText TokenForm[2] = {Text(u8", слово "), Text(u8", token ")};
+constexpr ShortText IndexForm[2] = {Text(u8"\x01, значение \x02"),
+                                    Text(u8"the \x02 value of \x01")};
+constexpr ShortText OutsideForm[2] = {
+    Text(u8"не совпадает с ответом жюри с заданной точностью"),
+    Text(u8"\x01 is not within the tolerance of the jury's \x02")};
+constexpr ShortText TooManyForm[2] = {
+    Text(u8"\x01 значений не помещаются в массив из \x02"),
+    Text(u8"\x01 values do not fit in an array of \x02")};
+constexpr ShortText ToleranceForm[2] = {
+    Text(u8"вместо \"\x01\" ожидалось неотрицательное вещественное число"),
+    Text(u8"expected a non-negative floating-point number, found \"\x01\"")};
+
+ShortText Int64Text(int64_t value) {
+  char digits[20];
+  int count = 0;
+  // The magnitude as unsigned, so that -2^63 has one.
+  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value)
+                                 : static_cast<uint64_t>(value);
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  ShortText text;
+  if (value < 0) {
+    text.Append('-');
+  }
+  while (count > 0) {
+    text.Append(digits[--count]);
+  }
+  return text;
+}
+
+// 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st.
+ShortText Ordinal(int64_t n) {
+  const int64_t last = n % 10;
+  const bool teen = n % 100 >= 11 && n % 100 <= 13;
+  const char* suffix = teen        ? "th"
+                       : last == 1 ? "st"
+                       : last == 2 ? "nd"
+                       : last == 3 ? "rd"
+                                   : "th";
+  return Int64Text(n) + RawText(suffix);
+}
+
+// The position of a stream as the readers have passed it: the line they are
+// on and the tokens they have begun, each from 1.
+struct Place {
+  int64_t line = 1;
+  int64_t tokens = 0;
+};
+
+Place places[3];
+
+Place& PlaceOf(const CheckStream& stream) { return places[stream.role]; }
+
+// What a byte is to the readers.
+enum ByteClass : uint8_t { ByteToken, ByteBlank, ByteLineFeed, ByteEnd };
+
+constexpr struct ByteClasses {
+  uint8_t of[256] = {};
+  constexpr ByteClasses() {
+    of['\t'] = ByteBlank;
+    of['\r'] = ByteBlank;
+    of[' '] = ByteBlank;
+    of['\n'] = ByteLineFeed;
+    of[EndMarker] = ByteEnd;
+  }
+} Classes;
+
+bool IsTokenByte(uint8_t c) { return Classes.of[c] == ByteToken; }
+
+// Ends the check for a problem with a value, by the stream's role: its name,
+// where the reading stands, then what.
+[[noreturn]] void Fail(const CheckStream& stream, const ValueName& name,
+                       const ShortText& what) {
+  const Place& place = PlaceOf(stream);
+  const ShortText where =
+      Fill(PlaceForm, NameText(name), Int64Text(place.line)) + Fill(TokenForm) +
+      Int64Text(place.tokens) + RawText(": ");
+  stream.ReportProblem(VerdictFormatError, where + what);
+}
+
+// Skips blanks, counting line feeds, onto the next token, which it counts;
+// at the end of the data that is the problem the kind names.
+void SkipToToken(CheckStream& stream, const ValueName& name, ValueKind kind) {
+  Place& place = PlaceOf(stream);
+  if (!stream.isOpen && !stream.AtEnd()) {
+    stream.TakeChar();  // a stream never opened: the check was not started
+  }
+  // Here the look-ahead, when the stream is not at its end, is the byte
+  // before buffer[position]: blanks are passed in the buffer, then the byte
+  // that ends them is taken as TakeChar takes it, the next fetch included.
+  while (!stream.AtEnd() && !IsTokenByte(stream.current)) {
+    place.line += stream.current == '\n';
+    int i = stream.position;
+    for (; i < stream.filled; ++i) {
+      const uint8_t byteClass = Classes.of[stream.buffer[i]];
+      if (byteClass == ByteToken || byteClass == ByteEnd) {
+        break;
+      }
+      place.line += byteClass == ByteLineFeed;
+    }
+    stream.position = i;
+    stream.TakeChar();
+  }
+  ++place.tokens;
+  if (stream.AtEnd()) {
+    Fail(stream, name, Fill(Kinds[kind].end));
+  }
+}
+
+// The token at the look-ahead, taken whole: at most 255 bytes are kept,
+// *longer tells whether there were more.
+ShortText TakeToken(CheckStream& stream, bool* longer) {
+  ShortText token;
+  *longer = false;
+  while (!stream.AtEnd() && IsTokenByte(stream.current)) {
+    // The run of token bytes from the look-ahead on lies in the buffer.
+    const int start = stream.position - 1;
+    int end = stream.position;
+    while (end < stream.filled && IsTokenByte(stream.buffer[end])) {
+      ++end;
+    }
+    for (int i = start; i < end; ++i) {
+      if (token.length == ShortText::Capacity) {
+        *longer = true;
+        break;
+      }
+      token.Append(static_cast<char>(stream.buffer[i]));
+    }
+    stream.position = end;
+    stream.TakeChar();
+  }
+  return token;
+}
+
+// The token at the look-ahead for a kind with a capacity of 255 bytes.
+ShortText TakeShortToken(CheckStream& stream, const ValueName& name,
+                         ValueKind kind) {
+  bool longer = false;
+  const ShortText token = TakeToken(stream, &longer);
+  if (longer) {
+    Fail(stream, name, Fill(Kinds[kind].tooLong));
+  }
+  return token;
+}
+
+[[noreturn]] void FailFound(const CheckStream& stream, const ValueName& name,
+                            ValueKind kind, const ShortText& token) {
+  Fail(stream, name, Fill(Kinds[kind].found, MessageValue(token)));
+}
+
+// The 64-bit integer at the start of a token, in one pass: false when the
+// bytes are not one, or more than its digits.
+struct Int64Parse {
+  uint64_t magnitude = 0;
+  bool negative = false;
+  bool valid = true;
+  bool started = false;  // past the sign
+  bool digits = false;   // a digit seen
+
+  void Feed(const uint8_t* bytes, int count) {
+    int i = 0;
+    if (!started && count > 0) {
+      started = true;
+      if (bytes[0] == '-' || bytes[0] == '+') {
+        negative = bytes[0] == '-';
+        i = 1;
+      }
+    }
+    // 2^63 / 10 and the last digit of 2^63 - 1; a negative value may end
+    // in one more.
+    constexpr uint64_t Tenth = 922337203685477580u;
+    const unsigned lastDigit = negative ? 8 : 7;
+    for (; i < count; ++i) {
+      const unsigned digit = static_cast<unsigned>(bytes[i]) - '0';
+      if (digit > 9 ||
+          (magnitude >= Tenth && (magnitude > Tenth || digit > lastDigit))) {
+        valid = false;
+        return;
+      }
+      magnitude = magnitude * 10 + digit;
+      digits = true;
+    }
+  }
+
+  int64_t Value() const {
+    return negative ? static_cast<int64_t>(0 - magnitude)
+                    : static_cast<int64_t>(magnitude);
+  }
+};
+
+}  // namespace
+
+ShortText NameText(const ValueName& name) {
+  const ShortText base =
+      ActiveRules().english ? RawText(name.name) : TextFromUtf8(name.name);
+  if (name.index == 0) {
+    return base;
+  }
+  return Fill(
+      IndexForm, base,
+      ActiveRules().english ? Ordinal(name.index) : Int64Text(name.index));
+}
+
+int64_t ReadInt64(CheckStream& stream, const ValueName& name) {
+  SkipToToken(stream, name, KindInt64);
+  const int start = stream.position - 1;
+  int end = stream.position;
+  while (end < stream.filled && IsTokenByte(stream.buffer[end])) {
+    ++end;
+  }
+  Int64Parse parse;
+  if (end < stream.filled) {
+    // The whole token lies in the buffer: the common case, read in place.
+    parse.Feed(stream.buffer + start, end - start);
+    if (parse.valid && parse.digits) {
+      stream.position = end;
+      stream.TakeChar();
+      return parse.Value();
+    }
+  }
+  // The token goes on into the next fetch, or is not an integer: taken
+  // through the general path, which keeps what the message shows. Leading
+  // zeros may make an integer longer than what is kept.
+  parse = {};
+  ShortText shown;
+  bool longer = false;
+  while (!stream.AtEnd() && IsTokenByte(stream.current)) {
+    const int runStart = stream.position - 1;
+    int runEnd = stream.position;
+    while (runEnd < stream.filled && IsTokenByte(stream.buffer[runEnd])) {
+      ++runEnd;
+    }
+    if (parse.valid) {
+      parse.Feed(stream.buffer + runStart, runEnd - runStart);
+    }
+    for (int i = runStart; i < runEnd && !longer; ++i) {
+      longer = shown.length == ShortText::Capacity;
+      shown.Append(static_cast<char>(stream.buffer[i]));
+    }
+    stream.position = runEnd;
+    stream.TakeChar();
+  }
+  if (!parse.valid || !parse.digits) {
+    FailFound(stream, name, KindInt64, shown);
+  }
+  return parse.Value();
+}
+
+ShortText ReadWord(CheckStream& stream, const ValueName& name) {
+  SkipToToken(stream, name, KindWord);
+  return TakeShortToken(stream, name, KindWord);
+}
+
+bool SameWordIgnoringCase(const ShortText& left, const ShortText& right) {
+  if (left.length != right.length) {
+    return false;
+  }
+  for (int i = 0; i < left.length; ++i) {
+    char a = left.bytes[i];
+    char b = right.bytes[i];
+    a = a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a;
+    b = b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b;
+    if (a != b) {
+      return false;
+    }
+  }
+  return true;
+}
+
+ShortText ReadLine(CheckStream& stream, const ValueName& name) {
+  Place& place = PlaceOf(stream);
+  if (!stream.isOpen && !stream.AtEnd()) {
+    stream.TakeChar();  // a stream never opened: the check was not started
+  }
+  if (stream.AtEnd()) {
+    ++place.tokens;  // where a token of the line would have been
+    Fail(stream, name, Fill(Kinds[KindLine].end));
+  }
+  ShortText line;
+  bool longer = false;
+  bool inToken = false;
+  while (!stream.AtEnd()) {
+    const uint8_t c = stream.TakeChar();
+    if (c == '\n') {
+      break;
+    }
+    if (IsTokenByte(c) && !inToken) {
+      ++place.tokens;
+    }
+    inToken = IsTokenByte(c);
+    longer = longer || line.length == ShortText::Capacity;
+    line.Append(static_cast<char>(c));
+  }
+  // A carriage return before the line feed ends the line; one within it is
+  // a byte of it.
+  if (!longer && line.length > 0 && line.bytes[line.length - 1] == '\r') {
+    --line.length;
+  }
+  if (longer) {
+    Fail(stream, name, Fill(Kinds[KindLine].tooLong));
+  }
+  ++place.line;
+  return line;
+}
+
+bool ParseReal(const ShortText& text, Real* real) {
+  if (!IsRealGrammar(text)) {
+    return false;
+  }
+  real->text = text;
+  return true;
+}
+
+Real ReadReal(CheckStream& stream, const ValueName& name) {
+  SkipToToken(stream, name, KindReal);
+  Real real;
+  const ShortText token = TakeShortToken(stream, name, KindReal);
+  if (!ParseReal(token, &real)) {
+    FailFound(stream, name, KindReal, token);
+  }
+  return real;
+}
+
+Real RealFromJury(const char* text, const ValueName& name) {
+  int length = 0;
+  while (text[length] != '\0') {
+    ++length;
+  }
+  const ShortText token = RawText(text);
+  Real real;
+  if (length > RealCapacity || !ParseReal(token, &real) ||
+      token.bytes[0] == '-') {
+    const ShortText shown =
+        MessageValue(ActiveRules().english ? token : TextFromUtf8(text));
+    Finish(VerdictCheckerError,
+           NameText(name) + RawText(": ") + Fill(ToleranceForm, shown));
+  }
+  return real;
+}
+
+bool WithinTolerance(const Real& output, const Real& answer,
+                     const Tolerance& tolerance) {
+  return (tolerance.hasAbsolute &&
+          WithinBound(output.text, answer.text, tolerance.absolute.text,
+                      false)) ||
+         (tolerance.hasRelative &&
+          WithinBound(output.text, answer.text, tolerance.relative.text, true));
+}
+
+void ExpectReal(const ValueName& name, const Tolerance& tolerance) {
+  const Real answer = ReadReal(answerStream, name);
+  const Real output = ReadReal(outputStream, name);
+  if (!WithinTolerance(output, answer, tolerance)) {
+    FinishWrongValue(name, Fill(OutsideForm, MessageValue(output.text),
+                                MessageValue(answer.text)));
+  }
+}
+
+int CompareIntegers(const ValueName& name, ShortText* contestant,
+                    ShortText* jury) {
+  LongInteger values[2];
+  CheckStream* const streams[2] = {&answerStream, &outputStream};
+  for (int i = 0; i < 2; ++i) {
+    CheckStream& stream = *streams[i];
+    SkipToToken(stream, name, KindInteger);
+    const ShortText token = TakeShortToken(stream, name, KindInteger);
+    if (!ParseLongInteger(token, &values[i])) {
+      FailFound(stream, name, KindInteger, token);
+    }
+  }
+  *jury = LongIntegerText(values[0]);
+  *contestant = LongIntegerText(values[1]);
+  return CompareLongIntegers(values[1], values[0]);
+}
+
+void ExpectInteger(const ValueName& name) {
+  ShortText contestant;
+  ShortText jury;
+  const int order = CompareIntegers(name, &contestant, &jury);
+  if (order != 0) {
+    FinishWrongValue(name, Say(order < 0 ? PhraseLess : PhraseGreater,
+                               MessageValue(contestant), MessageValue(jury)));
+  }
+}
+
+void FinishWrongValue(const ValueName& name, const ShortText& message) {
+  Finish(VerdictWrongAnswer, NameText(name) + RawText(": ") + message);
+}
+
+void FinishSequenceTooLong(const ValueName& name, int64_t count,
+                           int64_t capacity) {
+  Finish(VerdictCheckerError,
+         NameText(ValueName(name.name)) + RawText(": ") +
+             Fill(TooManyForm, Int64Text(count), Int64Text(capacity)));
+}
+
+}  // namespace intcheck
