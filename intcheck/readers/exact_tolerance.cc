@@ -73,7 +73,10 @@ void Multiply(const Decimal& left, const Decimal& right, Decimal* product) {
     product->length = 0;
     return;
   }
-  uint32_t sums[Decimal::Capacity] = {};
+  uint32_t sums[Decimal::Capacity];
+  for (int k = 0; k < length; ++k) {
+    sums[k] = 0;
+  }
   // Column k holds the digits of weight 10^(length - 1 - k).
   for (int i = 0; i < left.length; ++i) {
     for (int j = 0; j < right.length; ++j) {
@@ -146,19 +149,18 @@ int SignOfSum(Term* terms, int count) {
         columns[base + value.length - 1 - d] += sign * value.digits[d];
       }
     }
-    int32_t carry = 0;
-    bool nonzero = false;
-    for (int k = 0; k < span; ++k) {
-      const int32_t v = columns[k] + carry;
-      const int32_t digit = ((v % 10) + 10) % 10;
-      carry = (v - digit) / 10;
-      nonzero = nonzero || digit != 0;
+    // From the top column down: the columns above k are worth prefix *
+    // 10^(k + 1), and those below k less than 3 * 10^k in magnitude (each
+    // at most 27), so a prefix of 3 or more decides.
+    int32_t prefix = 0;
+    for (int k = span - 1; k >= 0; --k) {
+      prefix = prefix * 10 + columns[k];
+      if (prefix >= 3 || prefix <= -3) {
+        return prefix > 0 ? 1 : -1;
+      }
     }
-    if (carry != 0) {
-      return carry < 0 ? -1 : 1;
-    }
-    if (nonzero) {
-      return 1;
+    if (prefix != 0) {
+      return prefix > 0 ? 1 : -1;
     }
     first = last;
   }

@@ -164,25 +164,33 @@ bool IsTokenByte(uint8_t c) { return Classes.of[c] == ByteToken; }
   stream.ReportProblem(VerdictFormatError, where + what);
 }
 
-// Skips blanks, counting line feeds, onto the next token, which it counts;
-// at the end of the data that is the problem the kind names.
-void SkipToToken(CheckStream& stream, const ValueName& name, ValueKind kind) {
+// SkipToToken in general.
+[[gnu::noinline]] void SkipBlanksToToken(CheckStream& stream,
+                                         const ValueName& name,
+                                         ValueKind kind) {
   Place& place = PlaceOf(stream);
   if (!stream.isOpen && !stream.AtEnd()) {
     stream.TakeChar();  // a stream never opened: the check was not started
   }
   // Here the look-ahead, when the stream is not at its end, is the byte
-  // before buffer[position]: blanks are passed in the buffer, then the byte
-  // that ends them is taken as TakeChar takes it, the next fetch included.
+  // before buffer[position]. Blanks are passed in the buffer; a token byte
+  // found there becomes the look-ahead at once, while the end of the buffer
+  // or an end marker is taken as TakeChar takes it.
   while (!stream.AtEnd() && !IsTokenByte(stream.current)) {
     place.line += stream.current == '\n';
     int i = stream.position;
+    uint8_t byteClass = ByteBlank;
     for (; i < stream.filled; ++i) {
-      const uint8_t byteClass = Classes.of[stream.buffer[i]];
+      byteClass = Classes.of[stream.buffer[i]];
       if (byteClass == ByteToken || byteClass == ByteEnd) {
         break;
       }
       place.line += byteClass == ByteLineFeed;
+    }
+    if (byteClass == ByteToken) {
+      stream.current = stream.buffer[i];
+      stream.position = i + 1;
+      break;
     }
     stream.position = i;
     stream.TakeChar();
@@ -191,6 +199,40 @@ void SkipToToken(CheckStream& stream, const ValueName& name, ValueKind kind) {
   if (stream.AtEnd()) {
     Fail(stream, name, Fill(Kinds[kind].end));
   }
+}
+
+// Skips blanks, counting line feeds, onto the next token, which it counts;
+// at the end of the data that is the problem the kind names.
+inline void SkipToToken(CheckStream& stream, const ValueName& name,
+                        ValueKind kind) {
+  // The common case in a few steps: one blank as the look-ahead, and the
+  // token's first byte next in the buffer.
+  if (!stream.AtEnd() && stream.position < stream.filled) {
+    const uint8_t blank = Classes.of[stream.current];
+    const uint8_t next = stream.buffer[stream.position];
+    if ((blank == ByteBlank || blank == ByteLineFeed) &&
+        Classes.of[next] == ByteToken) {
+      Place& place = PlaceOf(stream);
+      place.line += blank == ByteLineFeed;
+      ++place.tokens;
+      stream.current = next;
+      ++stream.position;
+      return;
+    }
+  }
+  SkipBlanksToToken(stream, name, kind);
+}
+
+// Ends a token that lies in the buffer before buffer[end]: its terminator
+// there becomes the look-ahead, as TakeChar would make it.
+inline void EndTokenAt(CheckStream& stream, int end) {
+  if (stream.buffer[end] != EndMarker) {
+    stream.current = stream.buffer[end];
+    stream.position = end + 1;
+    return;
+  }
+  stream.position = end;
+  stream.TakeChar();
 }
 
 // The token at the look-ahead, taken whole: at most 255 bytes are kept,
@@ -274,40 +316,13 @@ struct Int64Parse {
   }
 };
 
-}  // namespace
-
-ShortText NameText(const ValueName& name) {
-  const ShortText base =
-      ActiveRules().english ? RawText(name.name) : TextFromUtf8(name.name);
-  if (name.index == 0) {
-    return base;
-  }
-  return Fill(
-      IndexForm, base,
-      ActiveRules().english ? Ordinal(name.index) : Int64Text(name.index));
-}
-
-int64_t ReadInt64(CheckStream& stream, const ValueName& name) {
-  SkipToToken(stream, name, KindInt64);
-  const int start = stream.position - 1;
-  int end = stream.position;
-  while (end < stream.filled && IsTokenByte(stream.buffer[end])) {
-    ++end;
-  }
+// ReadInt64 for a token that goes on into the next fetch, or is no
+// integer, or has more than 19 digits (leading zeros): the general path,
+// which keeps what the message shows. Apart, so that the common path stays
+// small.
+[[gnu::noinline]] int64_t ReadInt64Token(CheckStream& stream,
+                                         const ValueName& name) {
   Int64Parse parse;
-  if (end < stream.filled) {
-    // The whole token lies in the buffer: the common case, read in place.
-    parse.Feed(stream.buffer + start, end - start);
-    if (parse.valid && parse.digits) {
-      stream.position = end;
-      stream.TakeChar();
-      return parse.Value();
-    }
-  }
-  // The token goes on into the next fetch, or is not an integer: taken
-  // through the general path, which keeps what the message shows. Leading
-  // zeros may make an integer longer than what is kept.
-  parse = {};
   ShortText shown;
   bool longer = false;
   while (!stream.AtEnd() && IsTokenByte(stream.current)) {
@@ -330,6 +345,42 @@ int64_t ReadInt64(CheckStream& stream, const ValueName& name) {
     FailFound(stream, name, KindInt64, shown);
   }
   return parse.Value();
+}
+
+}  // namespace
+
+ShortText NameText(const ValueName& name) {
+  const ShortText base =
+      ActiveRules().english ? RawText(name.name) : TextFromUtf8(name.name);
+  if (name.index == 0) {
+    return base;
+  }
+  return Fill(
+      IndexForm, base,
+      ActiveRules().english ? Ordinal(name.index) : Int64Text(name.index));
+}
+
+int64_t ReadInt64(CheckStream& stream, const ValueName& name) {
+  SkipToToken(stream, name, KindInt64);
+  // The common case, read in place in one pass: a sign, at most 19 digits
+  // (which fit in 64 bits unsigned) and the token's end, all in the buffer.
+  const uint8_t* p = stream.buffer + stream.position - 1;
+  const uint8_t* const limit = stream.buffer + stream.filled;
+  const bool negative = *p == '-';
+  p += *p == '-' || *p == '+';
+  const uint8_t* const digits = p;
+  uint64_t magnitude = 0;
+  for (unsigned digit; p < limit && (digit = *p - 48u) <= 9; ++p) {
+    magnitude = magnitude * 10 + digit;
+  }
+  const uint64_t highest = uint64_t{1} << 63;
+  if (p < limit && p > digits && p - digits <= 19 && !IsTokenByte(*p) &&
+      magnitude <= highest - !negative) {
+    EndTokenAt(stream, static_cast<int>(p - stream.buffer));
+    return negative ? static_cast<int64_t>(0 - magnitude)
+                    : static_cast<int64_t>(magnitude);
+  }
+  return ReadInt64Token(stream, name);
 }
 
 ShortText ReadWord(CheckStream& stream, const ValueName& name) {
