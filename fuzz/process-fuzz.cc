@@ -35,6 +35,13 @@ const char* ProcessParameter(int index) {
 // returns 0 only on its first pass.
 void ProcessExit(uint8_t code) { longjmp(processEnd, code + 1); }
 
+// A fuzzed check ends by ProcessExit or not at all: a return from its main
+// aborts below, so no handler is needed.
+void ProcessOnOtherEnd(void (*)()) {}
+
+// The fuzzed process has an empty environment.
+const char* ProcessEnvironmentVariable(const char*) { return nullptr; }
+
 int FuzzRunProcess(int (*main)(int, char**), int argc, char** argv) {
   fuzzWorld.created = false;
   fuzzWorld.createdPathLength = 0;

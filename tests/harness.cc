@@ -150,6 +150,27 @@ Child StartChild(const std::string& program,
     argv.push_back(arg.data());
   }
   argv.push_back(nullptr);
+  // The environment is made before the fork: the child only executes.
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string entry = *variable;
+    const std::string name = entry.substr(0, entry.find('='));
+    const bool replaced =
+        std::any_of(options.environment.begin(), options.environment.end(),
+                    [&name](const std::string& given) {
+                      return given.substr(0, given.find('=')) == name;
+                    });
+    if (!replaced) {
+      variables.push_back(entry);
+    }
+  }
+  variables.insert(variables.end(), options.environment.begin(),
+                   options.environment.end());
+  std::vector<char*> envp;
+  for (std::string& variable : variables) {
+    envp.push_back(variable.data());
+  }
+  envp.push_back(nullptr);
   const bool dropRoot = options.unprivileged && geteuid() == 0;
 
   started.pid = fork();
@@ -204,9 +225,9 @@ Child StartChild(const std::string& program,
       setrlimit(RLIMIT_FSIZE, &limit);
     }
     if (programFd >= 0) {
-      fexecve(programFd, argv.data(), environ);
+      fexecve(programFd, argv.data(), envp.data());
     }
-    execv(program.c_str(), argv.data());
+    execve(program.c_str(), argv.data(), envp.data());
     Fail("execv");
   }
   close(outPipe[1]);

@@ -51,6 +51,9 @@ struct RunOptions {
   // The child's limit on the size of files it writes (ulimit -f), in bytes;
   // none when negative.
   long fileSizeLimit = -1;
+  // Variables set in the child's environment, each "NAME=VALUE", in place
+  // of one of the same name the tests have.
+  std::vector<std::string> environment;
 };
 
 struct RunResult {
@@ -140,9 +143,10 @@ struct Expected {
   int exitCode = 0;
   std::string verdict;
   std::string comment;
-  // What intcheck-validator and intcheck-cms say of the same files: their
-  // one line, and their verdict class (accepted, rejected or fault) only
-  // where it differs from intcheck's.
+  // What intcheck-validator, intcheck-cms and intcheck-ejudge say of the
+  // same files: their one line, and their verdict class (accepted, rejected
+  // or fault) only where it differs from intcheck's. ejudge tells a
+  // rejection's kind by the line's verdict.
   std::string judges = {};
   std::string judgesClass = {};
 };

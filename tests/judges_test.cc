@@ -1,7 +1,8 @@
-// intcheck-validator and intcheck-cms, run as their judges call them:
-// "intcheck-validator input answer feedback_dir < output" with the output on
-// standard input, from a file and through a pipe, and a fresh feedback
-// folder; "intcheck-cms input answer output". Each run is held to its exit
+// intcheck-validator, intcheck-cms and intcheck-ejudge, run as their judges
+// call them: "intcheck-validator input answer feedback_dir < output" with the
+// output on standard input, from a file and through a pipe, and a fresh
+// feedback folder; "intcheck-cms input answer output"; "intcheck-ejudge
+// input output answer" over the shared cases. Each run is held to its exit
 // code, the bytes of judgemessage.txt and of both standard streams, and to
 // leaving every other file as it was.
 
@@ -29,6 +30,7 @@ namespace fs = std::filesystem;
 
 const char* const ValidatorPath = VALIDATOR_PATH;
 const char* const CmsPath = CMS_PATH;
+const char* const EjudgePath = EJUDGE_PATH;
 
 enum VerdictClass { ClassAccepted, ClassRejected, ClassFault };
 
@@ -152,8 +154,31 @@ void CheckCmsRun(const TempDir& dir, const Judged& expected, Faults* faults) {
                  "cms: files of the check changed or appeared");
 }
 
-// Both programs on the files of dir, the validator given the output as a
-// file and through a pipe; a check without an output file gives the
+// Runs the ejudge checker in dir on "input output answer": the class as the
+// validator's, a rejection told apart by its line (4 a format error, 5 a
+// wrong answer), the line on standard error and nothing on standard output.
+// A missing output, which the validator meets as an empty standard input, is
+// the format error that names it.
+void CheckEjudgeRun(const TempDir& dir, Judged expected, Faults* faults) {
+  if (!FileExists(dir / "output") && expected.verdictClass == ClassRejected) {
+    expected.message = "format error: missing file output";
+  }
+  const auto before = Contents(dir.path());
+  const RunResult run =
+      ::Run(EjudgePath, {"input", "output", "answer"}, dir.path());
+  const bool wrongAnswer = expected.message.rfind("wrong answer", 0) == 0;
+  const int exitCodes[] = {0, wrongAnswer ? 5 : 4, 6};
+  faults->ExpectEqual(exitCodes[expected.verdictClass], run.exitCode,
+                      "ejudge: exit code");
+  faults->ExpectEqual(std::string(), run.stdoutBytes, "ejudge: stdout");
+  faults->ExpectEqual(expected.message + "\n", run.stderrBytes,
+                      "ejudge: stderr");
+  faults->Expect(Contents(dir.path()) == before,
+                 "ejudge: files of the check changed or appeared");
+}
+
+// The three programs on the files of dir, the validator given the output as
+// a file and through a pipe; a check without an output file gives the
 // validator an empty standard input. Empty when all went as expected.
 std::string CheckJudges(const TempDir& dir, const Judged& expected) {
   Faults faults;
@@ -166,11 +191,12 @@ std::string CheckJudges(const TempDir& dir, const Judged& expected) {
   CheckValidatorRun(dir, expected, PipedInput(pipeDir, &output),
                     "validator, pipe", &faults);
   CheckCmsRun(dir, expected, &faults);
+  CheckEjudgeRun(dir, expected, &faults);
   return faults.text;
 }
 
 // The end-to-end case folders of intcheck. Each expected file also says
-// what both programs give: their line ("judges"), and their verdict class
+// what the three programs give: their line ("judges"), and their verdict class
 // ("judges-class": accepted, rejected or fault) only where it differs from
 // intcheck's.
 class JudgesCaseTest : public testing::TestWithParam<std::string> {};

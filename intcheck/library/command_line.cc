@@ -92,8 +92,26 @@ void BindCms() {
   answerStream.Open(ProcessParameter(2), RoleAnswer);
 }
 
+// ejudge passes the answer only for a problem with use_corr; then perhaps
+// an info file and two folders, which this library does not use.
+void BindEjudge() {
+  if (ProcessParameterCount() < 3) {
+    Finish(VerdictCheckerError,
+           Text(u8"no correct answer file: ") +
+               DecimalText(ProcessParameterCount()) +
+               Text(u8" parameters given, and ejudge passes the answer only "
+                    u8"when the problem sets use_corr; usage: ") +
+               MessageValue(ProgramName()) +
+               Text(u8" input output correct [info...]"));
+  }
+  inputStream.Open(ProcessParameter(1), RoleInput);
+  outputStream.Open(ProcessParameter(2), RoleOutput);
+  answerStream.Open(ProcessParameter(3), RoleAnswer);
+}
+
 // One a convention, in the order of Convention.
-constexpr void (*const Binders[])() = {BindClassic, BindValidator, BindCms};
+constexpr void (*const Binders[])() = {BindClassic, BindValidator, BindCms,
+                                       BindEjudge};
 
 }  // namespace
 
@@ -104,6 +122,7 @@ void StartCheck(int argc, char** argv, Convention convention) {
     ConsoleBind();
   }
   started = true;
+  ProcessOnOtherEnd(FinishWithoutVerdict);
   BindCommandLine();
 }
 

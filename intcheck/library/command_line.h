@@ -6,18 +6,28 @@
 
 namespace intcheck {
 
-// Starts a checker, first of all in its main, in the convention given or else
-// the one its build names (BuiltConvention): the platform, the console
+// Starts a checker, first of all in its main: the platform, the console
 // where the convention shows verdicts there, then the command line
 // (BindCommandLine). Reading a stream or ending the check before it is a
-// checker error that says so.
-void StartCheck(int argc, char** argv, Convention convention = BuiltConvention);
+// checker error that says so; so is a check that ends after it any way but
+// Finish (a return from main, a call of exit).
+void StartCheck(int argc, char** argv, Convention convention);
+
+// Starts a checker in the convention it is built for (BuiltConvention), so
+// that the build, not the source, chooses it. Classic and ejudge take the
+// same arguments: only the build tells them apart.
+inline void StartCheck(int argc, char** argv) {
+  StartCheck(argc, argv, BuiltConvention);
+}
 
 // Checks the command line of the active convention and opens the three
 // streams. Classic: input, output and answer file, and optionally the result
 // file (sets resultPath), opened in that order. Validator: input, answer and
 // feedback folder (judgemessage.txt is created there first), the output on
-// standard input. CMS: input, answer and output. A wrong number of parameters,
+// standard input. CMS: input, answer and output. Ejudge: input, output and
+// answer, and whatever ejudge adds after them, which is ignored; without the
+// answer (a problem without use_corr) a checker error that names use_corr.
+// A wrong number of parameters,
 // or any argument after the validator's feedback folder, ends the check with
 // a checker error that says so. Part of StartCheck.
 void BindCommandLine();

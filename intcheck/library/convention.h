@@ -43,13 +43,14 @@ struct ConventionRules {
   bool measuresFiles;  // each file opened again for reading and writing
   bool usesConsole;    // the verdict is shown on the console
   bool partialCredit;  // partial-credit codes are verdicts of their own
+  bool scores;         // a check may end with a score
 };
 
 inline constexpr ConventionRules ConventionTable[] = {
-    {false, true, true, true},    // ConventionClassic
-    {true, false, false, false},  // ConventionValidator
-    {true, false, false, false},  // ConventionCms
-    {true, false, false, false},  // ConventionEjudge
+    {false, true, true, true, false},   // ConventionClassic
+    {true, false, false, false, true},  // ConventionValidator
+    {true, false, false, false, true},  // ConventionCms
+    {true, false, false, false, true},  // ConventionEjudge
 };
 
 // The convention of the check, set by StartCheck; classic until then.

@@ -35,6 +35,15 @@ struct FinalVerdict {
 // or 1 for a checker error.
 [[noreturn]] void FinishCms(const FinalVerdict& verdict);
 
+// The message on standard error; exit 0 accepted, 4 format error, 5 wrong
+// answer, 6 checker error. Under EJUDGE_SCORING_CHECKER the points on
+// standard output as well.
+[[noreturn]] void FinishEjudge(const FinalVerdict& verdict);
+
+// What StartCheck has the process do when it ends without Finish: a
+// checker error that says no verdict was given.
+void FinishWithoutVerdict();
+
 // Creates judgemessage.txt in the feedback folder named by its whole path,
 // before any verdict: a missing folder, or one that refuses the file, is a
 // checker error that says so.

@@ -36,6 +36,8 @@ constexpr ShortText Phrases[PhraseCount][2] = {
      Text(u8"expected an integer, found \"\x01\"")},
     {Text(u8"\x01 (\x02)"), Text(u8"\x01 (\x02)")},
     {Text(u8"стандартный ввод"), Text(u8"standard input")},
+    {Text(u8"Программа проверки завершилась, не вынеся вердикта"),
+     Text(u8"the checker ended without a verdict: it did not call Finish")},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ enum Phrase : uint8_t {
   PhraseNotAnInteger,  // the token
   PhraseInFile,        // a message, then the name of the file it is about
   PhraseStandardInput,
+  PhraseNoVerdict,
   PhraseCount,
 };
 

@@ -147,7 +147,8 @@ struct Ending {
 using Outlet = void (*)(const FinalVerdict&);
 
 // One a convention, in the order of Convention.
-constexpr Outlet Outlets[] = {FinishClassic, FinishValidator, FinishCms};
+constexpr Outlet Outlets[] = {FinishClassic, FinishValidator, FinishCms,
+                              FinishEjudge};
 
 }  // namespace
 
@@ -173,8 +174,16 @@ void FinishClassic(const FinalVerdict& verdict) {
                                 : static_cast<uint8_t>(ending.verdict.code));
 }
 
-void Finish(VerdictCode code, const ShortText& comment) {
-  FinalVerdict verdict = {code, comment, false, false, false, {0, 1}};
+namespace {
+
+// Whether the check has come to Finish: an end the process makes after it
+// is Finish's own, never a forgotten one.
+bool finishing = false;
+
+// Where every verdict is decided: the start-up checked, the surplus rule,
+// the codes no convention takes; then the active convention's outlet.
+[[noreturn]] void FinishVerdict(FinalVerdict verdict) {
+  finishing = true;
   if (!CheckStarted()) {
     // A checker that skipped its start-up: say so, on a console bound now.
     ConsoleBind();
@@ -183,6 +192,7 @@ void Finish(VerdictCode code, const ShortText& comment) {
     verdict.comment = Text(
         u8"Проверка не начата: программа проверки не вызвала "
         u8"StartCheck");
+    verdict.scored = false;
   }
   if (verdict.code == VerdictOk && !outputStream.RestIsBlank()) {
     verdict = {
@@ -193,11 +203,45 @@ void Finish(VerdictCode code, const ShortText& comment) {
   } else if (IsPartialCredit(verdict.code) && !ActiveRules().partialCredit) {
     verdict.code = VerdictCheckerError;
     verdict.comment = Text(
-        u8"partial credit is not a verdict of this "
-        u8"calling convention");
+        u8"partial-credit codes are verdicts of the classic convention "
+        u8"only: give a score with FinishWithScore");
   }
   Outlets[activeConvention](verdict);
   ProcessExit(VerdictCheckerError);  // not reached: each outlet ends it
+}
+
+bool ScoreIsValid(Score score, bool points) {
+  return score.denominator > 0 && score.numerator >= 0 &&
+         (points || score.numerator <= score.denominator);
+}
+
+}  // namespace
+
+void Finish(VerdictCode code, const ShortText& comment) {
+  FinishVerdict({code, comment, false, false, false, {0, 1}});
+}
+
+void FinishScored(Score score, bool points, const ShortText& comment) {
+  if (CheckStarted() && !ActiveRules().scores) {
+    Finish(VerdictCheckerError,
+           Text(u8"Классический вызов не знает оценок: частичный ответ "
+                u8"задаётся PartialVerdict"));
+  }
+  if (CheckStarted() && !ScoreIsValid(score, points)) {
+    Finish(VerdictCheckerError,
+           Text(u8"invalid score ") + DecimalText(score.numerator) +
+               Text(u8"/") + DecimalText(score.denominator) +
+               (points ? Text(u8": points must be 0 or more")
+                       : Text(u8": a fraction must be from 0 to 1")));
+  }
+  const VerdictCode code = score.numerator > 0 ? VerdictOk : VerdictWrongAnswer;
+  FinishVerdict({code, comment, false, true, points, score});
+}
+
+void FinishWithoutVerdict() {
+  if (!finishing) {
+    Finish(VerdictCheckerError, Say(PhraseNoVerdict));
+  }
 }
 
 void FinishComparison(int order, const ShortText& contestant,

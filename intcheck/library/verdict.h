@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include <intcheck/library/convention.h>
 #include <intcheck/text/short_text.h>
 
 namespace intcheck {
@@ -28,7 +29,8 @@ constexpr VerdictCode PartialVerdict(int n) {
   return static_cast<VerdictCode>(partial ? code : 3);
 }
 
-// A fraction of the test's score, numerator / denominator, from 0 to 1.
+// A fraction of the test's score, numerator / denominator, from 0 to 1; as
+// points of no set maximum (FinishWithPoints), any number from 0 up.
 struct Score {
   int64_t numerator;
   int64_t denominator;
@@ -45,11 +47,44 @@ extern const char* resultPath;
 // error when the contestant's output holds more than blanks; codes 3 and 4,
 // and partial credit in a convention without it, are checker errors. A
 // result file that cannot be written, or that is one of the three files of
-// the check, is a checker error.
+// the check, is a checker error. A check started by StartCheck that ends any
+// other way (a return from main, a call of exit) ends here as a checker
+// error that says the checker gave no verdict.
 [[noreturn]] void Finish(VerdictCode code, const ShortText& comment);
 // A code computed as an int would be narrowed without notice: build it with
 // PartialVerdict.
 void Finish(int code, const ShortText& comment) = delete;
+
+// Ends the check with a score, as Finish ends it with a verdict: the
+// fraction score of the test's points (FinishWithScore), or points of no set
+// maximum (FinishWithPoints, the problem package format's score.txt). A
+// positive score is accepted, a score of 0 a wrong answer; more than blanks
+// after the contestant's answer make either a format error. A score below 0,
+// above 1 (for a fraction) or with a denominator below 1 is a checker error.
+// What FinishWithScore and FinishWithPoints call; in the classic convention,
+// which has partial-credit codes in place of scores, a checker error.
+[[noreturn]] void FinishScored(Score score, bool points,
+                               const ShortText& comment);
+
+// The classic convention has no scores: called in a checker built for it
+// (BuiltConvention), these stop the build; started in it otherwise, they end
+// the check with a checker error.
+template <Convention Built = BuiltConvention>
+[[noreturn]] void FinishWithScore(Score score, const ShortText& comment) {
+  static_assert(Built != ConventionClassic,
+                "ScoreInClassicConvention: the classic convention has no "
+                "scores; give partial credit with PartialVerdict, or build "
+                "the checker for another convention");
+  FinishScored(score, false, comment);
+}
+template <Convention Built = BuiltConvention>
+[[noreturn]] void FinishWithPoints(Score points, const ShortText& comment) {
+  static_assert(Built != ConventionClassic,
+                "ScoreInClassicConvention: the classic convention has no "
+                "scores; give partial credit with PartialVerdict, or build "
+                "the checker for another convention");
+  FinishScored(points, true, comment);
+}
 
 // Ends a comparison by its order, below, at or above zero as the
 // contestant's value is less than, equal to or greater than the jury's:

@@ -1,6 +1,7 @@
 #include <intcheck/platform/process.h>
 
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <intcheck/platform/console_sink.h>
@@ -10,7 +11,14 @@ namespace intcheck {
 namespace {
 
 int parameterCount = 0;
-char** parameters = nullptr;
+char** givenParameters = nullptr;
+void (*otherEnd)() = nullptr;
+
+void RunOtherEnd() {
+  if (otherEnd != nullptr) {
+    otherEnd();
+  }
+}
 
 void OnInterrupt(int) {
   SpeakerRestore();
@@ -48,7 +56,7 @@ constexpr struct {
 
 void ProcessStart(int argc, char** argv) {
   parameterCount = argc > 0 ? argc - 1 : 0;
-  parameters = argv;
+  givenParameters = argv;
   struct sigaction ending = {};
   sigfillset(&ending.sa_mask);
   for (const auto& signalEnding : Endings) {
@@ -75,11 +83,11 @@ void ProcessStart(int argc, char** argv) {
 int ProcessParameterCount() { return parameterCount; }
 
 const char* ProcessParameter(int index) {
-  if (index < 0 || index > parameterCount || parameters == nullptr ||
-      parameters[index] == nullptr) {
+  if (index < 0 || index > parameterCount || givenParameters == nullptr ||
+      givenParameters[index] == nullptr) {
     return "";
   }
-  return parameters[index];
+  return givenParameters[index];
 }
 
 void ProcessExit(uint8_t code) {
@@ -87,6 +95,17 @@ void ProcessExit(uint8_t code) {
   ConsoleRestore();
   // Nothing is buffered and nothing needs tearing down: leave at once.
   _exit(code);
+}
+
+void ProcessOnOtherEnd(void (*handler)()) {
+  if (otherEnd == nullptr) {
+    atexit(RunOtherEnd);
+  }
+  otherEnd = handler;
+}
+
+const char* ProcessEnvironmentVariable(const char* name) {
+  return getenv(name);
 }
 
 }  // namespace intcheck

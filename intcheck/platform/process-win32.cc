@@ -1,5 +1,6 @@
 #include <intcheck/platform/process.h>
 
+#include <stdlib.h>
 #include <windows.h>
 
 #include <intcheck/platform/console_sink.h>
@@ -18,6 +19,19 @@ constexpr int StorageCapacity = 4 * 32768;
 char storage[StorageCapacity];
 const char* parameters[MaxParameters];
 int parameterCount = 0;
+void (*otherEnd)() = nullptr;
+
+void RunOtherEnd() {
+  if (otherEnd != nullptr) {
+    otherEnd();
+  }
+}
+
+// An environment variable holds at most 32767 UTF-16 units, each at most
+// three bytes of UTF-8.
+wchar_t wideName[256];
+wchar_t wideValue[32768];
+char value[3 * 32768];
 
 // Ctrl-C and Ctrl-Break end the check with 255. The console closing, the
 // user logging off and the system shutting down put the console back, then
@@ -66,6 +80,29 @@ void ProcessExit(uint8_t code) {
   SpeakerRestore();
   ConsoleRestore();
   ExitProcess(code);
+}
+
+void ProcessOnOtherEnd(void (*handler)()) {
+  if (otherEnd == nullptr) {
+    atexit(RunOtherEnd);
+  }
+  otherEnd = handler;
+}
+
+const char* ProcessEnvironmentVariable(const char* name) {
+  if (MultiByteToWideChar(CP_UTF8, 0, name, -1, wideName, 256) == 0) {
+    return nullptr;
+  }
+  const DWORD length = GetEnvironmentVariableW(wideName, wideValue, 32768);
+  if (length == 0) {
+    return GetLastError() == ERROR_ENVVAR_NOT_FOUND ? nullptr : "";
+  }
+  if (length >= 32768 ||
+      WideCharToMultiByte(CP_UTF8, 0, wideValue, -1, value, sizeof value,
+                          nullptr, nullptr) == 0) {
+    return nullptr;
+  }
+  return value;
 }
 
 }  // namespace intcheck

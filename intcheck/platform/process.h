@@ -23,4 +23,12 @@ const char* ProcessParameter(int index);
 // found.
 [[noreturn]] void ProcessExit(uint8_t code);
 
+// Has handler run when the process ends any way but ProcessExit: a return
+// from main, or a call of exit. At most one handler; a later call replaces it.
+void ProcessOnOtherEnd(void (*handler)());
+
+// The value of the environment variable name, in UTF-8; nullptr when it is
+// not set.
+const char* ProcessEnvironmentVariable(const char* name);
+
 }  // namespace intcheck

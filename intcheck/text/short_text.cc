@@ -53,12 +53,12 @@ ShortText ElideMiddle(const ShortText& text, int limit) {
   return elided;
 }
 
-ShortText DecimalText(int32_t value) {
-  char digits[10];
+ShortText DecimalText(int64_t value) {
+  char digits[20];
   int count = 0;
   // Works on the magnitude as unsigned, so the lowest value has one too.
-  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value)
-                                 : static_cast<uint32_t>(value);
+  uint64_t magnitude = value < 0 ? 0u - static_cast<uint64_t>(value)
+                                 : static_cast<uint64_t>(value);
   do {
     digits[count++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;

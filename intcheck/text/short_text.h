@@ -94,6 +94,6 @@ ShortText RawText(const char* bytes);
 ShortText ElideMiddle(const ShortText& text, int limit);
 
 // The decimal form of a number: "-" when negative, no leading zeros.
-ShortText DecimalText(int32_t value);
+ShortText DecimalText(int64_t value);
 
 }  // namespace intcheck

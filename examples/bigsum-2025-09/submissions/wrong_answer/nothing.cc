@@ -1,0 +1,2 @@
+// Wrong: prints nothing at all.
+int main() {}

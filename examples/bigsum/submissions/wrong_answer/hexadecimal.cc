@@ -1,0 +1,31 @@
+// Wrong: the right sum in hexadecimal, as $ and its digits.
+#include <iostream>
+#include <string>
+
+using Int = __int128;
+
+Int Parse(const std::string& text) {
+  Int value = 0;
+  for (char c : text) {
+    if (c != '-') {
+      value = value * 10 + (c - '0');
+    }
+  }
+  return text[0] == '-' ? -value : value;
+}
+
+std::string Show(Int value) {
+  std::string digits;
+  Int magnitude = value < 0 ? -value : value;
+  do {
+    digits.insert(digits.begin(), "0123456789ABCDEF"[int(magnitude % 16)]);
+    magnitude /= 16;
+  } while (magnitude != 0);
+  return (value < 0 ? "-$" : "$") + digits;
+}
+
+int main() {
+  std::string a, b;
+  std::cin >> a >> b;
+  std::cout << Show(Parse(a) + Parse(b)) << "\n";
+}

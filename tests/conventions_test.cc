@@ -1,0 +1,370 @@
+// The calling conventions as a checker's author meets them, end to end: one
+// source built for each convention and called as its judge calls it; the
+// ejudge convention and intcheck-ejudge; a check that ends without Finish;
+// scores; --help and --version.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/harness.h"
+
+namespace {
+
+enum Kind { Classic, Validator, Cms, Ejudge };
+const char* const KindNames[] = {"classic", "validator", "cms", "ejudge"};
+
+std::string ConventionChecker(Kind kind) {
+  return std::string(CONVENTION_CHECKER_PATH) + KindNames[kind];
+}
+
+std::string Program(const std::string& name) {
+  return std::string(PROGRAMS_DIR) + "/" + name;
+}
+
+// What a run left: its exit code, standard output, and the message where
+// the convention puts it (the console for classic, else standard error),
+// and the validator's judgemessage.txt.
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string message;
+  std::string judgeMessage;
+};
+
+// Runs program in dir as the judge of its convention calls it on the files
+// input, output and answer.
+Outcome RunAs(Kind kind, const std::string& program, const TempDir& dir,
+              RunOptions options = {}) {
+  TempDir feedback;
+  std::vector<std::string> args = {"input", "output", "answer"};
+  if (kind == Validator) {
+    args = {"input", "answer", feedback.path()};
+    options.standardInput = dir / "output";
+  } else if (kind == Cms) {
+    args = {"input", "answer", "output"};
+  }
+  const RunResult run = ::Run(program, args, dir.path(), options);
+  Outcome outcome;
+  outcome.exitCode = run.exitCode;
+  outcome.out = run.stdoutBytes;
+  outcome.message = kind == Classic ? run.console : run.stderrBytes;
+  if (FileExists(feedback / "judgemessage.txt")) {
+    outcome.judgeMessage = ReadFile(feedback / "judgemessage.txt");
+  }
+  return outcome;
+}
+
+void Files(const TempDir& dir, const std::string& input,
+           const std::string& output, const std::string& answer) {
+  dir.Write("input", input);
+  dir.Write("output", output);
+  dir.Write("answer", answer);
+}
+
+// The classic console's line for a verdict and a comment, given in UTF-8.
+std::string ClassicLine(const std::string& verdict,
+                        const std::string& comment) {
+  std::string line = " ";
+  line += ToCp866(comment);
+  line += " \r\n";
+  return Shown(ToCp866(verdict)) + Shown(line);
+}
+
+// Every convention's outcome of one check.
+struct PerConvention {
+  int exitCode[4];
+  std::string out[4];
+  std::string message[4];
+};
+
+void ExpectEveryConvention(const TempDir& dir, const PerConvention& expected,
+                           const std::string& what) {
+  for (const Kind kind : {Classic, Validator, Cms, Ejudge}) {
+    SCOPED_TRACE(what + ", " + KindNames[kind]);
+    const Outcome run = RunAs(kind, ConventionChecker(kind), dir);
+    EXPECT_EQ(expected.exitCode[kind], run.exitCode);
+    EXPECT_EQ(expected.out[kind], run.out);
+    EXPECT_EQ(Escaped(expected.message[kind]), Escaped(run.message));
+    if (kind == Validator) {
+      EXPECT_EQ(expected.message[kind], run.judgeMessage);
+    }
+  }
+}
+
+// One source, built four times, serves each judge with its own call and
+// its own way out.
+TEST(ConventionsTest, OneSourceServesEveryConvention) {
+  TempDir dir;
+  Files(dir, "word\n", "yes\n", "yes\n");
+  ExpectEveryConvention(dir,
+                        {{0, 42, 0, 0},
+                         {"", "", "1.0\n", ""},
+                         {ClassicLine("ok", ""), "accepted\n",
+                          "translate:success\n", "accepted\n"}},
+                        "accepted");
+  dir.Write("answer", "no\n");
+  ExpectEveryConvention(dir,
+                        {{1, 43, 0, 5},
+                         {"", "", "0.0\n", ""},
+                         {ClassicLine("WA Неверный ответ", "not the word"),
+                          "wrong answer: not the word\n", "translate:wrong\n",
+                          "wrong answer: not the word\n"}},
+                        "wrong answer");
+}
+
+// A checker that returns from main or calls exit has given no verdict: a
+// checker error in every convention, never an acceptance, and never a
+// result file.
+TEST(ConventionsTest, ACheckThatEndsWithoutFinishIsACheckerError) {
+  const std::string english =
+      "judging error: the checker ended without a verdict: it did not call "
+      "Finish\n";
+  const PerConvention expected = {
+      {5, 1, 1, 6},
+      {"", "", "", ""},
+      {ClassicLine("ОШИБКА",
+                   "Программа проверки завершилась, не вынеся вердикта"),
+       english, english, english}};
+  for (const std::string mode : {"return", "exit"}) {
+    TempDir dir;
+    Files(dir, mode + "\n", "yes\n", "yes\n");
+    ExpectEveryConvention(dir, expected, mode);
+    const RunResult withResult =
+        ::Run(ConventionChecker(Classic),
+              {"input", "output", "answer", "result"}, dir.path());
+    EXPECT_EQ(5, withResult.exitCode) << mode;
+    EXPECT_FALSE(FileExists(dir / "result")) << mode;
+  }
+}
+
+// ejudge reads 0 as OK, 4 as a presentation error, 5 as a wrong answer and
+// 6 as a check failure; the line goes to standard error.
+TEST(ConventionsTest, EjudgeExitCodeOfEachVerdict) {
+  const struct {
+    std::string input;
+    std::string output;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {"verdict 0", "\n", 0, "accepted: as asked"},
+      {"verdict 1", "\n", 5, "wrong answer: as asked"},
+      {"verdict 2", "\n", 4, "format error: as asked"},
+      {"verdict 5", "\n", 6, "judging error: as asked"},
+      {"verdict 3", "\n", 6, "judging error: invalid verdict code"},
+      {"verdict 0", "more\n", 4,
+       "format error: more than blanks after the value"},
+      {"verdict 6", "\n", 6,
+       "judging error: partial-credit codes are verdicts of the classic "
+       "convention only: give a score with FinishWithScore"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input + " after " + Escaped(c.output));
+    TempDir dir;
+    Files(dir, c.input, c.output, "yes\n");
+    const Outcome run = RunAs(Ejudge, ConventionChecker(Ejudge), dir);
+    EXPECT_EQ(c.exitCode, run.exitCode);
+    EXPECT_EQ(c.message + "\n", run.message);
+    EXPECT_EQ("", run.out);
+  }
+}
+
+// Partial-credit codes are the classic convention's alone; elsewhere they
+// are a checker error that says what to use.
+TEST(ConventionsTest, PartialCreditOutsideClassicIsACheckerError) {
+  TempDir dir;
+  Files(dir, "verdict 6", "\n", "yes\n");
+  const std::string line =
+      "judging error: partial-credit codes are verdicts of the classic "
+      "convention only: give a score with FinishWithScore\n";
+  for (const Kind kind : {Validator, Cms}) {
+    const Outcome run = RunAs(kind, ConventionChecker(kind), dir);
+    EXPECT_EQ(1, run.exitCode) << KindNames[kind];
+    EXPECT_EQ(line, run.message) << KindNames[kind];
+  }
+  const Outcome classic = RunAs(Classic, ConventionChecker(Classic), dir);
+  EXPECT_EQ(6, classic.exitCode);
+}
+
+// Under ejudge's scoring_checker the points go to standard output: the
+// fraction of EJUDGE_MAX_SCORE rounded down exactly, the whole maximum for
+// an accepted verdict and none for a rejected one.
+TEST(ConventionsTest, EjudgeScores) {
+  const std::vector<std::string> scoring = {"EJUDGE_SCORING_CHECKER=1"};
+  const struct {
+    std::string input;
+    std::string max;  // EJUDGE_MAX_SCORE; "unset" leaves it out
+    int exitCode;
+    std::string out;
+    std::string message;
+  } cases[] = {
+      {"score 2 3", "10", 0, "6\n", "score 6 of 10: as asked"},
+      // 0.29 * 100 is 28.999... in floating point.
+      {"score 29 100", "100", 0, "29\n", "score 29 of 100: as asked"},
+      // The largest maximum taken, 18 digits; the product needs 128 bits.
+      {"big", "999999999999999999", 0, "999999999998999999\n",
+       "score 999999999998999999 of 999999999999999999: as asked"},
+      {"score 1 1", "7", 0, "7\n", "score 7 of 7: as asked"},
+      {"score 0 5", "10", 5, "0\n", "score 0 of 10: as asked"},
+      // A positive score is accepted, even when it rounds to no point.
+      {"score 1 3", "2", 0, "0\n", "score 0 of 2: as asked"},
+      {"points 7 2", "10", 0, "3\n", "score 3 of 10: as asked"},
+      {"points 11 1", "10", 6, "",
+       "judging error: 11 points are more than EJUDGE_MAX_SCORE, 10"},
+      {"verdict 0", "10", 0, "10\n", "accepted: as asked"},
+      {"verdict 1", "10", 5, "0\n", "wrong answer: as asked"},
+      {"verdict 2", "0", 4, "0\n", "format error: as asked"},
+      {"verdict 5", "10", 6, "", "judging error: as asked"},
+      {"score 3 2", "10", 6, "",
+       "judging error: invalid score 3/2: a fraction must be from 0 to 1"},
+      {"score 1 0", "10", 6, "",
+       "judging error: invalid score 1/0: a fraction must be from 0 to 1"},
+      {"points -1 1", "10", 6, "",
+       "judging error: invalid score -1/1: points must be 0 or more"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input + ", max " + c.max);
+    TempDir dir;
+    Files(dir, c.input, "\n", "yes\n");
+    RunOptions options;
+    options.environment = scoring;
+    options.environment.push_back("EJUDGE_MAX_SCORE=" + c.max);
+    const Outcome run = RunAs(Ejudge, ConventionChecker(Ejudge), dir, options);
+    EXPECT_EQ(c.exitCode, run.exitCode);
+    EXPECT_EQ(c.out, run.out);
+    EXPECT_EQ(c.message + "\n", run.message);
+  }
+}
+
+// A maximum that is not a whole number of points leaves no score ejudge
+// could trust; a score where the problem is not scored by its checker
+// neither. Surplus after a scored answer is a format error.
+TEST(ConventionsTest, EjudgeScoreFaults) {
+  const std::string badMax =
+      "judging error: EJUDGE_MAX_SCORE is missing or not a whole number of "
+      "points from 0 up\n";
+  for (const std::string max :
+       {"", "abc", "-1", "+5", "1e3", " 10", "10 ", "1000000000000000000"}) {
+    SCOPED_TRACE("max \"" + max + "\"");
+    TempDir dir;
+    Files(dir, "score 1 2", "\n", "yes\n");
+    RunOptions options;
+    options.environment = {"EJUDGE_SCORING_CHECKER=1",
+                           "EJUDGE_MAX_SCORE=" + max};
+    const Outcome run = RunAs(Ejudge, ConventionChecker(Ejudge), dir, options);
+    EXPECT_EQ(6, run.exitCode);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ(badMax, run.message);
+  }
+  TempDir dir;
+  Files(dir, "score 1 2", "\n", "yes\n");
+  const Outcome unscored = RunAs(Ejudge, ConventionChecker(Ejudge), dir);
+  EXPECT_EQ(6, unscored.exitCode);
+  EXPECT_EQ(
+      "judging error: the checker gives a score, and the problem is not "
+      "scored by its checker: EJUDGE_SCORING_CHECKER is not set\n",
+      unscored.message);
+  dir.Write("output", "more\n");
+  RunOptions options;
+  options.environment = {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=10"};
+  const Outcome surplus =
+      RunAs(Ejudge, ConventionChecker(Ejudge), dir, options);
+  EXPECT_EQ(4, surplus.exitCode);
+  EXPECT_EQ("0\n", surplus.out);
+  EXPECT_EQ("format error: more than blanks after the value\n",
+            surplus.message);
+}
+
+// A checker built for a convention with scores and started in the classic
+// one: its score is refused when the check ends, with no result file.
+TEST(ConventionsTest, AScoreInTheClassicConventionIsRefusedAtRunTime) {
+  TempDir dir;
+  Files(dir, "", "\n", "yes\n");
+  const Outcome run = RunAs(Classic, SCORE_IN_CLASSIC_PATH, dir);
+  EXPECT_EQ(5, run.exitCode);
+  EXPECT_EQ(Escaped(ClassicLine("ОШИБКА",
+                                "Классический вызов не знает оценок: "
+                                "частичный ответ задаётся PartialVerdict")),
+            Escaped(run.message));
+  const RunResult withResult =
+      ::Run(SCORE_IN_CLASSIC_PATH, {"input", "output", "answer", "result"},
+            dir.path());
+  EXPECT_EQ(5, withResult.exitCode);
+  EXPECT_FALSE(FileExists(dir / "result"));
+}
+
+// intcheck-ejudge as ejudge calls it: the answer only with use_corr, and
+// whatever it adds after the answer ignored.
+TEST(ConventionsTest, EjudgeCall) {
+  TempDir dir;
+  Files(dir, "", "5\n", "7\n");
+  const std::string ejudge = Program("intcheck-ejudge");
+  const RunResult withExtras = ::Run(
+      ejudge, {"input", "output", "answer", "info", "tgz", "work"}, dir.path());
+  EXPECT_EQ(5, withExtras.exitCode);
+  EXPECT_EQ("wrong answer: 5 is less than the jury's 7\n",
+            withExtras.stderrBytes);
+  EXPECT_EQ("", withExtras.stdoutBytes);
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{}, {"input", "output"}}) {
+    const RunResult run = ::Run(ejudge, args, dir.path());
+    EXPECT_EQ(6, run.exitCode);
+    EXPECT_EQ("judging error: no correct answer file: " +
+                  std::to_string(args.size()) +
+                  " parameters given, and ejudge passes the answer only when "
+                  "the problem sets use_corr; usage: intcheck-ejudge input "
+                  "output correct [info...]\n",
+              run.stderrBytes);
+  }
+  // Read-only test data of another user is read, as CMS's is.
+  TempDir data;
+  Files(data, "", "7\n", "7\n");
+  for (const char* name : {"input", "output", "answer"}) {
+    chmod((data / name).c_str(), 0444);
+  }
+  chmod(data.path().c_str(), 0555);
+  RunOptions unprivileged;
+  unprivileged.unprivileged = true;
+  const RunResult readOnly =
+      ::Run(ejudge, {data / "input", data / "output", data / "answer"},
+            dir.path(), unprivileged);
+  chmod(data.path().c_str(), 0755);
+  EXPECT_EQ(0, readOnly.exitCode);
+  EXPECT_EQ("accepted\n", readOnly.stderrBytes);
+}
+
+// The programs for today's judges answer --help and --version alone, on
+// standard output; intcheck keeps its call rules, and so does a --help
+// that is not alone.
+TEST(ConventionsTest, HelpAndVersion) {
+  TempDir dir;
+  for (const std::string name :
+       {"intcheck-validator", "intcheck-cms", "intcheck-ejudge"}) {
+    SCOPED_TRACE(name);
+    const RunResult help = ::Run(Program(name), {"--help"}, dir.path());
+    EXPECT_EQ(0, help.exitCode);
+    EXPECT_EQ(0u, help.stdoutBytes.find("usage: " + name + " "));
+    EXPECT_NE(std::string::npos, help.stdoutBytes.find("\nexit status: "));
+    EXPECT_EQ("", help.stderrBytes);
+    const RunResult version = ::Run(Program(name), {"--version"}, dir.path());
+    EXPECT_EQ(0, version.exitCode);
+    EXPECT_EQ(name + " " PROJECT_VERSION "\n", version.stdoutBytes);
+    EXPECT_EQ("", version.stderrBytes);
+    const RunResult notAlone =
+        ::Run(Program(name), {"--help", "--version"}, dir.path());
+    EXPECT_NE(0, notAlone.exitCode);
+    EXPECT_EQ("", notAlone.stdoutBytes);
+  }
+  for (const std::string option : {"--help", "--version"}) {
+    const RunResult classic = ::Run(Program("intcheck"), {option}, dir.path());
+    EXPECT_EQ(5, classic.exitCode);
+    EXPECT_EQ("", classic.stdoutBytes);
+    EXPECT_NE(std::string::npos,
+              classic.console.find(
+                  Shown(ToCp866("Тестирующая программа должна вызываться"))));
+  }
+}
+
+}  // namespace
