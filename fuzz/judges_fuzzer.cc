@@ -6,7 +6,10 @@
 // three files' contents; the validator's standard input is the output file.
 // Each check's exit code, standard output and error and judgemessage.txt are
 // held against a model of the check written apart from the library, with
-// its own English texts, tokens, integers of any size and safe UTF-8.
+// its own English texts, tokens of the package format (six whitespace bytes,
+// any length), integers of any size, positions and safe UTF-8. The library
+// reads the two tokens alongside: where reading the answer fails, that
+// judging error may come before the output's own fault, and both are taken.
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +40,10 @@ struct Model {
   bool absentBySystem = false;
   bool createFails = false, writeFails = false, closeFails = false;
   bool outputFails = false, errorFails = false;
+  // The answer's read failure is reported as soon as the output's token has
+  // begun: the outcome the library may reach instead of the output's fault.
+  bool answerFailsFirst = false;
+  bool answerMayFailFirst = false;
 
   bool done = false;
   int exitCode = -1;
@@ -50,11 +57,10 @@ struct Model {
     int next = 0;
     bool end = true;
     unsigned char current = 26;
+    int line = 1;
   } streams[3] = {{Input, ""}, {Answer, ""}, {Output, ""}};
 
-  static bool Blank(unsigned char c) {
-    return c == 9 || c == 10 || c == 13 || c == 32;
-  }
+  static bool Blank(unsigned char c) { return c == 32 || (c >= 9 && c <= 13); }
 
   // The verdict: 0 accepted, 1 wrong answer, 2 format error, 5 judging
   // error.
@@ -113,11 +119,18 @@ struct Model {
   void Fetch(Stream& s) {
     const FileSetup& setup = setups[s.role];
     if (setup.failAt >= 0 && s.next >= setup.failAt) {
-      Problem(s, 5, "cannot read the file");
+      if (s.role == Output) {
+        End(5, cms ? ReferenceCut("cannot read the file " + s.name)
+                   : "cannot read standard input");
+      } else {
+        Problem(s, 5, "cannot read the file");
+      }
       return;
     }
-    if (s.next >= static_cast<int>(setup.bytes.size()) ||
-        setup.bytes[s.next] == 26) {
+    if (!s.end && s.current == '\n' && s.next > 0) {
+      ++s.line;
+    }
+    if (s.next >= static_cast<int>(setup.bytes.size())) {
       s.end = true;
       return;
     }
@@ -148,7 +161,7 @@ struct Model {
       return;
     }
     if (!setups[s.role].present) {
-      End(5, "cannot read the file");
+      End(5, "cannot read standard input");
       return;
     }
     s.end = false;
@@ -161,29 +174,97 @@ struct Model {
     }
   }
 
+  // Whether reading the answer's token to its end would meet its failing
+  // read, from where the stream is.
+  bool AnswerReadFails() const {
+    const Stream& s = streams[Answer];
+    const FileSetup& setup = setups[Answer];
+    if (!setup.present || s.end || setup.failAt < 0) {
+      return false;
+    }
+    size_t at = static_cast<size_t>(s.next);
+    size_t i = at - 1;  // the look-ahead's offset
+    while (i < setup.bytes.size() && Blank(setup.bytes[i])) {
+      ++i;
+    }
+    while (i < setup.bytes.size() && !Blank(setup.bytes[i])) {
+      ++i;
+    }
+    // Each byte up to the one after the token is fetched, or the end found.
+    return static_cast<size_t>(setup.failAt) <= i;
+  }
+
+  // A jury's file that could not be opened, where its token is needed.
+  std::string OpenFailure(const Stream& s) const {
+    return ReferenceCut("cannot open the file " + s.name + ": " +
+                        (absentBySystem
+                             ? "the system refused (no descriptor or memory "
+                               "left, or an I/O error)"
+                             : "no such file, or a loop of links"));
+  }
+
   bool ReadValue(Stream& s, ReferenceLongInteger* value) {
     PassBlanks(s);
     if (done) {
       return false;
     }
     if (s.end) {
-      Problem(s, 2, "unexpected end of the file, expected an integer");
+      if (s.role != Output && !setups[s.role].present) {
+        End(5, OpenFailure(s));
+      } else {
+        Problem(s, 2, "unexpected end of the file, expected an integer");
+      }
       return false;
+    }
+    if (s.role == Output) {
+      answerMayFailFirst = AnswerReadFails();
+      if (answerFailsFirst) {
+        Problem(streams[Answer], 5, "cannot read the file");
+        return false;
+      }
     }
     std::string token;
     while (!done && !s.end && !Blank(s.current)) {
-      if (token.size() == 255) {
-        Problem(s, 2, "a token longer than 255 bytes");
-        return false;
-      }
       token += static_cast<char>(s.current);
       Fetch(s);
     }
     if (!done && !ReferenceParseLongInteger(token, value)) {
-      Problem(s, 2,
-              "expected an integer, found \"" + ReferenceShown(token) + "\"");
+      const std::string at = "line " + std::to_string(s.line) + ", token 1";
+      const std::string found =
+          "expected an integer, found \"" + ReferenceShown(token) + "\" (";
+      if (s.role == Output) {
+        End(2, found + at + ")");
+      } else {
+        End(5, ReferenceCut(found + ReferenceCut(at + " of " + s.name) + ")"));
+      }
     }
     return !done;
+  }
+
+  // A value in a wrong answer's message: whole up to 40 characters; else the
+  // digits around the first difference from the other value of its sign and
+  // length, or its first 20 digits and its length.
+  static std::string Shown(const ReferenceLongInteger& value,
+                           const ReferenceLongInteger& other) {
+    const std::string& digits = value.magnitude;
+    const std::string sign = value.negative ? "-" : "";
+    if (sign.size() + digits.size() <= 40) {
+      return sign + digits;
+    }
+    const size_t count = digits.size();
+    if (value.negative == other.negative && count == other.magnitude.size()) {
+      size_t d = 0;
+      while (digits[d] == other.magnitude[d]) {
+        ++d;
+      }
+      const size_t from = d < 10 ? 0 : d - 10;
+      const size_t to = std::min(count, d + 11);
+      return sign + (from > 0 ? "..." : "") + digits.substr(from, to - from) +
+             (to < count ? "..." : "") + " (digit " + std::to_string(d + 1) +
+             " of " + std::to_string(count) + ")";
+    }
+    return sign + digits.substr(0, 20) + "... (" + std::to_string(count) +
+           " digits)";
   }
 
   // A folder name too long for any system is left to the end-to-end tests:
@@ -245,9 +326,9 @@ struct Model {
     if (order == 0) {
       End(0, "");
     } else {
-      End(1, ReferenceShown(contestant.Text()) +
+      End(1, Shown(contestant, jury) +
                  (order < 0 ? " is less than" : " is greater than") +
-                 " the jury's " + ReferenceShown(jury.Text()));
+                 " the jury's " + Shown(jury, contestant));
     }
   }
 };
@@ -395,13 +476,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetLibrary();
   const int exitCode = FuzzRunProcess(model.cms ? CmsMain : ValidatorMain,
                                       model.parameters + 1, argv);
+  Model alternative = model;
   model.Run();
+  alternative.answerFailsFirst = true;
+  alternative.Run();
 
   const auto text = [](const FuzzCapture& capture) {
     return std::string(capture.bytes, capture.count);
   };
   const std::string createdPath(fuzzWorld.createdPath,
                                 fuzzWorld.createdPathLength);
+  const auto matches = [&](const Model& m) {
+    return exitCode == m.exitCode &&
+           text(fuzzWorld.standardOutput) == m.standardOutput &&
+           text(fuzzWorld.standardError) == m.standardError &&
+           fuzzWorld.created == m.created &&
+           (!m.created || (createdPath == m.createdPath &&
+                           text(fuzzWorld.written) == m.written)) &&
+           fuzzWorld.console.count == 0;
+  };
+  if (!matches(model) && model.answerMayFailFirst && matches(alternative)) {
+    return 0;
+  }
   if (exitCode != model.exitCode ||
       text(fuzzWorld.standardOutput) != model.standardOutput ||
       text(fuzzWorld.standardError) != model.standardError ||

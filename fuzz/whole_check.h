@@ -61,7 +61,7 @@ inline int AddFuzzFile(const FileSetup& setup, const char* path) {
 inline void ResetLibrary() {
   for (CheckStream* stream : {&inputStream, &outputStream, &answerStream}) {
     stream->isOpen = false;
-    stream->current = EndMarker;
+    stream->SetAtEnd(true);
     stream->path = nullptr;
   }
   resultPath = "";

@@ -249,7 +249,7 @@ TEST(JudgesTest, WholePathsFromAnotherWorkingFolder) {
             work.path(), options);
   const std::string line =
       "judging error: expected an integer, found "
-      "\"seven\" (" +
+      "\"seven\" (line 1, token 1 of " +
       data / "answer" + ")\n";
   EXPECT_EQ(1, validator.exitCode);
   EXPECT_EQ(line, ReadFile(feedback / "judgemessage.txt"));
@@ -431,7 +431,9 @@ TEST(JudgesTest, AHugeBlankTailThroughAPipe) {
   const Case cases[] = {
       {"", {ClassAccepted, "accepted"}},
       {"x", {ClassRejected, "format error: more than blanks after the value"}},
-      {"\x1a then anything", {ClassAccepted, "accepted"}},  // byte 26 ends it
+      // Byte 26 is a token's byte like any other.
+      {"\x1a then anything",
+       {ClassRejected, "format error: more than blanks after the value"}},
   };
   TempDir dir;
   Files(dir, "", "-123456789012345678901234567890\n");
@@ -452,22 +454,29 @@ TEST(JudgesTest, AHugeBlankTailThroughAPipe) {
 TEST(JudgesTest, ContestantBytesInTheMessageAreMadeSafe) {
   const std::string R = "\xef\xbf\xbd";  // U+FFFD
   const std::string found = "format error: expected an integer, found \"";
+  const std::string at = "\" (line 1, token 1)";
   struct Case {
     std::string output;
     std::string message;
   };
   const Case cases[] = {
-      {"\x1b]0;owned\x07\n", found + R + "]0;owned" + R + "\""},
-      {"5\xc3\xa9\xff\xfe\n", found + "5\xc3\xa9" + R + R + "\""},
+      {"\x1b]0;owned\x07\n", found + R + "]0;owned" + R + at},
+      {"5\xc3\xa9\xff\xfe\n", found + "5\xc3\xa9" + R + R + at},
       {std::string(255, 'z'),
-       found + std::string(19, 'z') + "..." + std::string(18, 'z') + "\""},
+       found + std::string(19, 'z') + "..." + std::string(18, 'z') + at},
       {"\xd0\xb6" + std::string(100, '1') + "\xd0\xb6",
        found + "\xd0\xb6" + std::string(18, '1') + "..." +
-           std::string(17, '1') + "\xd0\xb6\""},  // no character cut in two
-      {std::string(256, '1'), "format error: a token longer than 255 bytes"},
+           std::string(17, '1') + "\xd0\xb6" + at},  // no character cut in two
+      // A token of any length: both ends, as a shorter one.
+      {"\xd0\xb6" + std::string(100000, '1') + "\x1b",
+       found + "\xd0\xb6" + std::string(18, '1') + "..." +
+           std::string(17, '1') + R + at},
+      {std::string(256, '1'),
+       "wrong answer: 11111111111111111111... (256 digits) is greater than "
+       "the jury's 5"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(Escaped(c.output));
+    SCOPED_TRACE(Escaped(c.output.substr(0, 300)));
     TempDir dir;
     Files(dir, c.output, "5\n");
     EXPECT_EQ("", CheckJudges(dir, {ClassRejected, c.message}));
@@ -509,8 +518,8 @@ TEST(JudgesTest, AStandardInputThatCannotBeReadIsAJudgingError) {
   const RunResult run = ::Run(
       ValidatorPath, {"input", "answer", feedback.path()}, dir.path(), options);
   EXPECT_EQ(1, run.exitCode);
-  EXPECT_EQ("judging error: cannot read the file\n", run.stderrBytes);
-  EXPECT_EQ("judging error: cannot read the file\n",
+  EXPECT_EQ("judging error: cannot read standard input\n", run.stderrBytes);
+  EXPECT_EQ("judging error: cannot read standard input\n",
             ReadFile(feedback / "judgemessage.txt"));
 }
 

@@ -1,6 +1,9 @@
 #include <intcheck/compare/compare.h>
 
 #include <intcheck/library/check_stream.h>
+#include <intcheck/library/convention.h>
+#include <intcheck/library/phrases.h>
+#include <intcheck/library/token_comparison.h>
 #include <intcheck/library/verdict.h>
 #include <intcheck/numbers/long_integer.h>
 
@@ -19,11 +22,39 @@ void CompareIntegers() {
   FinishComparison(order, DecimalText(contestantValue), DecimalText(juryValue));
 }
 
-void CompareIntegersOfAnySize() {
-  const LongInteger contestant = outputStream.ReadLongInteger();
-  const LongInteger jury = answerStream.ReadLongInteger();
-  FinishComparison(CompareLongIntegers(contestant, jury),
-                   LongIntegerText(contestant), LongIntegerText(jury));
+namespace {
+
+// A comparison of tokens of any length, whose comment shows both values as
+// IntegerTokenComparison::Shown does.
+IntegerTokenComparison comparison;
+
+}  // namespace
+
+void CompareIntegersOfAnySize(bool spaceChangeSensitive) {
+  if (!ActiveRules().packageTokens) {
+    const LongInteger contestant = outputStream.ReadLongInteger();
+    const LongInteger jury = answerStream.ReadLongInteger();
+    FinishComparison(CompareLongIntegers(contestant, jury),
+                     LongIntegerText(contestant), LongIntegerText(jury));
+  }
+  // Leading whitespace that differs rejects the output only once both
+  // values are known to be integers: a fault of either token comes first.
+  const bool sameBefore =
+      !spaceChangeSensitive || SameWhitespace(outputStream, answerStream);
+  comparison = {};
+  const int order =
+      CompareIntegerTokens(outputStream, answerStream, &comparison);
+  if (order != 0) {
+    Finish(VerdictWrongAnswer, Say(order < 0 ? PhraseLess : PhraseGreater,
+                                   comparison.Shown(0), comparison.Shown(1)));
+  }
+  if (!sameBefore) {
+    Finish(VerdictFormatError, Say(PhraseWhitespaceBefore));
+  }
+  if (spaceChangeSensitive && !SameWhitespace(outputStream, answerStream)) {
+    Finish(VerdictFormatError, Say(PhraseWhitespaceAfter));
+  }
+  Finish(VerdictOk, ShortText{});
 }
 
 }  // namespace intcheck

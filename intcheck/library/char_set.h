@@ -27,7 +27,13 @@ struct CharSet {
 
 inline constexpr CharSet NoChars = {};
 
-// Tab, line feed, carriage return and space: what separates tokens.
+// Tab, line feed, carriage return and space: what separates tokens in the
+// classic convention.
 inline constexpr CharSet BlankChars = CharSet::Of("\t\n\r ");
+
+// The whitespace of the problem package format, which separates tokens in
+// the other conventions: space, form feed, line feed, carriage return, tab
+// and vertical tab.
+inline constexpr CharSet WhitespaceChars = CharSet::Of(" \f\n\r\t\v");
 
 }  // namespace intcheck

@@ -3,7 +3,10 @@
 #include <intcheck/library/convention.h>
 #include <intcheck/library/phrases.h>
 #include <intcheck/numbers/integer.h>
+#include <intcheck/numbers/integer_tokens.h>
 #include <intcheck/platform/scan.h>
+
+#include <cstring>
 
 namespace intcheck {
 
@@ -30,6 +33,10 @@ void CheckStream::Open(const char* filePath, StreamRole streamRole) {
   position = 0;
   filled = 0;
   size = 0;
+  line = 1;
+  tokens = 0;
+  packageTokens = ActiveRules().packageTokens;
+  openFault = OpenFaultNone;
   file = FileOpenRead(path);
   if (FileStatusOk()) {
     isOpen = true;
@@ -41,6 +48,7 @@ void CheckStream::Open(const char* filePath, StreamRole streamRole) {
     return;
   }
   isOpen = false;
+  openFault = FileLastOpenFault();
   // A contestant's program can leave no file, a folder or a file nobody may
   // read; any other failure is the host's, and no verdict on the output.
   if (role == RoleOutput && FileLastOpenFault() == OpenFaultSystem) {
@@ -59,6 +67,10 @@ void CheckStream::OpenStandardInput(StreamRole streamRole) {
   position = 0;
   filled = 0;
   size = 0;
+  line = 1;
+  tokens = 0;
+  packageTokens = ActiveRules().packageTokens;
+  openFault = OpenFaultNone;
   file = FileStandardInput();
   isOpen = true;
   SetAtEnd(false);
@@ -96,6 +108,7 @@ uint8_t CheckStream::TakeChar() {
     if (!isOpen) {
       ReportProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
     }
+    line += c == '\n';
     Advance();
   }
   return c;
@@ -109,6 +122,13 @@ void CheckStream::Advance() {
     position = 0;
     filled = FileRead(file, buffer, capacity);
     if (!FileStatusOk()) {
+      // The English conventions name the contestant's output too: standard
+      // input, or its file.
+      if (ActiveRules().english && role == RoleOutput) {
+        Finish(VerdictCheckerError, path[0] == '\0'
+                                        ? Say(PhraseCannotReadStandardInput)
+                                        : Say(PhraseCannotReadFile, name));
+      }
       ReportProblem(VerdictCheckerError, Say(PhraseCannotRead));
     }
     if (filled == 0) {
@@ -117,7 +137,7 @@ void CheckStream::Advance() {
     }
   }
   const uint8_t next = buffer[position++];
-  if (next == EndMarker) {
+  if (next == EndMarker && !packageTokens) {
     SetAtEnd(true);
   } else {
     current = next;
@@ -131,11 +151,15 @@ void CheckStream::SkipOver(const CharSet& set) {
 }
 
 void CheckStream::SkipBlanks() {
-  while (!AtEnd() && BlankChars.Contains(current)) {
-    // The look-ahead is a blank, so the stream is open: pass the blanks that
+  while (!AtEnd() && IsSeparator(current)) {
+    // The look-ahead is a separator, so the stream is open: pass those that
     // follow it in the buffer at once, then advance as TakeChar would, onto
     // the byte that ends them (the end marker is one) or the next fetch.
-    position += ScanBlanks(buffer + position, filled - position);
+    const int count = packageTokens
+                          ? ScanWhitespace(buffer + position, filled - position)
+                          : ScanBlanks(buffer + position, filled - position);
+    line += (current == '\n') + CountLineFeeds(buffer + position, count);
+    position += count;
     Advance();
   }
 }
@@ -149,6 +173,9 @@ ShortText CheckStream::ReadToken(const CharSet& leading,
                                  const CharSet& terminators) {
   SkipOver(leading);
   ShortText token;
+  if (!AtEnd() && !terminators.Contains(current)) {
+    ++tokens;
+  }
   while (!AtEnd() && !terminators.Contains(current)) {
     if (token.length == ShortText::Capacity) {
       ReportProblem(VerdictFormatError, Say(PhraseTokenTooLong));
@@ -158,20 +185,115 @@ ShortText CheckStream::ReadToken(const CharSet& leading,
   return token;
 }
 
+bool CheckStream::BeginToken() {
+  SkipBlanks();
+  if (AtEnd()) {
+    return false;
+  }
+  ++tokens;
+  return true;
+}
+
+CheckStream::Piece CheckStream::TakeRun(bool separators) {
+  if (AtEnd() || IsSeparator(current) != separators) {
+    return {nullptr, 0};
+  }
+  Piece piece = {&pieceByte, 1};
+  // The look-ahead is the byte before position when it came from the
+  // buffer: the piece starts there and goes on as far as the run does in
+  // the buffer. A run that fills the buffer to its end leaves the last byte
+  // as the look-ahead, so that the refill waits for the next piece.
+  if (packageTokens && position > 0 && buffer[position - 1] == current) {
+    const uint8_t* const rest = buffer + position;
+    const int count = separators ? ScanWhitespace(rest, filled - position)
+                                 : ScanTokenBytes(rest, filled - position);
+    if (position + count < filled) {
+      piece = {rest - 1, count + 1};
+      position += count;
+      Advance();
+    } else if (count > 0) {
+      piece = {rest - 1, count};
+      position = filled;
+      current = buffer[filled - 1];
+    } else {
+      pieceByte = current;
+      Advance();
+    }
+  } else {
+    pieceByte = current;
+    Advance();
+  }
+  if (separators) {
+    line += CountLineFeeds(piece.bytes, piece.length);
+  }
+  return piece;
+}
+
+CheckStream::Piece CheckStream::TakeTokenPiece() { return TakeRun(false); }
+
+CheckStream::Piece CheckStream::TakeWhitespacePiece() { return TakeRun(true); }
+
+bool SameWhitespace(CheckStream& left, CheckStream& right) {
+  CheckStream::Piece a = {nullptr, 0};
+  CheckStream::Piece b = {nullptr, 0};
+  for (;;) {
+    if (a.length == 0) {
+      a = left.TakeWhitespacePiece();
+    }
+    if (b.length == 0) {
+      b = right.TakeWhitespacePiece();
+    }
+    if (a.length == 0 || b.length == 0) {
+      return a.length == b.length;
+    }
+    const int count = a.length < b.length ? a.length : b.length;
+    if (std::memcmp(a.bytes, b.bytes, count) != 0) {
+      return false;
+    }
+    a = {a.bytes + count, a.length - count};
+    b = {b.bytes + count, b.length - count};
+  }
+}
+
+void CheckStream::ReportTokenProblem(VerdictCode code,
+                                     const ShortText& message) const {
+  if (!ActiveRules().english) {
+    ReportProblem(code, message);
+  }
+  const ShortText at =
+      Say(PhraseTokenPosition, CountText(line), CountText(tokens));
+  if (role == RoleOutput) {
+    Finish(code, Say(PhraseInFile, message, at));
+  }
+  Finish(VerdictCheckerError,
+         Say(PhraseInFile, message, Say(PhrasePositionInFile, at, name)));
+}
+
+void CheckStream::ReportNoInteger() const {
+  if (ActiveRules().english && !isOpen && openFault != OpenFaultNone) {
+    const Phrase reasons[] = {PhraseOpenFaultSystem, PhraseOpenFaultAbsent,
+                              PhraseOpenFaultNotAFile, PhraseOpenFaultDenied,
+                              PhraseOpenFaultSystem};
+    Finish(VerdictCheckerError,
+           Say(PhraseCannotOpenBecause, name, Say(reasons[openFault])));
+  }
+  ReportProblem(VerdictFormatError, Say(PhraseNoInteger));
+}
+
 ShortText CheckStream::ReadIntegerToken() {
   SkipBlanks();
   if (AtEnd()) {
-    ReportProblem(VerdictFormatError, Say(PhraseNoInteger));
+    ReportNoInteger();
   }
-  return ReadToken(NoChars, BlankChars);
+  return ReadToken(NoChars, packageTokens ? WhitespaceChars : BlankChars);
 }
 
 int32_t CheckStream::ReadNumber() {
   const ShortText token = ReadIntegerToken();
   int32_t value = 0;
   if (!ParseInteger(token, &value)) {
-    ReportProblem(VerdictFormatError,
-                  Say(PhraseNotAnInteger, MessageValue(token)));
+    ReportTokenProblem(VerdictFormatError,
+                       Say(PhraseNotAnInteger, MessageValue(token)));
   }
   return value;
 }
@@ -180,8 +302,8 @@ LongInteger CheckStream::ReadLongInteger() {
   const ShortText token = ReadIntegerToken();
   LongInteger value;
   if (!ParseLongInteger(token, &value)) {
-    ReportProblem(VerdictFormatError,
-                  Say(PhraseNotAnInteger, MessageValue(token)));
+    ReportTokenProblem(VerdictFormatError,
+                       Say(PhraseNotAnInteger, MessageValue(token)));
   }
   return value;
 }

@@ -1,9 +1,16 @@
 #pragma once
 
 // CheckStream: one of the three files of a check, read one character at a
-// time with one character of look-ahead. A problem met in a stream ends the
-// check by the stream's role: in the contestant's output it is the
-// contestant's, in the jury's files it is a checker error naming the file.
+// time with one character of look-ahead, or a run of bytes at a time. A
+// problem met in a stream ends the check by the stream's role: in the
+// contestant's output it is the contestant's, in the jury's files it is a
+// checker error naming the file.
+//
+// Tokens follow the convention: in the classic one blanks (BlankChars)
+// separate them, byte 26 ends a file's data and a token has at most 255
+// bytes; in the others (ConventionRules::packageTokens) whitespace is the
+// problem package format's six bytes (WhitespaceChars), every other byte is
+// a token's, and a token taken piece by piece may be of any length.
 
 #include <cstdint>
 
@@ -30,16 +37,36 @@ struct CheckStream {
   static constexpr int BufferSize = 256 * 1024;
   static constexpr int FirstFetchSize = 4 * 1024;
 
+  // A run of the stream's bytes that sits in its buffer, as taken by
+  // TakeTokenPiece and TakeWhitespacePiece; valid until the stream is read
+  // again.
+  struct Piece {
+    const uint8_t* bytes;
+    int length;  // 0: the run is over
+  };
+
   ShortText name;  // the file's name for messages, in their encoding
   StreamRole role;
-  uint8_t current;   // the look-ahead, EndMarker at the end
-  const char* path;  // the whole name for file operations
+  uint8_t current;          // the look-ahead, EndMarker at the end
+  bool ended;               // the stream is at its end
+  bool packageTokens;       // the package format's tokens, set at the open
+  FileOpenFault openFault;  // why the open failed, OpenFaultNone if it did not
+  const char* path;         // the whole name for file operations
   FileHandle file;
   bool isOpen;
   int64_t size;  // measured at Open where the convention measures; read
                  // by nothing
   int position;  // next unread byte of buffer
   int filled;    // bytes of buffer holding data
+  // Where the stream is, for messages such as "line 3, token 7": line is the
+  // 1-based line of the look-ahead (the line feeds taken, plus one); tokens
+  // counts the tokens begun (ReadToken, ReadNumber, ReadLongInteger and
+  // BeginToken), so that while and just after a token is read it is that
+  // token's 1-based number. Both are kept as the bytes pass, at the cost of
+  // counting the line feeds in what a scan skips.
+  int64_t line;
+  int64_t tokens;
+  uint8_t pieceByte;  // a piece of one byte that the buffer no longer holds
   uint8_t buffer[BufferSize];
 
   // Binds the stream to a file and loads its first character. A contestant's
@@ -61,8 +88,17 @@ struct CheckStream {
                                   const ShortText& message) const;
 
   // Puts the end marker, or a space, into the look-ahead.
-  void SetAtEnd(bool atEnd) { current = atEnd ? EndMarker : ' '; }
-  bool AtEnd() const { return current == EndMarker; }
+  void SetAtEnd(bool atEnd) {
+    ended = atEnd;
+    current = atEnd ? EndMarker : ' ';
+  }
+  bool AtEnd() const { return ended; }
+
+  // Whether a byte separates tokens: a blank, or in the package format's
+  // tokens one of its six whitespace bytes.
+  bool IsSeparator(uint8_t b) const {
+    return packageTokens ? WhitespaceChars.Contains(b) : BlankChars.Contains(b);
+  }
 
   // The look-ahead; asking for it at the end is a checker error unless
   // allowReadPastEnd is set.
@@ -74,28 +110,62 @@ struct CheckStream {
   // Advances while the look-ahead is in the set.
   void SkipOver(const CharSet& set);
 
-  // Skips blanks and tells whether the stream is then at its end.
+  // Skips separators and tells whether the stream is then at its end.
   bool RestIsBlank();
 
+  // Skips separators; true, and the token counted, when a token follows,
+  // false at the end. Its bytes are then taken with TakeTokenPiece.
+  bool BeginToken();
+
+  // The next run of the token's bytes, as many as the buffer holds at once,
+  // the buffer refilled as needed; length 0 once the token is over (the
+  // look-ahead a separator or the end). In the classic tokens a byte a
+  // piece.
+  Piece TakeTokenPiece();
+
+  // The same of the run of separators at the look-ahead: with pieces of two
+  // streams, their whitespace runs are compared without a copy.
+  Piece TakeWhitespacePiece();
+
+  // As ReportProblem for a problem of the token just read; in the English
+  // conventions the message tells where it is: "(line 2, token 1)" in the
+  // contestant's output, "(line 2, token 1 of NAME)" in a jury's file.
+  [[noreturn]] void ReportTokenProblem(VerdictCode code,
+                                       const ShortText& message) const;
+
+  // Ends the check for a stream that holds no more token where an integer
+  // was expected: "unexpected end of the file", or in the English
+  // conventions for a jury's file that could not be opened, the reason.
+  [[noreturn]] void ReportNoInteger() const;
+
   // Skips characters of leading, then gathers characters up to one of
-  // terminators or the end, which is left as the look-ahead. A token of more
-  // than 255 bytes is a format error.
+  // terminators or the end, which is left as the look-ahead, and counts a
+  // token when any are gathered. A token of more than 255 bytes is a format
+  // error (TakeTokenPiece takes longer ones).
   ShortText ReadToken(const CharSet& leading, const CharSet& terminators);
 
-  // Reads one 32-bit integer, decimal or "$" hexadecimal, after blanks.
+  // Reads one 32-bit integer, decimal or "$" hexadecimal, after separators.
   int32_t ReadNumber();
 
-  // Reads one decimal integer of any size that fits in a token, after
-  // blanks (ParseLongInteger): the tokens and messages of ReadNumber.
+  // Reads one decimal integer of any size that fits in a 255-byte token,
+  // after separators (ParseLongInteger): the tokens and messages of
+  // ReadNumber.
   LongInteger ReadLongInteger();
 
  private:
   void Advance();
-  // Skips blanks and reads the token that must be an integer.
+  // Skips separators and reads the token that must be an integer.
   ShortText ReadIntegerToken();
-  // SkipOver(BlankChars), a buffer at a time.
+  // Skips separators, a buffer at a time.
   void SkipBlanks();
+  // TakeTokenPiece or TakeWhitespacePiece.
+  Piece TakeRun(bool separators);
 };
+
+// Takes the runs of separators at the look-ahead of two streams together,
+// piece by piece, and tells whether they hold the same bytes; at the first
+// difference it stops, leaving the rest of both runs unread.
+bool SameWhitespace(CheckStream& left, CheckStream& right);
 
 // The length in bytes of a stream's file, through a second open for reading
 // and writing; a file that refuses it is a checker error whatever its role.

@@ -44,13 +44,16 @@ struct ConventionRules {
   bool usesConsole;    // the verdict is shown on the console
   bool partialCredit;  // partial-credit codes are verdicts of their own
   bool scores;         // a check may end with a score
+  // Tokens of the problem package format: six whitespace bytes, byte 26 a
+  // token's like any other, tokens of any length; else the classic ones.
+  bool packageTokens;
 };
 
 inline constexpr ConventionRules ConventionTable[] = {
-    {false, true, true, true, false},   // ConventionClassic
-    {true, false, false, false, true},  // ConventionValidator
-    {true, false, false, false, true},  // ConventionCms
-    {true, false, false, false, true},  // ConventionEjudge
+    {false, true, true, true, false, false},  // ConventionClassic
+    {true, false, false, false, true, true},  // ConventionValidator
+    {true, false, false, false, true, true},  // ConventionCms
+    {true, false, false, false, true, true},  // ConventionEjudge
 };
 
 // The convention of the check, set by StartCheck; classic until then.

@@ -38,6 +38,23 @@ constexpr ShortText Phrases[PhraseCount][2] = {
     {Text(u8"стандартный ввод"), Text(u8"standard input")},
     {Text(u8"Программа проверки завершилась, не вынеся вердикта"),
      Text(u8"the checker ended without a verdict: it did not call Finish")},
+    {Text(u8"строка \x01, слово \x02"), Text(u8"line \x01, token \x02")},
+    {Text(u8"\x01, файл \x02"), Text(u8"\x01 of \x02")},
+    {Text(u8"Ошибка чтения стандартного ввода"),
+     Text(u8"cannot read standard input")},
+    {Text(u8"Ошибка чтения файла \x01"), Text(u8"cannot read the file \x01")},
+    {Text(u8"Ошибка открытия файла \x01: \x02"),
+     Text(u8"cannot open the file \x01: \x02")},
+    {Text(u8"файла нет"), Text(u8"no such file, or a loop of links")},
+    {Text(u8"это папка"), Text(u8"it is a folder")},
+    {Text(u8"нет доступа"), Text(u8"permission denied")},
+    {Text(u8"отказ системы"),
+     Text(u8"the system refused (no descriptor or memory left, or an I/O "
+          u8"error)")},
+    {Text(u8"Пробелы перед числом не такие, как у жюри"),
+     Text(u8"the whitespace before the value differs from the answer's")},
+    {Text(u8"Пробелы после числа не такие, как у жюри"),
+     Text(u8"the whitespace after the value differs from the answer's")},
 };
 
 }  // namespace

@@ -28,6 +28,22 @@ enum Phrase : uint8_t {
   PhraseInFile,        // a message, then the name of the file it is about
   PhraseStandardInput,
   PhraseNoVerdict,
+  // The English conventions' own: a token's place, the line then the
+  // token's number; that place, then the file's name;
+  PhraseTokenPosition,
+  PhrasePositionInFile,
+  // a contestant's output that cannot be read, standard input or the file;
+  PhraseCannotReadStandardInput,
+  PhraseCannotReadFile,  // the file's name
+  // a jury's file that could not be opened: its name, then why.
+  PhraseCannotOpenBecause,
+  PhraseOpenFaultAbsent,
+  PhraseOpenFaultNotAFile,
+  PhraseOpenFaultDenied,
+  PhraseOpenFaultSystem,
+  // Whitespace unlike the answer's, where whitespace counts.
+  PhraseWhitespaceBefore,
+  PhraseWhitespaceAfter,
   PhraseCount,
 };
 

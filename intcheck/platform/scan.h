@@ -1,8 +1,9 @@
 #pragma once
 
 // Scanning bytes with the widest compares the processor offers. A
-// contestant's output may end in gigabytes of blanks, and skipping them must
-// run at the speed of reading the file.
+// contestant's output may end in gigabytes of blanks, or hold a token of
+// millions of digits, and passing either must run at the speed of reading
+// the file.
 
 #include <cstdint>
 
@@ -11,5 +12,17 @@ namespace intcheck {
 // The number of blanks (tab 9, line feed 10, carriage return 13, space 32) at
 // the start of bytes[0..count). Any other byte, byte 26 included, ends the run.
 int ScanBlanks(const uint8_t* bytes, int count);
+
+// The number of whitespace bytes of the problem package format (tab 9, line
+// feed 10, vertical tab 11, form feed 12, carriage return 13, space 32) at
+// the start of bytes[0..count).
+int ScanWhitespace(const uint8_t* bytes, int count);
+
+// The number of bytes before the first of those six in bytes[0..count): the
+// rest of a token of that format, NUL and byte 26 included.
+int ScanTokenBytes(const uint8_t* bytes, int count);
+
+// The number of line feeds in bytes[0..count).
+int CountLineFeeds(const uint8_t* bytes, int count);
 
 }  // namespace intcheck

@@ -16,28 +16,88 @@ constexpr uint64_t EqualBytes(uint64_t word, uint8_t b) {
   return ~(((x & ~Highs) + ~Highs) | x) & Highs;
 }
 
-constexpr bool IsBlank(uint8_t b) {
-  return b == 9 || b == 10 || b == 13 || b == 32;
+// The high bit of each byte of word from 9 to 13: word - 9 below 5, each byte
+// taken alone (the low seven bits never borrow across a byte).
+constexpr uint64_t ControlWhitespaceBytes(uint64_t word) {
+  // Bytes 9..13 are below 128; of those, x = b + 119 sets the high bit from
+  // b = 9 on, and b + 114 from b = 14 on.
+  const uint64_t low = word & ~Highs;
+  const uint64_t fromNine = (low + Ones * 119) & Highs;
+  const uint64_t fromFourteen = (low + Ones * 114) & Highs;
+  return fromNine & ~fromFourteen & ~word & Highs;
+}
+
+struct Blanks {
+  static uint64_t InRun(uint64_t word) {
+    return EqualBytes(word, 9) | EqualBytes(word, 10) | EqualBytes(word, 13) |
+           EqualBytes(word, 32);
+  }
+  static constexpr bool Byte(uint8_t b) {
+    return b == 9 || b == 10 || b == 13 || b == 32;
+  }
+};
+
+struct Whitespace {
+  static uint64_t InRun(uint64_t word) {
+    return ControlWhitespaceBytes(word) | EqualBytes(word, 32);
+  }
+  static constexpr bool Byte(uint8_t b) {
+    return (b >= 9 && b <= 13) || b == 32;
+  }
+};
+
+struct TokenBytes {
+  static uint64_t InRun(uint64_t word) {
+    return ~Whitespace::InRun(word) & Highs;
+  }
+  static constexpr bool Byte(uint8_t b) { return !Whitespace::Byte(b); }
+};
+
+// Eight bytes at a time; the byte that ends the run is found byte by byte.
+template <typename Run>
+int ScanRun(const uint8_t* bytes, int count) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    if (Run::InRun(word) != Highs) {
+      break;
+    }
+  }
+  while (i < count && Run::Byte(bytes[i])) {
+    ++i;
+  }
+  return i;
 }
 
 }  // namespace
 
 int ScanBlanksByWords(const uint8_t* bytes, int count) {
-  // Eight bytes at a time; the byte that ends the run is found byte by byte.
+  return ScanRun<Blanks>(bytes, count);
+}
+
+int ScanWhitespaceByWords(const uint8_t* bytes, int count) {
+  return ScanRun<Whitespace>(bytes, count);
+}
+
+int ScanTokenBytesByWords(const uint8_t* bytes, int count) {
+  return ScanRun<TokenBytes>(bytes, count);
+}
+
+int CountLineFeedsByWords(const uint8_t* bytes, int count) {
+  int feeds = 0;
   int i = 0;
   for (; i + 8 <= count; i += 8) {
     uint64_t word;
     std::memcpy(&word, bytes + i, sizeof word);
-    const uint64_t blanks = EqualBytes(word, 9) | EqualBytes(word, 10) |
-                            EqualBytes(word, 13) | EqualBytes(word, 32);
-    if (blanks != Highs) {
-      break;
-    }
+    // One bit a line feed at the bottom of its byte; the product sums
+    // them into the top byte.
+    feeds += static_cast<int>(((EqualBytes(word, 10) >> 7) * Ones) >> 56);
   }
-  while (i < count && IsBlank(bytes[i])) {
-    ++i;
+  for (; i < count; ++i) {
+    feeds += bytes[i] == 10;
   }
-  return i;
+  return feeds;
 }
 
 }  // namespace intcheck

@@ -1,14 +1,17 @@
 #pragma once
 
-// The portable blank scan, eight bytes a step. Internal to the platform
-// library: on machines without wider compares it is ScanBlanks; it is built
-// everywhere so that the tests reach it on every machine.
+// The portable scans, eight bytes a step. Internal to the platform library:
+// on machines without wider compares they are the scans of scan.h; they are
+// built everywhere so that the tests reach them on every machine.
 
 #include <cstdint>
 
 namespace intcheck {
 
-// What ScanBlanks counts: the blanks at the start of bytes[0..count).
+// What ScanBlanks, ScanWhitespace, ScanTokenBytes and CountLineFeeds count.
 int ScanBlanksByWords(const uint8_t* bytes, int count);
+int ScanWhitespaceByWords(const uint8_t* bytes, int count);
+int ScanTokenBytesByWords(const uint8_t* bytes, int count);
+int CountLineFeedsByWords(const uint8_t* bytes, int count);
 
 }  // namespace intcheck

@@ -104,8 +104,10 @@ TEST(WineJudgesTest, TheCmsCheckerWritesOutcomeAndMessage) {
       RunUnderWine(CmsPath, {"input", "bad", "output"}, dir);
   EXPECT_EQ(1, fault.exitCode);
   EXPECT_EQ("", fault.stdoutBytes);
-  EXPECT_EQ("judging error: expected an integer, found \"five\" (bad)\n",
-            fault.stderrBytes);
+  EXPECT_EQ(
+      "judging error: expected an integer, found \"five\" (line 1, token 1 of "
+      "bad)\n",
+      fault.stderrBytes);
 }
 
 }  // namespace
