@@ -134,56 +134,56 @@ TEST(ReadersTest, ReadInt64) {
           {"one past the highest",
            {one, "9223372036854775808", ""},
            {FormatError,
-            "v, line 1, token 1: expected a 64-bit integer, found "
-            "\"9223372036854775808\"",
-            "v, строка 1, слово 1: вместо \"9223372036854775808\" "
-            "ожидалось 64-битное целое число"}},
+            "v: expected a 64-bit integer, found \"9223372036854775808\" (line "
+            "1, token 1)",
+            "v: вместо \"9223372036854775808\" ожидалось 64-битное целое число "
+            "(строка 1, слово 1)"}},
           {"one past the lowest",
            {one, "-9223372036854775809", ""},
            {FormatError,
-            "v, line 1, token 1: expected a 64-bit integer, found "
-            "\"-9223372036854775809\"",
-            "v, строка 1, слово 1: вместо \"-9223372036854775809\" "
-            "ожидалось 64-битное целое число"}},
+            "v: expected a 64-bit integer, found \"-9223372036854775809\" "
+            "(line 1, token 1)",
+            "v: вместо \"-9223372036854775809\" ожидалось 64-битное целое "
+            "число (строка 1, слово 1)"}},
           {"hexadecimal, a sign alone, an exponent: not integers",
            {one, "$FF", ""},
            {FormatError,
-            "v, line 1, token 1: expected a 64-bit integer, found \"$FF\"",
-            "v, строка 1, слово 1: вместо \"$FF\" ожидалось 64-битное "
-            "целое число"}},
+            "v: expected a 64-bit integer, found \"$FF\" (line 1, token 1)",
+            "v: вместо \"$FF\" ожидалось 64-битное целое число (строка 1, "
+            "слово 1)"}},
           {"a sign alone",
            {one, "-", ""},
            {FormatError,
-            "v, line 1, token 1: expected a 64-bit integer, found \"-\"",
-            "v, строка 1, слово 1: вместо \"-\" ожидалось 64-битное целое "
-            "число"}},
+            "v: expected a 64-bit integer, found \"-\" (line 1, token 1)",
+            "v: вместо \"-\" ожидалось 64-битное целое число (строка 1, слово "
+            "1)"}},
           {"the line and token of a bad value",
            {two + two, "1 2\n\n 3 1e5\n", ""},
            {FormatError,
-            "v, line 3, token 4: expected a 64-bit integer, found \"1e5\"",
-            "v, строка 3, слово 4: вместо \"1e5\" ожидалось 64-битное "
-            "целое число"}},
+            "v: expected a 64-bit integer, found \"1e5\" (line 3, token 4)",
+            "v: вместо \"1e5\" ожидалось 64-битное целое число (строка 3, "
+            "слово 4)"}},
           {"the end of the contestant's data",
            {two, "7\n", ""},
            {FormatError,
-            "v, line 2, token 2: unexpected end of the data, expected a "
-            "64-bit integer",
-            "v, строка 2, слово 2: неожиданный конец файла, ожидалось "
-            "64-битное целое число"}},
+            "v: unexpected end of the data, expected a 64-bit integer (line 2, "
+            "token 2)",
+            "v: неожиданный конец файла, ожидалось 64-битное целое число "
+            "(строка 2, слово 2)"}},
           {"the end of the jury's data",
            {"answer int64 v\n", "", " \n"},
            {CheckerError,
-            "v, line 2, token 1: unexpected end of the data, expected a "
-            "64-bit integer (answer)",
-            "v, строка 2, слово 1: неожиданный конец файла, ожидалось "
-            "64-битное целое число (answer)"}},
+            "v: unexpected end of the data, expected a 64-bit integer (line 2, "
+            "token 1 of answer)",
+            "v: неожиданный конец файла, ожидалось 64-битное целое число "
+            "(строка 2, слово 1, файл answer)"}},
           {"a malformed jury's value",
            {"answer int64 v\n", "", "x"},
            {CheckerError,
-            "v, line 1, token 1: expected a 64-bit integer, found \"x\" "
-            "(answer)",
-            "v, строка 1, слово 1: вместо \"x\" ожидалось 64-битное целое "
-            "число (answer)"}},
+            "v: expected a 64-bit integer, found \"x\" (line 1, token 1 of "
+            "answer)",
+            "v: вместо \"x\" ожидалось 64-битное целое число (строка 1, слово "
+            "1, файл answer)"}},
       });
 }
 
@@ -191,22 +191,22 @@ TEST(ReadersTest, ReadInt64) {
 // token's text keeps.
 TEST(ReadersTest, ReadInt64AcrossTheBufferAndBeyondATokensText) {
   const std::string one = "output int64 v\n";
-  RunTable("reader_program",
-           {
-               {"a value across the first fetch",
-                {one + one, std::string(4093, ' ') + "123456 -7", ""},
-                {Accepted, "123456|-7", "123456|-7"}},
-               {"a bad value across the first fetch",
-                {one, std::string(4094, ' ') + "12345x", ""},
-                {FormatError,
-                 "v, line 1, token 1: expected a 64-bit integer, found "
-                 "\"12345x\"",
-                 "v, строка 1, слово 1: вместо \"12345x\" ожидалось "
-                 "64-битное целое число"}},
-               {"300 leading zeros",
-                {one, std::string(300, '0') + "42", ""},
-                {Accepted, "42", "42"}},
-           });
+  RunTable(
+      "reader_program",
+      {
+          {"a value across the first fetch",
+           {one + one, std::string(4093, ' ') + "123456 -7", ""},
+           {Accepted, "123456|-7", "123456|-7"}},
+          {"a bad value across the first fetch",
+           {one, std::string(4094, ' ') + "12345x", ""},
+           {FormatError,
+            "v: expected a 64-bit integer, found \"12345x\" (line 1, token 1)",
+            "v: вместо \"12345x\" ожидалось 64-битное целое число (строка 1, "
+            "слово 1)"}},
+          {"300 leading zeros",
+           {one, std::string(300, '0') + "42", ""},
+           {Accepted, "42", "42"}},
+      });
 }
 
 TEST(ReadersTest, ReadWordAndLine) {
@@ -224,22 +224,21 @@ TEST(ReadersTest, ReadWordAndLine) {
            {Accepted, longest, longest}},
           {"a word of 256 bytes",
            {word, longest + "x", ""},
-           {FormatError, "w, line 1, token 1: a word longer than 255 bytes",
-            "w, строка 1, слово 1: слово длиннее 255 байт"}},
+           {FormatError, "w: a word longer than 255 bytes (line 1, token 1)",
+            "w: слово длиннее 255 байт (строка 1, слово 1)"}},
           {"lines: the rest of the line, CR LF ended, the last one unended",
            {"output int64 v\n" + line + line + line, "5 a\r\n b  c\nlast", ""},
            {Accepted, "5|[ a]|[ b  c]|[last]", "5|[ a]|[ b  c]|[last]"}},
           {"no line at the end of the data",
            {line + line, "only\n", ""},
            {FormatError,
-            "l, line 2, token 2: unexpected end of the data, expected a "
-            "line",
-            "l, строка 2, слово 2: неожиданный конец файла, ожидалась "
-            "строка"}},
+            "l: unexpected end of the data, expected a line (line 2, token 2)",
+            "l: неожиданный конец файла, ожидалась строка (строка 2, слово "
+            "2)"}},
           {"a line of 256 bytes",
            {line, longest + "x\n", ""},
-           {FormatError, "l, line 1, token 1: a line longer than 255 bytes",
-            "l, строка 1, слово 1: строка длиннее 255 байт"}},
+           {FormatError, "l: a line longer than 255 bytes (line 1, token 1)",
+            "l: строка длиннее 255 байт (строка 1, слово 1)"}},
       });
 }
 
@@ -252,27 +251,27 @@ TEST(ReadersTest, ReadRealAndSequences) {
                {"hexadecimal is not in the grammar",
                 {"output real r\n", "0x1p-2", ""},
                 {FormatError,
-                 "r, line 1, token 1: expected a floating-point number, found "
-                 "\"0x1p-2\"",
-                 "r, строка 1, слово 1: вместо \"0x1p-2\" ожидалось "
-                 "вещественное число"}},
+                 "r: expected a floating-point number, found \"0x1p-2\" (line "
+                 "1, token 1)",
+                 "r: вместо \"0x1p-2\" ожидалось вещественное число (строка 1, "
+                 "слово 1)"}},
                {"a sequence into an array",
                 {"output int64s p 3\n", "3 1 2", ""},
                 {Accepted, "3,1,2", "3,1,2"}},
                {"each value of a sequence named by its index",
                 {"output int64s p 3\n", "3 1\nx", ""},
                 {FormatError,
-                 "the 3rd value of p, line 2, token 3: expected a 64-bit "
-                 "integer, found \"x\"",
-                 "p, значение 3, строка 2, слово 3: вместо \"x\" ожидалось "
-                 "64-битное целое число"}},
+                 "the 3rd value of p: expected a 64-bit integer, found \"x\" "
+                 "(line 2, token 3)",
+                 "p, значение 3: вместо \"x\" ожидалось 64-битное целое число "
+                 "(строка 2, слово 3)"}},
                {"the end of the data within a sequence",
                 {"output int64s p 12\n", "1 2 3 4 5 6 7 8 9 10 11", ""},
                 {FormatError,
-                 "the 12th value of p, line 1, token 12: unexpected end of the "
-                 "data, expected a 64-bit integer",
-                 "p, значение 12, строка 1, слово 12: неожиданный конец файла, "
-                 "ожидалось 64-битное целое число"}},
+                 "the 12th value of p: unexpected end of the data, expected a "
+                 "64-bit integer (line 1, token 12)",
+                 "p, значение 12: неожиданный конец файла, ожидалось 64-битное "
+                 "целое число (строка 1, слово 12)"}},
                {"a sequence longer than its array",
                 {"output int64s p 101\n", "", ""},
                 {CheckerError, "p: 101 values do not fit in an array of 100",
@@ -293,9 +292,9 @@ TEST(ReadersTest, CompareIntegersAndTolerances) {
           {"the jury's malformed integer comes first",
            {"output compare x\n", "y", "z"},
            {CheckerError,
-            "x, line 1, token 1: expected an integer, found \"z\" (answer)",
-            "x, строка 1, слово 1: вместо \"z\" ожидалось целое число "
-            "(answer)"}},
+            "x: expected an integer, found \"z\" (line 1, token 1 of answer)",
+            "x: вместо \"z\" ожидалось целое число (строка 1, слово 1, файл "
+            "answer)"}},
           {"0.3 against 0.4 within 0.1",
            {"output within x absolute 0.1\n", "0.4", "0.3"},
            {Accepted, "within", "within"}},
@@ -317,72 +316,69 @@ TEST(ReadersTest, CompareIntegersAndTolerances) {
 
 // The README's checkers.
 TEST(ReadersTest, MinMaxChecker) {
-  RunTable(
-      "min_max",
-      {
-          {"equal beyond 64 bits",
-           {"", "-123456789012345678901234567890 7\n",
-            "-123456789012345678901234567890 +07"},
-           {Accepted, "", ""}},
-          {"max less",
-           {"", "1 99", "1 100"},
-           {WrongAnswer, "max: 99 is less than the jury's 100",
-            "max: Меньше, чем у жюри"}},
-          {"min greater",
-           {"", "2 100", "1 100"},
-           {WrongAnswer, "min: 2 is greater than the jury's 1",
-            "min: Больше, чем у жюри"}},
-          {"max missing",
-           {"", "1\n", "1 100"},
-           {FormatError,
-            "max, line 2, token 2: unexpected end of the data, expected an "
-            "integer",
-            "max, строка 2, слово 2: неожиданный конец файла, ожидалось "
-            "целое число"}},
-          {"more after max",
-           {"", "1 100 7", "1 100"},
-           {FormatError, "more than blanks after the value",
-            "Лишняя информация в выходном файле"}},
-          {"a malformed jury's max",
-           {"", "1 100", "1 1O0"},
-           {CheckerError,
-            "max, line 1, token 2: expected an integer, found \"1O0\" "
-            "(answer)",
-            "max, строка 1, слово 2: вместо \"1O0\" ожидалось целое число "
-            "(answer)"}},
-      });
+  RunTable("min_max", {
+                          {"equal beyond 64 bits",
+                           {"", "-123456789012345678901234567890 7\n",
+                            "-123456789012345678901234567890 +07"},
+                           {Accepted, "", ""}},
+                          {"max less",
+                           {"", "1 99", "1 100"},
+                           {WrongAnswer, "max: 99 is less than the jury's 100",
+                            "max: Меньше, чем у жюри"}},
+                          {"min greater",
+                           {"", "2 100", "1 100"},
+                           {WrongAnswer, "min: 2 is greater than the jury's 1",
+                            "min: Больше, чем у жюри"}},
+                          {"max missing",
+                           {"", "1\n", "1 100"},
+                           {FormatError,
+                            "max: unexpected end of the data, expected an "
+                            "integer (line 2, token 2)",
+                            "max: неожиданный конец файла, ожидалось целое "
+                            "число (строка 2, слово 2)"}},
+                          {"more after max",
+                           {"", "1 100 7", "1 100"},
+                           {FormatError, "more than blanks after the value",
+                            "Лишняя информация в выходном файле"}},
+                          {"a malformed jury's max",
+                           {"", "1 100", "1 1O0"},
+                           {CheckerError,
+                            "max: expected an integer, found \"1O0\" (line 1, "
+                            "token 2 of answer)",
+                            "max: вместо \"1O0\" ожидалось целое число (строка "
+                            "1, слово 2, файл answer)"}},
+                      });
 }
 
 TEST(ReadersTest, PermutationChecker) {
-  RunTable(
-      "permutation",
-      {
-          {"a permutation", {"3\n", "3 1 2\n", ""}, {Accepted, "", ""}},
-          {"a repeated value",
-           {"3\n", "1 1 2\n", ""},
-           {WrongAnswer, "not a permutation", "not a permutation"}},
-          {"a value out of range",
-           {"3\n", "1 2 4\n", ""},
-           {WrongAnswer, "not a permutation", "not a permutation"}},
-          {"too few values",
-           {"3\n", "1 2\n", ""},
-           {FormatError,
-            "the 3rd value of the permutation, line 2, token 3: unexpected "
-            "end of the data, expected a 64-bit integer",
-            "the permutation, значение 3, строка 2, слово 3: неожиданный "
-            "конец файла, ожидалось 64-битное целое число"}},
-          {"too many values",
-           {"3\n", "1 2 3 4\n", ""},
-           {FormatError, "more than blanks after the value",
-            "Лишняя информация в выходном файле"}},
-          {"no n in the input",
-           {"", "1", ""},
-           {CheckerError,
-            "n, line 1, token 1: unexpected end of the data, expected a "
-            "64-bit integer (input)",
-            "n, строка 1, слово 1: неожиданный конец файла, ожидалось "
-            "64-битное целое число (input)"}},
-      });
+  RunTable("permutation",
+           {
+               {"a permutation", {"3\n", "3 1 2\n", ""}, {Accepted, "", ""}},
+               {"a repeated value",
+                {"3\n", "1 1 2\n", ""},
+                {WrongAnswer, "not a permutation", "not a permutation"}},
+               {"a value out of range",
+                {"3\n", "1 2 4\n", ""},
+                {WrongAnswer, "not a permutation", "not a permutation"}},
+               {"too few values",
+                {"3\n", "1 2\n", ""},
+                {FormatError,
+                 "the 3rd value of the permutation: unexpected end of the "
+                 "data, expected a 64-bit integer (line 2, token 3)",
+                 "the permutation, значение 3: неожиданный конец файла, "
+                 "ожидалось 64-битное целое число (строка 2, слово 3)"}},
+               {"too many values",
+                {"3\n", "1 2 3 4\n", ""},
+                {FormatError, "more than blanks after the value",
+                 "Лишняя информация в выходном файле"}},
+               {"no n in the input",
+                {"", "1", ""},
+                {CheckerError,
+                 "n: unexpected end of the data, expected a 64-bit integer "
+                 "(line 1, token 1 of input)",
+                 "n: неожиданный конец файла, ожидалось 64-битное целое число "
+                 "(строка 1, слово 1, файл input)"}},
+           });
 }
 
 TEST(ReadersTest, YesNoChecker) {

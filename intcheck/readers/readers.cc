@@ -2,8 +2,9 @@
 
 #include <intcheck/library/convention.h>
 #include <intcheck/library/phrases.h>
+#include <intcheck/library/token_comparison.h>
 #include <intcheck/library/verdict.h>
-#include <intcheck/numbers/long_integer.h>
+#include <intcheck/numbers/integer_tokens.h>
 #include <intcheck/readers/exact_tolerance.h>
 
 namespace intcheck {
@@ -79,9 +80,6 @@ constexpr KindPhrases Kinds[KindCount] = {
       Text(u8"a floating-point number longer than 255 bytes")}},
 };
 
-constexpr ShortText PlaceForm[2] = {Text(u8"\x01, строка \x02"),
-                                    Text(u8"\x01, line \x02")};
-constexpr ShortText TokenForm[2] = {Text(u8", слово "), Text(u8", token ")};
 constexpr ShortText IndexForm[2] = {Text(u8"\x01, значение \x02"),
                                     Text(u8"the \x02 value of \x01")};
 constexpr ShortText OutsideForm[2] = {
@@ -126,78 +124,94 @@ ShortText Ordinal(int64_t n) {
   return Int64Text(n) + RawText(suffix);
 }
 
-// The position of a stream as the readers have passed it: the line they are
-// on and the tokens they have begun, each from 1.
-struct Place {
-  int64_t line = 1;
-  int64_t tokens = 0;
-};
-
-Place places[3];
-
-Place& PlaceOf(const CheckStream& stream) { return places[stream.role]; }
-
 // What a byte is to the readers.
 enum ByteClass : uint8_t { ByteToken, ByteBlank, ByteLineFeed, ByteEnd };
 
-constexpr struct ByteClasses {
+struct ByteClasses {
   uint8_t of[256] = {};
-  constexpr ByteClasses() {
+  // The classic tokens: four blanks, byte 26 the end of the data; or the
+  // package format's: six whitespace bytes, byte 26 a token's.
+  constexpr explicit ByteClasses(bool packageTokens) {
     of['\t'] = ByteBlank;
     of['\r'] = ByteBlank;
     of[' '] = ByteBlank;
     of['\n'] = ByteLineFeed;
-    of[EndMarker] = ByteEnd;
+    if (packageTokens) {
+      of['\f'] = ByteBlank;
+      of['\v'] = ByteBlank;
+    } else {
+      of[EndMarker] = ByteEnd;
+    }
   }
-} Classes;
+};
 
-bool IsTokenByte(uint8_t c) { return Classes.of[c] == ByteToken; }
+constexpr ByteClasses ClassicClasses(false);
+constexpr ByteClasses PackageClasses(true);
+
+const ByteClasses& ClassesOf(const CheckStream& stream) {
+  return stream.packageTokens ? PackageClasses : ClassicClasses;
+}
 
 // Ends the check for a problem with a value, by the stream's role: its name,
-// where the reading stands, then what.
+// what, and where the reading stands, "(line 3, token 5)", in a jury's file
+// "(line 3, token 5 of answer.txt)".
 [[noreturn]] void Fail(const CheckStream& stream, const ValueName& name,
                        const ShortText& what) {
-  const Place& place = PlaceOf(stream);
-  const ShortText where =
-      Fill(PlaceForm, NameText(name), Int64Text(place.line)) + Fill(TokenForm) +
-      Int64Text(place.tokens) + RawText(": ");
-  stream.ReportProblem(VerdictFormatError, where + what);
+  const ShortText at = Say(PhraseTokenPosition, CountText(stream.line),
+                           CountText(stream.tokens));
+  const ShortText message = NameText(name) + RawText(": ") + what;
+  if (stream.role == RoleOutput) {
+    Finish(VerdictFormatError, Say(PhraseInFile, message, at));
+  }
+  Finish(VerdictCheckerError, Say(PhraseInFile, message,
+                                  Say(PhrasePositionInFile, at, stream.name)));
+}
+
+// The end of the data where a value was expected. A jury's file that could
+// not be opened says why, in the English conventions.
+[[noreturn]] void FailAtEnd(const CheckStream& stream, const ValueName& name,
+                            ValueKind kind) {
+  if (ActiveRules().english && !stream.isOpen &&
+      stream.openFault != OpenFaultNone) {
+    stream.ReportNoInteger();
+  }
+  Fail(stream, name, Fill(Kinds[kind].end));
 }
 
 // SkipToToken in general.
 [[gnu::noinline]] void SkipBlanksToToken(CheckStream& stream,
                                          const ValueName& name,
                                          ValueKind kind) {
-  Place& place = PlaceOf(stream);
   if (!stream.isOpen && !stream.AtEnd()) {
     stream.TakeChar();  // a stream never opened: the check was not started
   }
+  const ByteClasses& classes = ClassesOf(stream);
   // Here the look-ahead, when the stream is not at its end, is the byte
   // before buffer[position]. Blanks are passed in the buffer; a token byte
   // found there becomes the look-ahead at once, while the end of the buffer
   // or an end marker is taken as TakeChar takes it.
-  while (!stream.AtEnd() && !IsTokenByte(stream.current)) {
-    place.line += stream.current == '\n';
+  while (!stream.AtEnd() && classes.of[stream.current] != ByteToken) {
     int i = stream.position;
     uint8_t byteClass = ByteBlank;
     for (; i < stream.filled; ++i) {
-      byteClass = Classes.of[stream.buffer[i]];
+      byteClass = classes.of[stream.buffer[i]];
       if (byteClass == ByteToken || byteClass == ByteEnd) {
         break;
       }
-      place.line += byteClass == ByteLineFeed;
+      stream.line += byteClass == ByteLineFeed;
     }
     if (byteClass == ByteToken) {
+      stream.line += stream.current == '\n';
       stream.current = stream.buffer[i];
       stream.position = i + 1;
       break;
     }
     stream.position = i;
-    stream.TakeChar();
+    stream.TakeChar();  // counts the look-ahead when it is a line feed
   }
-  ++place.tokens;
+  ++stream.tokens;
   if (stream.AtEnd()) {
-    Fail(stream, name, Fill(Kinds[kind].end));
+    FailAtEnd(stream, name, kind);
   }
 }
 
@@ -208,13 +222,13 @@ inline void SkipToToken(CheckStream& stream, const ValueName& name,
   // The common case in a few steps: one blank as the look-ahead, and the
   // token's first byte next in the buffer.
   if (!stream.AtEnd() && stream.position < stream.filled) {
-    const uint8_t blank = Classes.of[stream.current];
+    const ByteClasses& classes = ClassesOf(stream);
+    const uint8_t blank = classes.of[stream.current];
     const uint8_t next = stream.buffer[stream.position];
     if ((blank == ByteBlank || blank == ByteLineFeed) &&
-        Classes.of[next] == ByteToken) {
-      Place& place = PlaceOf(stream);
-      place.line += blank == ByteLineFeed;
-      ++place.tokens;
+        classes.of[next] == ByteToken) {
+      stream.line += blank == ByteLineFeed;
+      ++stream.tokens;
       stream.current = next;
       ++stream.position;
       return;
@@ -226,7 +240,7 @@ inline void SkipToToken(CheckStream& stream, const ValueName& name,
 // Ends a token that lies in the buffer before buffer[end]: its terminator
 // there becomes the look-ahead, as TakeChar would make it.
 inline void EndTokenAt(CheckStream& stream, int end) {
-  if (stream.buffer[end] != EndMarker) {
+  if (stream.buffer[end] != EndMarker || stream.packageTokens) {
     stream.current = stream.buffer[end];
     stream.position = end + 1;
     return;
@@ -238,13 +252,14 @@ inline void EndTokenAt(CheckStream& stream, int end) {
 // The token at the look-ahead, taken whole: at most 255 bytes are kept,
 // *longer tells whether there were more.
 ShortText TakeToken(CheckStream& stream, bool* longer) {
+  const ByteClasses& classes = ClassesOf(stream);
   ShortText token;
   *longer = false;
-  while (!stream.AtEnd() && IsTokenByte(stream.current)) {
+  while (!stream.AtEnd() && classes.of[stream.current] == ByteToken) {
     // The run of token bytes from the look-ahead on lies in the buffer.
     const int start = stream.position - 1;
     int end = stream.position;
-    while (end < stream.filled && IsTokenByte(stream.buffer[end])) {
+    while (end < stream.filled && classes.of[stream.buffer[end]] == ByteToken) {
       ++end;
     }
     for (int i = start; i < end; ++i) {
@@ -325,10 +340,12 @@ struct Int64Parse {
   Int64Parse parse;
   ShortText shown;
   bool longer = false;
-  while (!stream.AtEnd() && IsTokenByte(stream.current)) {
+  const ByteClasses& classes = ClassesOf(stream);
+  while (!stream.AtEnd() && classes.of[stream.current] == ByteToken) {
     const int runStart = stream.position - 1;
     int runEnd = stream.position;
-    while (runEnd < stream.filled && IsTokenByte(stream.buffer[runEnd])) {
+    while (runEnd < stream.filled &&
+           classes.of[stream.buffer[runEnd]] == ByteToken) {
       ++runEnd;
     }
     if (parse.valid) {
@@ -374,7 +391,8 @@ int64_t ReadInt64(CheckStream& stream, const ValueName& name) {
     magnitude = magnitude * 10 + digit;
   }
   const uint64_t highest = uint64_t{1} << 63;
-  if (p < limit && p > digits && p - digits <= 19 && !IsTokenByte(*p) &&
+  if (p < limit && p > digits && p - digits <= 19 &&
+      ClassesOf(stream).of[*p] != ByteToken &&
       magnitude <= highest - !negative) {
     EndTokenAt(stream, static_cast<int>(p - stream.buffer));
     return negative ? static_cast<int64_t>(0 - magnitude)
@@ -405,38 +423,36 @@ bool SameWordIgnoringCase(const ShortText& left, const ShortText& right) {
 }
 
 ShortText ReadLine(CheckStream& stream, const ValueName& name) {
-  Place& place = PlaceOf(stream);
   if (!stream.isOpen && !stream.AtEnd()) {
     stream.TakeChar();  // a stream never opened: the check was not started
   }
   if (stream.AtEnd()) {
-    ++place.tokens;  // where a token of the line would have been
-    Fail(stream, name, Fill(Kinds[KindLine].end));
+    ++stream.tokens;  // where a token of the line would have been
+    FailAtEnd(stream, name, KindLine);
   }
+  const ByteClasses& classes = ClassesOf(stream);
   ShortText line;
-  bool longer = false;
   bool inToken = false;
   while (!stream.AtEnd()) {
-    const uint8_t c = stream.TakeChar();
+    const uint8_t c = stream.PeekChar();
     if (c == '\n') {
+      stream.TakeChar();
       break;
     }
-    if (IsTokenByte(c) && !inToken) {
-      ++place.tokens;
+    stream.TakeChar();
+    // A carriage return before the line feed ends the line with it; one
+    // elsewhere is a byte of the line.
+    if (c == '\r' && !stream.AtEnd() && stream.current == '\n') {
+      continue;
     }
-    inToken = IsTokenByte(c);
-    longer = longer || line.length == ShortText::Capacity;
+    const bool tokenByte = classes.of[c] == ByteToken;
+    stream.tokens += tokenByte && !inToken;
+    inToken = tokenByte;
+    if (line.length == LineCapacity) {
+      Fail(stream, name, Fill(Kinds[KindLine].tooLong));
+    }
     line.Append(static_cast<char>(c));
   }
-  // A carriage return before the line feed ends the line; one within it is
-  // a byte of it.
-  if (!longer && line.length > 0 && line.bytes[line.length - 1] == '\r') {
-    --line.length;
-  }
-  if (longer) {
-    Fail(stream, name, Fill(Kinds[KindLine].tooLong));
-  }
-  ++place.line;
   return line;
 }
 
@@ -495,19 +511,29 @@ void ExpectReal(const ValueName& name, const Tolerance& tolerance) {
 
 int CompareIntegers(const ValueName& name, ShortText* contestant,
                     ShortText* jury) {
-  LongInteger values[2];
-  CheckStream* const streams[2] = {&answerStream, &outputStream};
-  for (int i = 0; i < 2; ++i) {
-    CheckStream& stream = *streams[i];
-    SkipToToken(stream, name, KindInteger);
-    const ShortText token = TakeShortToken(stream, name, KindInteger);
-    if (!ParseLongInteger(token, &values[i])) {
-      FailFound(stream, name, KindInteger, token);
+  // The tokens are compared as they stream from both files, whatever their
+  // length; a problem of the answer's is told before one of the output's.
+  SkipToToken(answerStream, name, KindInteger);
+  SkipToToken(outputStream, name, KindInteger);
+  CheckStream* const streams[2] = {&outputStream, &answerStream};
+  IntegerTokenComparison comparison;
+  while (!comparison.Ended(0) || !comparison.Ended(1)) {
+    for (int side = 0; side < 2; ++side) {
+      if (comparison.Wants(side)) {
+        const CheckStream::Piece piece = streams[side]->TakeTokenPiece();
+        comparison.Feed(side, piece.bytes, piece.length);
+      }
     }
   }
-  *jury = LongIntegerText(values[0]);
-  *contestant = LongIntegerText(values[1]);
-  return CompareLongIntegers(values[1], values[0]);
+  for (int side = 1; side >= 0; --side) {
+    if (!comparison.sides[side].Valid()) {
+      FailFound(*streams[side], name, KindInteger,
+                comparison.sides[side].Token());
+    }
+  }
+  *contestant = comparison.Shown(0);
+  *jury = comparison.Shown(1);
+  return comparison.Order();
 }
 
 void ExpectInteger(const ValueName& name) {
@@ -515,8 +541,8 @@ void ExpectInteger(const ValueName& name) {
   ShortText jury;
   const int order = CompareIntegers(name, &contestant, &jury);
   if (order != 0) {
-    FinishWrongValue(name, Say(order < 0 ? PhraseLess : PhraseGreater,
-                               MessageValue(contestant), MessageValue(jury)));
+    FinishWrongValue(
+        name, Say(order < 0 ? PhraseLess : PhraseGreater, contestant, jury));
   }
 }
 
