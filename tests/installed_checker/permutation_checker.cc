@@ -21,8 +21,12 @@ int main(int argc, char** argv) {
     permutation = permutation && inRange && !seen[value];
     seen[inRange ? value : 0] = true;
   });
-  if (!permutation) {
-    Finish(VerdictWrongAnswer, Text(u8"not a permutation"));
+  if constexpr (BuiltConvention == ConventionClassic) {
+    if (!permutation) {  // the classic convention has no scores
+      Finish(PartialVerdict(50), Text(u8"not a permutation"));
+    }
+  } else if (!permutation) {
+    FinishWithScore({1, 2}, Text(u8"not a permutation"));  // half the points
   }
   Finish(VerdictOk, {});
 }
