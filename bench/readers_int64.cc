@@ -15,5 +15,5 @@ int main(int argc, char** argv) {
       FinishWrongValue(name, Text(u8"differs"));
     }
   });
-  Finish(VerdictOk, {});
+  Finish(VerdictOk, u8"");
 }

@@ -9,7 +9,12 @@ FuzzWorld fuzzWorld;
 
 void ConsoleBind() {}
 
+// The console is kept as CP866 bytes: glyphs are the real platform's.
 void ConsoleWrite(const char* bytes, int count) {
+  fuzzWorld.console.Add(bytes, count);
+}
+
+void ConsoleWriteLineEnd(const char* bytes, int count) {
   fuzzWorld.console.Add(bytes, count);
 }
 

@@ -305,9 +305,16 @@ struct Model {
     if (!cms) {
       PrepareFeedbackFolder(*arguments[3]);
     }
-    if (!cms && parameters > 3) {
-      End(5, ReferenceCut("unknown argument after feedback_dir: \"" +
-                          ReferenceShown(ReferenceCut(*arguments[4])) + "\""));
+    // The validator declares no flag: it takes the two of BAPCtools, skips
+    // empty arguments and names the first other one.
+    for (int i = 4; !cms && i <= parameters; ++i) {
+      const std::string& flag = *arguments[i];
+      if (!flag.empty() && flag != "case_sensitive" &&
+          flag != "space_change_sensitive") {
+        End(5, ReferenceCut("unknown flag after feedback_dir: \"" +
+                            ReferenceShown(ReferenceCut(flag)) + "\""));
+        break;
+      }
     }
     OpenFile(streams[Input]);
     if (cms) {
@@ -385,7 +392,7 @@ const std::string Names[4][3] = {
      std::string(241, 'o') + "\xd0\xb6\xd0\xb6"},
 };
 
-// the feedback folders, and the arguments after one:
+// the feedback folders, and the arguments after one, then the second:
 const std::string Folders[8] = {
     "feedback",
     "",
@@ -399,7 +406,7 @@ const std::string Folders[8] = {
 
 const std::string Extras[4] = {"case_sensitive", "", "\x1b[2J\xff",
                                std::string(100, 'f')};
-const std::string Flag = "1e-6";
+const std::string Flags[2] = {"1e-6", "space_change_sensitive"};
 
 }  // namespace
 
@@ -412,7 +419,8 @@ const std::string Flag = "1e-6";
 // makes a missing file's open fail by the system, bits 4 to 6 choose the
 // feedback folder. The faults: bits 0 to 4 make the create, write and
 // close of judgemessage.txt fail, and every write to standard output and to
-// standard error; bits 5 and 6 choose the argument after feedback_dir.
+// standard error; bits 5 and 6 choose the argument after feedback_dir, bit 7
+// the one after it.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr size_t Header = 11;
   if (size < Header) {
@@ -432,7 +440,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       &names[Answer],
       model.cms ? &names[Output] : &Folders[(files >> 4) & 7],
       &Extras[(faults >> 5) & 3],
-      &Flag};
+      &Flags[faults >> 7]};
   for (int i = 0; i < 6; ++i) {
     model.arguments[i] = arguments[i];
   }

@@ -1,5 +1,6 @@
 #include <intcheck/compare/compare.h>
 #include <intcheck/library/command_line.h>
+#include <intcheck/library/flags.h>
 #include <intcheck/library/information.h>
 
 constexpr char Help[] =
@@ -17,5 +18,6 @@ constexpr char Help[] =
 int main(int argc, char** argv) {
   intcheck::AnswerHelpAndVersion(argc, argv, "intcheck-validator", Help);
   intcheck::StartCheck(argc, argv, intcheck::ConventionValidator);
-  intcheck::CompareIntegersOfAnySize();
+  intcheck::CompareIntegersOfAnySize(
+      intcheck::FlagGiven(intcheck::FlagSpaceChangeSensitive));
 }

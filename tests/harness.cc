@@ -41,6 +41,39 @@ void MoveTo(int fd, int target) {
   }
 }
 
+// Runs the rest of the child's start in a child of its own, in a new
+// process group in the background of the terminal with tostop set; waits
+// for it and ends as it ended. One that stops is killed and reported as
+// exit code 128 + the stop signal.
+void BecomeBackgroundJob(int terminal) {
+  termios modes;
+  tcgetattr(terminal, &modes);
+  modes.c_lflag |= TOSTOP;
+  tcsetattr(terminal, TCSANOW, &modes);
+  const pid_t job = fork();
+  if (job < 0) {
+    Fail("fork");
+  }
+  if (job == 0) {
+    setpgid(0, 0);
+    return;
+  }
+  setpgid(job, job);
+  int status = 0;
+  while (waitpid(job, &status, WUNTRACED) < 0 && errno == EINTR) {
+  }
+  if (WIFSTOPPED(status)) {
+    kill(job, SIGKILL);
+    waitpid(job, nullptr, 0);
+    _exit(128 + WSTOPSIG(status));
+  }
+  if (WIFSIGNALED(status)) {
+    signal(WTERMSIG(status), SIG_DFL);
+    raise(WTERMSIG(status));
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+}
+
 // Reads every descriptor to its end. Past the deadline (when one is set)
 // the child is killed, which ends its outputs.
 void DrainAll(int fds[], std::string* sinks[], int count, int pid,
@@ -224,6 +257,9 @@ Child StartChild(const std::string& program,
                             static_cast<rlim_t>(options.fileSizeLimit)};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (options.background) {
+      BecomeBackgroundJob(slave);
+    }
     if (programFd >= 0) {
       fexecve(programFd, argv.data(), envp.data());
     }
@@ -387,12 +423,27 @@ const char* const CasesDir = CASES_DIR;
 }  // namespace
 
 std::string Shown(const std::string& cp866) {
+  std::string out;
+  for (const char b : cp866) {
+    out += b == '\r' || b == '\n' ? std::string(1, b)
+                                  : ShownText(std::string(1, b));
+  }
+  return out;
+}
+
+std::string ShownLine(const std::string& comment) {
+  const std::string line = Cut(" " + comment + " \r\n");
+  const size_t text = std::min(line.size(), comment.size() + 2);
+  return ShownText(line.substr(0, text)) + line.substr(text);
+}
+
+std::string ShownText(const std::string& cp866) {
   // The PC glyphs of the control bytes, typed here apart from the checker's
   // own table; iconv maps these bytes to controls.
   static const char* const ControlGlyphs[32] = {
-      " ", "☺", "☻",  "♥", "♦", "♣", "♠", "•", "◘", "○", "\n",
-      "♂", "♀", "\r", "♫", "☼", "►", "◄", "↕", "‼", "¶", "§",
-      "▬", "↨", "↑",  "↓", "→", "←", "∟", "↔", "▲", "▼"};
+      " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙",
+      "♂", "♀", "♪", "♫", "☼", "►", "◄", "↕", "‼", "¶", "§",
+      "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼"};
   std::string out;
   for (const unsigned char b : cp866) {
     if (b < 32) {
@@ -414,8 +465,8 @@ std::string CheckBothWays(const TempDir& dir, const Expected& expected) {
 
 std::string CheckBothWays(const TempDir& dir, const Expected& expected,
                           const std::vector<std::string>& checkerCommand) {
-  const std::string console = Shown(ToCp866(expected.verdict)) +
-                              Shown(Cut(" " + expected.comment + " \r\n"));
+  const std::string console =
+      ShownText(ToCp866(expected.verdict)) + ShownLine(expected.comment);
   std::string faults;
   auto expect = [&](bool holds, const std::string& what) {
     if (!holds) {

@@ -21,6 +21,12 @@ struct RunOptions {
   // output; with these alone it has one that does not control it.
   bool terminalAsStandardError = false;
   bool terminalAsStandardOutput = false;
+  // Run the child as a background job of its controlling terminal, with
+  // tostop set (stty tostop): in a process group of its own, while the
+  // group of a parent in its session holds the terminal's foreground. That
+  // parent reports a child stopped by a signal as exit code 128 + the
+  // signal, once it has killed it. Needs terminal.
+  bool background = false;
   // Start with the terminal's output suspended, as by Ctrl-S: the child's
   // first write to it waits until ResumeTerminal.
   bool suspendTerminal = false;
@@ -130,9 +136,15 @@ int OpenFifoForWriting(const std::string& path);
 // Bytes made printable for failure messages.
 std::string Escaped(const std::string& bytes);
 
-// CP866 bytes as the checker's console shows them: CR and LF as they are,
-// every other byte as its PC glyph in UTF-8.
+// CP866 bytes as the checker's console shows its own line ends: CR and LF
+// as they are, every other byte as its PC glyph in UTF-8.
 std::string Shown(const std::string& cp866);
+// CP866 bytes of a text (a name, a token, a comment) as the console shows
+// them: every byte as its PC glyph, CR and LF too.
+std::string ShownText(const std::string& cp866);
+// The line the console shows after the verdict for a comment (CP866): " ",
+// the comment and " " as text, then CR LF, the whole cut at 255 bytes.
+std::string ShownLine(const std::string& comment);
 
 // The first 255 bytes, as every text of the checker is cut.
 std::string Cut(const std::string& bytes);

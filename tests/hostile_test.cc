@@ -2,8 +2,9 @@
 // token and around one, byte 26 everywhere, tokens about the longest length,
 // names with blanks, control bytes and more than 255 bytes. Whatever the
 // bytes, the verdict follows the rules, the result file holds them as they
-// are, the console gets nothing a terminal would act on beyond CR, LF and
-// the checker's own beep, and files are opened by their whole names.
+// are, the console gets nothing a terminal would act on beyond the
+// checker's own line ends and beep, and files are opened by their whole
+// names.
 
 #include <sys/stat.h>
 
@@ -19,10 +20,20 @@ namespace intcheck {
 namespace {
 
 // The first thing in the console that a terminal would act on, other than
-// CR, LF, the checker's own colour sequences and its beep, the BEL right
-// after the verdict of a checker error; empty when none.
+// the checker's own: its colour sequences, its beep (the BEL right after the
+// verdict of a checker error) and its line ends (the CR LF that ends the
+// line, or what the cut at 255 bytes left of it, and the one after the head
+// of the usage text); empty when none.
 std::string ActiveSequence(const std::string& console) {
   static const std::regex Colour("^\x1b\\[(25;(3[0-7]|9[0-7])|0)m");
+  std::string body = console;
+  if (body.ends_with("\x1b[0m")) {
+    body.resize(body.size() - 4);
+  }
+  const size_t lineEnd = body.ends_with("\r\n") ? body.size() - 2
+                         : body.ends_with("\r") ? body.size() - 1
+                                                : body.size();
+  const std::string usageHead = "параметрами:";
   for (size_t i = 0; i < console.size();) {
     const unsigned char b = static_cast<unsigned char>(console[i]);
     std::smatch match;
@@ -32,7 +43,13 @@ std::string ActiveSequence(const std::string& console) {
       continue;
     }
     const bool beep = b == '\a' && console.substr(0, i).ends_with("ОШИБКА");
-    if (b == '\r' || b == '\n' || beep) {
+    const bool usageBreak = console.substr(0, i).ends_with(usageHead) &&
+                            console.substr(i, 2) == "\r\n";
+    if (usageBreak) {
+      i += 2;
+      continue;
+    }
+    if (((b == '\r' || b == '\n') && i >= lineEnd) || beep) {
       ++i;
       continue;
     }
@@ -286,8 +303,7 @@ TEST(HostileTest, BackspacesAndBellsCannotForgeTheVerdict) {
     const RunResult run =
         ::Run(CheckerPath, {"input", "output", "answer"}, dir.path(), terminal);
     EXPECT_EQ(c.exitCode, run.exitCode);
-    EXPECT_EQ(c.verdict + Gray + Shown(Cut(" " + c.comment + " \r\n")) + Reset,
-              run.console)
+    EXPECT_EQ(c.verdict + Gray + ShownLine(c.comment) + Reset, run.console)
         << Escaped(run.console);
     EXPECT_EQ(std::string::npos, run.console.find('\b'));
     EXPECT_EQ(c.exitCode == 5 ? 1 : 0,
@@ -314,6 +330,8 @@ TEST(HostileTest, HostileNamesInEveryRole) {
       {"esc\x1b[2J\x1b]0;title\a", "esc\x1b[2J\x1b]0;title\a"},
       {"bel\a\a", "bel\a\a"},
       {"cr\rover", "cr\rover"},
+      {"lf\nover", "lf\nover"},
+      {"crlf\r\nok", "crlf\r\nok"},
       {"bs\b\bx", "bs\b\bx"},
       {"csi\302\23331m", "csi?31m"},  // U+009B, a one-character CSI
       {"raw\23331m", "raw?31m"},      // not UTF-8
@@ -366,7 +384,7 @@ TEST(HostileTest, HostileProgramNameInTheUsageMessage) {
   RunResult run = ::Run(CheckerPath, {}, dir.path(), options);
   EXPECT_EQ(5, run.exitCode);
   EXPECT_EQ("", ActiveSequence(run.console)) << Escaped(run.console);
-  EXPECT_NE(std::string::npos, run.console.find("←[2J←[31m"))
+  EXPECT_NE(std::string::npos, run.console.find("←[2J←[31m•♪"))
       << Escaped(run.console);
 }
 

@@ -338,22 +338,21 @@ TEST(JudgesTest, AFeedbackFolderThatCannotTakeTheMessageIsAJudgingError) {
   chmod(locked.path().c_str(), 0777);
 }
 
-// The validator knows no argument: each after feedback_dir is a judging
-// error naming it, which reaches the judges' message too. Nothing is left
-// for the team.
-TEST(JudgesTest, AnArgumentAfterTheFeedbackFolderIsAJudgingError) {
+// The validator knows no flag but the two of BAPCtools (flags_test.cc):
+// another after feedback_dir is a judging error naming it, which reaches the
+// judges' message too. Nothing is left for the team.
+TEST(JudgesTest, AnUnknownFlagAfterTheFeedbackFolderIsAJudgingError) {
   TempDir dir;
   Files(dir, "5\n", "5\n");
   const std::string unknown =
-      "judging error: unknown argument after feedback_dir: \"";
+      "judging error: unknown flag after feedback_dir: \"";
   struct Case {
     std::vector<std::string> arguments;
     std::string shown;
   };
   const Case cases[] = {
-      {{"case_sensitive"}, "case_sensitive"},
-      {{"float_tolerance", "1e-6"}, "float_tolerance"},  // the first is named
-      {{""}, ""},
+      {{"case_sensitive", "float_tolerance", "1e-6"}, "float_tolerance"},
+      {{"", "x"}, "x"},  // the first that is not empty is named
       {{"\x1b[2J\xff"}, "\xef\xbf\xbd[2J\xef\xbf\xbd"},  // made safe
       {{std::string(100, 'f')},
        std::string(19, 'f') + "..." + std::string(18, 'f')},

@@ -20,7 +20,9 @@ namespace {
 
 const std::string CheckersDir = READER_CHECKERS_DIR;
 
-enum Outcome { Accepted, WrongAnswer, FormatError, CheckerError };
+// HalfScore: the permutation checker's half of the points, partial credit
+// 50 in the classic convention.
+enum Outcome { Accepted, WrongAnswer, FormatError, CheckerError, HalfScore };
 
 // The three files of a check.
 struct Files {
@@ -30,8 +32,8 @@ struct Files {
 };
 
 // A check's expected end: its outcome, the English message (after the
-// verdict's name and ": " in judgemessage.txt) and the Russian comment of
-// the classic console, both in UTF-8.
+// verdict's name and ": " in judgemessage.txt and ejudge's log) and the
+// Russian comment of the classic console, both in UTF-8.
 struct Ending {
   Outcome outcome;
   std::string english;
@@ -39,14 +41,19 @@ struct Ending {
 };
 
 const char* const ClassicVerdicts[] = {"ok", "WA Неверный ответ",
-                                       "PE Неверный формат вывода", "ОШИБКА"};
-const int ClassicExit[] = {0, 1, 2, 5};
-const char* const EnglishVerdicts[] = {"accepted", "wrong answer",
-                                       "format error", "judging error"};
-const int ValidatorExit[] = {42, 43, 43, 1};
+                                       "PE Неверный формат вывода", "ОШИБКА",
+                                       "PC50 Частично верный ответ"};
+const int ClassicExit[] = {0, 1, 2, 5, 56};
+const char* const EnglishVerdicts[] = {
+    "accepted", "wrong answer", "format error", "judging error", "accepted"};
+const int ValidatorExit[] = {42, 43, 43, 1, 42};
+const int EjudgeExit[] = {0, 5, 4, 6, 0};
 
-// Runs a checker, built as NAME-CONVENTION, under the classic, validator and
-// CMS conventions, and describes every way it differs from the ending.
+// Runs a checker, built as NAME-CONVENTION, under the classic, validator,
+// CMS and ejudge conventions (the validator with the flags), and describes
+// every way it differs from the ending. A score is held in the bytes of the
+// classic and ejudge conventions, which show it; in the validator's and
+// CMS's only the verdict is.
 std::string CheckEveryConvention(const std::string& name, const Files& files,
                                  const Ending& ending,
                                  const std::vector<std::string>& flags = {}) {
@@ -61,6 +68,7 @@ std::string CheckEveryConvention(const std::string& name, const Files& files,
       faults += convention + ": " + what + " " + Escaped(seen) + "\n";
     }
   };
+  const bool scored = ending.outcome == HalfScore;
 
   const RunResult classic = Run(CheckersDir + "/" + name + "-classic",
                                 {"input", "output", "answer"}, dir.path());
@@ -102,8 +110,29 @@ std::string CheckEveryConvention(const std::string& name, const Files& files,
                                      : "translate:wrong\n";
   expect(cms.exitCode == (fault ? 1 : 0), "cms", "exit code",
          std::to_string(cms.exitCode));
-  expect(cms.stdoutBytes == outcome, "cms", "stdout", cms.stdoutBytes);
-  expect(cms.stderrBytes == cmsMessage, "cms", "stderr", cms.stderrBytes);
+  if (!scored) {
+    expect(cms.stdoutBytes == outcome, "cms", "stdout", cms.stdoutBytes);
+    expect(cms.stderrBytes == cmsMessage, "cms", "stderr", cms.stderrBytes);
+  }
+
+  // A scoring checker's problem in ejudge, out of 10 points: a verdict
+  // without a score gets all or none of them.
+  RunOptions scoring;
+  scoring.environment = {"EJUDGE=1", "EJUDGE_SCORING_CHECKER=1",
+                         "EJUDGE_MAX_SCORE=10"};
+  const RunResult ejudge =
+      Run(CheckersDir + "/" + name + "-ejudge", {"input", "output", "answer"},
+          dir.path(), scoring);
+  const std::string points = fault                         ? ""
+                             : ending.outcome == Accepted  ? "10\n"
+                             : ending.outcome == HalfScore ? "5\n"
+                                                           : "0\n";
+  const std::string log =
+      scored ? "score 5 of 10: " + ending.english + "\n" : line;
+  expect(ejudge.exitCode == EjudgeExit[ending.outcome], "ejudge", "exit code",
+         std::to_string(ejudge.exitCode));
+  expect(ejudge.stdoutBytes == points, "ejudge", "stdout", ejudge.stdoutBytes);
+  expect(ejudge.stderrBytes == log, "ejudge", "stderr", ejudge.stderrBytes);
   return faults;
 }
 
@@ -354,12 +383,12 @@ TEST(ReadersTest, PermutationChecker) {
   RunTable("permutation",
            {
                {"a permutation", {"3\n", "3 1 2\n", ""}, {Accepted, "", ""}},
-               {"a repeated value",
+               {"a repeated value: half",
                 {"3\n", "1 1 2\n", ""},
-                {WrongAnswer, "not a permutation", "not a permutation"}},
-               {"a value out of range",
+                {HalfScore, "not a permutation", "not a permutation"}},
+               {"a value out of range: half",
                 {"3\n", "1 2 4\n", ""},
-                {WrongAnswer, "not a permutation", "not a permutation"}},
+                {HalfScore, "not a permutation", "not a permutation"}},
                {"too few values",
                 {"3\n", "1 2\n", ""},
                 {FormatError,
@@ -401,6 +430,67 @@ TEST(ReadersTest, YesNoChecker) {
                 {CheckerError, "expected YES or NO (answer)",
                  "expected YES or NO (answer)"}},
            });
+}
+
+TEST(ReadersTest, FloatChecker) {
+  RunTable(
+      "float",
+      {
+          {"within 10^-6, absolute or relative, at its boundary",
+           {"3\n", "0.3000000 100000000000000000000 -5.000005", "0.3 1e20 -5"},
+           {Accepted, "", ""}},
+          {"just outside",
+           {"3\n", "0.3 1e20 -5.0000051", "0.3 1e20 -5"},
+           {WrongAnswer,
+            "the 3rd value of the answer: -5.0000051 is not within the "
+            "tolerance of the jury's -5",
+            "the answer, значение 3: не совпадает с ответом жюри с заданной "
+            "точностью"}},
+          {"hexadecimal",
+           {"1\n", "0x1p-2", "0.25"},
+           {FormatError,
+            "the 1st value of the answer: expected a floating-point number, "
+            "found \"0x1p-2\" (line 1, token 1)",
+            "the answer, значение 1: вместо \"0x1p-2\" ожидалось "
+            "вещественное число (строка 1, слово 1)"}},
+      });
+}
+
+// The tolerance as the flag gives it, which only the package format's
+// convention takes.
+TEST(ReadersTest, FloatCheckerTakesItsToleranceFromTheFlag) {
+  struct Row {
+    std::vector<std::string> flags;
+    int exitCode;
+    std::string message;
+  };
+  const Row rows[] = {
+      {{"float_tolerance", "0.1"}, 42, "accepted\n"},
+      {{"float_tolerance", "0.0999"},
+       43,
+       "wrong answer: the 1st value of the answer: 0.4 is not within the "
+       "tolerance of the jury's 0.3\n"},
+      {{"float_tolerance", "abc"},
+       1,
+       "judging error: float_tolerance: expected a non-negative "
+       "floating-point number, found \"abc\"\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.flags[1]);
+    TempDir dir;
+    dir.Write("input", "1\n");
+    dir.Write("output", "0.4\n");
+    dir.Write("answer", "0.3\n");
+    TempDir feedback;
+    std::vector<std::string> args = {"input", "answer", feedback.path()};
+    args.insert(args.end(), row.flags.begin(), row.flags.end());
+    RunOptions fed;
+    fed.standardInput = dir / "output";
+    const RunResult run =
+        ::Run(CheckersDir + "/float-validator", args, dir.path(), fed);
+    EXPECT_EQ(row.exitCode, run.exitCode);
+    EXPECT_EQ(row.message, ReadFile(feedback / "judgemessage.txt"));
+  }
 }
 
 TEST(RealGrammarTest, Table) {

@@ -231,7 +231,7 @@ TEST(VerdictTest, TheConsoleShowsEveryByteAsItsGlyph) {
   for (const std::string& comment : {all.substr(0, 127), all.substr(127)}) {
     SCOPED_TRACE(Escaped(comment));
     TempDir dir;
-    const std::string line = Shown(" " + comment + " \r\n");
+    const std::string line = ShownLine(comment);
     const RunResult plain = RunVerdictProgram(dir, "1 " + comment, false);
     EXPECT_EQ("WA Неверный ответ" + line, plain.console)
         << Escaped(plain.console);

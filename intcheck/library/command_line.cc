@@ -1,6 +1,7 @@
 #include <intcheck/library/command_line.h>
 
 #include <intcheck/library/check_stream.h>
+#include <intcheck/library/flags.h>
 #include <intcheck/library/outlet.h>
 #include <intcheck/library/phrases.h>
 #include <intcheck/library/verdict.h>
@@ -46,9 +47,7 @@ void BindClassic() {
   const int count = ProcessParameterCount();
   if (count != 3 && count != 4) {
     Finish(VerdictCheckerError,
-           Text(u8"Тестирующая программа должна вызываться со следующими "
-                u8"параметрами:\r\n") +
-               ProgramName() +
+           UsageHead + ProgramName() +
                Text(u8" <input file> <output file> <answer file> "
                     u8"[<result file>]"));
   }
@@ -73,11 +72,7 @@ void BindValidator() {
              u8"contestant_output"));
   }
   OpenFeedbackFolder(ProcessParameter(3));
-  if (count > 3) {
-    Finish(VerdictCheckerError,
-           Text(u8"unknown argument after feedback_dir: \"") +
-               MessageValue(RawText(ProcessParameter(4))) + Text(u8"\""));
-  }
+  BindFlags(4);
   inputStream.Open(ProcessParameter(1), RoleInput);
   answerStream.Open(ProcessParameter(2), RoleAnswer);
   outputStream.OpenStandardInput(RoleOutput);

@@ -24,12 +24,12 @@ inline void StartCheck(int argc, char** argv) {
 // streams. Classic: input, output and answer file, and optionally the result
 // file (sets resultPath), opened in that order. Validator: input, answer and
 // feedback folder (judgemessage.txt is created there first), the output on
-// standard input. CMS: input, answer and output. Ejudge: input, output and
-// answer, and whatever ejudge adds after them, which is ignored; without the
-// answer (a problem without use_corr) a checker error that names use_corr.
-// A wrong number of parameters,
-// or any argument after the validator's feedback folder, ends the check with
-// a checker error that says so. Part of StartCheck.
+// standard input, then the flags after the folder (BindFlags). CMS: input,
+// answer and output. Ejudge: input, output and answer, and whatever ejudge
+// adds after them, which is ignored; without the answer (a problem without
+// use_corr) a checker error that names use_corr. A wrong number of
+// parameters ends the check with a checker error that says so. Part of
+// StartCheck.
 void BindCommandLine();
 
 // Whether StartCheck has started the platform and the console.

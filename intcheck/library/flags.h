@@ -3,7 +3,8 @@
 // The flags a checker takes: in the problem package format, the arguments
 // after the feedback folder (from validator_flags, output_validator_flags or
 // output_validator_args). A checker declares them before StartCheck; the
-// command line then binds them.
+// command line then binds them. The other conventions take no flags: there
+// none is ever given.
 
 namespace intcheck {
 
@@ -14,26 +15,41 @@ struct Flag {
   bool takesValue;
 };
 
+// The most flags a checker may declare.
+inline constexpr int FlagCapacity = 32;
+
 // The two flags BAPCtools gives every output validator when it checks the
-// answer files, always accepted: a checker may ask for them, and may ignore
-// them.
+// answer files, always accepted, as flags without a value: a checker may ask
+// for them, and may ignore them.
 inline constexpr char FlagCaseSensitive[] = "case_sensitive";
 inline constexpr char FlagSpaceChangeSensitive[] = "space_change_sensitive";
 
 // Declares the flags the checker takes besides the two above; called before
-// StartCheck, at most once. The array must outlive the check.
+// StartCheck, at most once. The array must outlive the check. A declaration
+// that breaks these rules, holds more than FlagCapacity flags, a flag without
+// a name or a name twice (either of the two above included) is a checker
+// error, reported when the flags are bound or first asked for.
 void DeclareFlags(const Flag* flags, int count);
 template <int N>
 void DeclareFlags(const Flag (&flags)[N]) {
   DeclareFlags(flags, N);
 }
 
-// Whether the flag was given. Asking for a flag that was not declared is a
-// checker error.
+// Whether the flag was given. Asking for a flag that was not declared, or
+// before StartCheck, is a checker error.
 bool FlagGiven(const char* name);
 
 // The value given with a flag that takes one, as given; nullptr when the flag
-// was not given.
+// was not given. Asking for the value of a flag declared without one is a
+// checker error.
 const char* FlagValue(const char* name);
+
+// Binds the process's parameters from number first on as flags: an empty
+// one is skipped (a flags setting split on single spaces gives one for a
+// double space), and so is one between a flag and its value; a flag without
+// a value given twice counts once. An undeclared flag, a flag with a value
+// given twice or one without its value at the end is a checker error that
+// names it. Part of StartCheck in the package format's convention.
+void BindFlags(int first);
 
 }  // namespace intcheck

@@ -47,6 +47,12 @@ enum Phrase : uint8_t {
   PhraseCount,
 };
 
+// The head of the classic call's usage text, which ends with a line end of
+// the checker's own, shown as one on the console; the rest names the program.
+inline constexpr ShortText UsageHead = Text(
+    u8"Тестирующая программа должна вызываться со следующими "
+    u8"параметрами:\r\n");
+
 // The phrase in the language of the active convention, with first and second
 // put in where it takes them, cut at 255 bytes.
 ShortText Say(Phrase phrase, const ShortText& first = {},

@@ -18,6 +18,18 @@ namespace {
 
 bool ResultRequested() { return resultPath[0] != '\0'; }
 
+bool StartsWith(const ShortText& text, const ShortText& head) {
+  if (text.length < head.length) {
+    return false;
+  }
+  for (int i = 0; i < head.length; ++i) {
+    if (text.bytes[i] != head.bytes[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool IsPartialCredit(VerdictCode code) {
   return code < 0 || code >= VerdictPartialBase;
 }
@@ -105,7 +117,20 @@ struct Ending {
     }
     const ShortText line = Text(u8" ") + verdict.comment + Text(u8" \r\n");
     ConsoleSetColor(ColorLightGray);
-    ConsoleWrite(line.bytes, line.length);
+    // The comment and the spaces are text, every byte a glyph; what the cut
+    // to 255 bytes left of the line end is the checker's own. So is the
+    // line end after the head of the usage text.
+    int from = 0;
+    if (StartsWith(verdict.comment, UsageHead)) {
+      from = 1 + UsageHead.length;
+      ConsoleWrite(line.bytes, from - 2);
+      ConsoleWriteLineEnd(line.bytes + from - 2, 2);
+    }
+    const int text = line.length < verdict.comment.length + 2
+                         ? line.length
+                         : verdict.comment.length + 2;
+    ConsoleWrite(line.bytes + from, text - from);
+    ConsoleWriteLineEnd(line.bytes + text, line.length - text);
   }
 
   void WriteResultFile() {
@@ -242,6 +267,10 @@ void FinishWithoutVerdict() {
   if (!finishing) {
     Finish(VerdictCheckerError, Say(PhraseNoVerdict));
   }
+}
+
+void Finish(VerdictCode code, const Comment& comment) {
+  Finish(code, CommentText(comment));
 }
 
 void FinishComparison(int order, const ShortText& contestant,

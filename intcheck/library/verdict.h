@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include <intcheck/library/comment.h>
 #include <intcheck/library/convention.h>
 #include <intcheck/text/short_text.h>
 
@@ -54,6 +55,10 @@ extern const char* resultPath;
 // A code computed as an int would be narrowed without notice: build it with
 // PartialVerdict.
 void Finish(int code, const ShortText& comment) = delete;
+// The same with a comment written for every convention, in the active one's
+// encoding (CommentText): Finish(VerdictWrongAnswer, u8"Не то слово").
+[[noreturn]] void Finish(VerdictCode code, const Comment& comment);
+void Finish(int code, const Comment& comment) = delete;
 
 // Ends the check with a score, as Finish ends it with a verdict: the
 // fraction score of the test's points (FinishWithScore), or points of no set
@@ -70,20 +75,20 @@ void Finish(int code, const ShortText& comment) = delete;
 // (BuiltConvention), these stop the build; started in it otherwise, they end
 // the check with a checker error.
 template <Convention Built = BuiltConvention>
-[[noreturn]] void FinishWithScore(Score score, const ShortText& comment) {
+[[noreturn]] void FinishWithScore(Score score, const Comment& comment) {
   static_assert(Built != ConventionClassic,
                 "ScoreInClassicConvention: the classic convention has no "
                 "scores; give partial credit with PartialVerdict, or build "
                 "the checker for another convention");
-  FinishScored(score, false, comment);
+  FinishScored(score, false, CommentText(comment));
 }
 template <Convention Built = BuiltConvention>
-[[noreturn]] void FinishWithPoints(Score points, const ShortText& comment) {
+[[noreturn]] void FinishWithPoints(Score points, const Comment& comment) {
   static_assert(Built != ConventionClassic,
                 "ScoreInClassicConvention: the classic convention has no "
                 "scores; give partial credit with PartialVerdict, or build "
                 "the checker for another convention");
-  FinishScored(points, true, comment);
+  FinishScored(points, true, CommentText(comment));
 }
 
 // Ends a comparison by its order, below, at or above zero as the

@@ -5,6 +5,7 @@
 #include <linux/kd.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <intcheck/platform/console_sink.h>
@@ -22,6 +23,28 @@ volatile sig_atomic_t colorChanged = 0;
 // SGR foreground codes of the PC palette; the PC order differs from ANSI's.
 constexpr uint8_t ForegroundCodes[16] = {30, 34, 32, 36, 31, 35, 33, 37,
                                          90, 94, 92, 96, 91, 95, 93, 97};
+
+// Whether a descriptor is a terminal that refuses our output: our
+// controlling terminal, with tostop set, while another process group is in
+// its foreground (we are a background job). Writing there would stop us.
+bool TerminalRefuses(int fd) {
+  termios modes;
+  if (tcgetattr(fd, &modes) != 0 || (modes.c_lflag & TOSTOP) == 0) {
+    return false;
+  }
+  // Fails for a terminal that is not our controlling one, which lets us
+  // write whatever its modes.
+  const pid_t foreground = tcgetpgrp(fd);
+  return foreground > 0 && foreground != getpgrp();
+}
+
+void WriteShown(const char* bytes, int count, bool lineEnd) {
+  char encoded[1024];
+  for (int next = 0; next < count;) {
+    ConsoleWriteRaw(encoded, EncodeConsoleText(bytes, count, &next, encoded,
+                                               sizeof encoded, lineEnd));
+  }
+}
 
 }  // namespace
 
@@ -46,9 +69,22 @@ ConsoleSinkKind ConsoleKind() { return sinkKind; }
 int ConsoleDescriptor() { return sinkFd; }
 
 void ConsoleBind() {
+  // SIGTTOU never stops the checker, not even when its job is sent to the
+  // background after this: a blocked SIGTTOU lets the writes through.
+  // Where tostop asks a background job not to write, it does not.
+  sigset_t stopOnOutput;
+  sigemptyset(&stopOnOutput);
+  sigaddset(&stopOnOutput, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &stopOnOutput, nullptr);
   const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (tty >= 0) {
+  if (tty >= 0 && !TerminalRefuses(tty)) {
     sinkFd = tty;
+  } else if (tty >= 0) {
+    close(tty);
+  }
+  if (TerminalRefuses(sinkFd)) {
+    // Standard error is that terminal too: the verdict is the exit code's.
+    sinkFd = -1;
   }
   if (isatty(sinkFd)) {
     int keyboardType = 0;
@@ -58,11 +94,11 @@ void ConsoleBind() {
 }
 
 void ConsoleWrite(const char* bytes, int count) {
-  char encoded[1024];
-  for (int next = 0; next < count;) {
-    ConsoleWriteRaw(encoded, EncodeConsoleText(bytes, count, &next, encoded,
-                                               sizeof encoded));
-  }
+  WriteShown(bytes, count, false);
+}
+
+void ConsoleWriteLineEnd(const char* bytes, int count) {
+  WriteShown(bytes, count, true);
 }
 
 void ConsoleSetColor(ConsoleColor color) {

@@ -17,8 +17,8 @@ WORD originalAttribute = 0;
 // Set once a colour has been set, so the original attribute goes back.
 volatile LONG colorChanged = 0;
 
-constexpr wchar_t GlyphOf(uint8_t b) {
-  return static_cast<wchar_t>(ConsoleGlyph(b));
+constexpr wchar_t GlyphOf(uint8_t b, bool lineEnd) {
+  return static_cast<wchar_t>(ConsoleGlyph(b, lineEnd));
 }
 
 bool IsConsole(HANDLE handle) {
@@ -40,7 +40,7 @@ void WriteAllWide(const wchar_t* text, int count) {
   }
 }
 
-void WriteConsoleText(const char* bytes, int count) {
+void WriteConsoleText(const char* bytes, int count, bool lineEnd) {
   wchar_t text[512];
   int used = 0;
   for (int i = 0; i < count; ++i) {
@@ -48,16 +48,24 @@ void WriteConsoleText(const char* bytes, int count) {
       WriteAllWide(text, used);
       used = 0;
     }
-    text[used++] = GlyphOf(static_cast<uint8_t>(bytes[i]));
+    text[used++] = GlyphOf(static_cast<uint8_t>(bytes[i]), lineEnd);
   }
   WriteAllWide(text, used);
 }
 
-void WritePlainText(const char* bytes, int count) {
+void WritePlainText(const char* bytes, int count, bool lineEnd) {
   char encoded[1024];
   for (int next = 0; next < count;) {
     ConsoleWriteRaw(encoded, EncodeConsoleText(bytes, count, &next, encoded,
-                                               sizeof encoded));
+                                               sizeof encoded, lineEnd));
+  }
+}
+
+void WriteShown(const char* bytes, int count, bool lineEnd) {
+  if (sinkIsConsole) {
+    WriteConsoleText(bytes, count, lineEnd);
+  } else {
+    WritePlainText(bytes, count, lineEnd);
   }
 }
 
@@ -101,11 +109,11 @@ void ConsoleBind() {
 }
 
 void ConsoleWrite(const char* bytes, int count) {
-  if (sinkIsConsole) {
-    WriteConsoleText(bytes, count);
-  } else {
-    WritePlainText(bytes, count);
-  }
+  WriteShown(bytes, count, false);
+}
+
+void ConsoleWriteLineEnd(const char* bytes, int count) {
+  WriteShown(bytes, count, true);
 }
 
 void ConsoleSetColor(ConsoleColor color) {

@@ -30,9 +30,14 @@ enum ConsoleColor : uint8_t {
 // Binds the console for coloured output; called once at start-up.
 void ConsoleBind();
 
-// Writes CP866 bytes at the cursor in the current colour. CR and LF end
-// lines; every other byte is shown as its glyph.
+// Writes CP866 bytes of a text at the cursor in the current colour, every
+// byte as its glyph, CR and LF too: a text cannot end a line or go back
+// over one.
 void ConsoleWrite(const char* bytes, int count);
+
+// Writes the checker's own line end, as ConsoleWrite does but with CR and
+// LF acting as controls.
+void ConsoleWriteLineEnd(const char* bytes, int count);
 
 // Sets the foreground colour and keeps the background.
 void ConsoleSetColor(ConsoleColor color);

@@ -62,12 +62,13 @@ constexpr int Cp866FromUnicode(char32_t c) {
   return -1;
 }
 
-// What the console shows for a byte: CR and LF act as line ends; every
-// other byte is drawn as its glyph, BEL and BS too, so that no text, a
-// contestant's token least of all, can move the cursor back over the
-// verdict or sound like a checker error.
-constexpr char16_t ConsoleGlyph(uint8_t b) {
-  const bool control = b == 10 || b == 13;
+// What the console shows for a byte: its glyph, whatever the byte, CR, LF,
+// BEL and BS too, so that no text, a name or a contestant's token least of
+// all, can start a line, move the cursor back over the verdict or sound
+// like a checker error. Only in the checker's own line ends (lineEnd) do CR
+// and LF act.
+constexpr char16_t ConsoleGlyph(uint8_t b, bool lineEnd) {
+  const bool control = lineEnd && (b == 10 || b == 13);
   return control ? char16_t{b} : Cp866Glyphs[b];
 }
 
@@ -75,11 +76,11 @@ constexpr char16_t ConsoleGlyph(uint8_t b) {
 // bytes[*next] on, as many as fit in capacity bytes of out (at least 3).
 // Advances *next past them and returns the number of bytes written.
 constexpr int EncodeConsoleText(const char* bytes, int count, int* next,
-                                char* out, int capacity) {
+                                char* out, int capacity, bool lineEnd) {
   int used = 0;
   for (; *next < count && used <= capacity - 3; ++*next) {
-    used += EncodeUtf8(ConsoleGlyph(static_cast<uint8_t>(bytes[*next])),
-                       out + used);
+    used += EncodeUtf8(
+        ConsoleGlyph(static_cast<uint8_t>(bytes[*next]), lineEnd), out + used);
   }
   return used;
 }

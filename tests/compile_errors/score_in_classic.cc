@@ -2,4 +2,4 @@
 // partial-credit codes and no scores, ends with a score.
 #include <intcheck/library/verdict.h>
 
-void End() { intcheck::FinishWithScore({1, 2}, intcheck::Text(u8"")); }
+void End() { intcheck::FinishWithScore({1, 2}, u8""); }

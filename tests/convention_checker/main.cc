@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
     exit(0);
   }
   if (mode == Text(u8"verdict")) {
-    Finish(static_cast<VerdictCode>(inputStream.ReadNumber()),
-           Text(u8"as asked"));
+    Finish(static_cast<VerdictCode>(inputStream.ReadNumber()), u8"as asked");
   }
   if constexpr (BuiltConvention != ConventionClassic) {
     const bool points = mode == Text(u8"points");
@@ -35,12 +34,12 @@ int main(int argc, char** argv) {
       const int32_t numerator = inputStream.ReadNumber();
       const Score score = {numerator, inputStream.ReadNumber()};
       if (points) {
-        FinishWithPoints(score, Text(u8"as asked"));
+        FinishWithPoints(score, u8"as asked");
       }
-      FinishWithScore(score, Text(u8"as asked"));
+      FinishWithScore(score, u8"as asked");
     }
     if (mode == Text(u8"big")) {
-      FinishWithScore({999999999999, 1000000000000}, Text(u8"as asked"));
+      FinishWithScore({999999999999, 1000000000000}, u8"as asked");
     }
   }
   const ShortText word = outputStream.ReadToken(BlankChars, BlankChars);

@@ -8,5 +8,5 @@ using namespace intcheck;
 
 int main(int argc, char** argv) {
   StartCheck(argc, argv, ConventionClassic);
-  FinishWithScore({1, 2}, Text(u8""));
+  FinishWithScore({1, 2}, u8"");
 }

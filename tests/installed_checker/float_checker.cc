@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
   const Real bound = RealFromJury(given ? given : "1e-6", "float_tolerance");
   const Tolerance tolerance = {true, true, bound, bound};
   const int64_t n = ReadInt64(inputStream, "n");
-  ForEachValue(n, "the values", [&](int64_t, const ValueName& name) {
+  ForEachValue(n, "the answer", [&](int64_t, const ValueName& name) {
     ExpectReal(name, tolerance);  // the answer's value, then the output's
   });
-  Finish(VerdictOk, {});
+  Finish(VerdictOk, u8"");
 }

@@ -4,6 +4,7 @@
 
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/command_line.h>
+#include <intcheck/library/comment.h>
 #include <intcheck/library/verdict.h>
 
 using namespace intcheck;
@@ -13,7 +14,9 @@ int main(int argc, char** argv) {
   const ShortText word = outputStream.ReadToken(BlankChars, BlankChars);
   const ShortText expected = answerStream.ReadToken(BlankChars, BlankChars);
   if (!(word == expected)) {
-    Finish(VerdictWrongAnswer, Text(u8"Не то слово"));
+    Comment comment = u8"Не то слово: ";
+    comment.Append(word);  // its bytes, in the convention's encoding
+    Finish(VerdictWrongAnswer, comment);
   }
-  Finish(VerdictOk, Text(u8""));  // a format error if more than blanks follow
+  Finish(VerdictOk, u8"");  // a format error if more than blanks follow
 }

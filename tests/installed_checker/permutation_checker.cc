@@ -23,10 +23,10 @@ int main(int argc, char** argv) {
   });
   if constexpr (BuiltConvention == ConventionClassic) {
     if (!permutation) {  // the classic convention has no scores
-      Finish(PartialVerdict(50), Text(u8"not a permutation"));
+      Finish(PartialVerdict(50), u8"not a permutation");
     }
   } else if (!permutation) {
-    FinishWithScore({1, 2}, Text(u8"not a permutation"));  // half the points
+    FinishWithScore({1, 2}, u8"not a permutation");  // half the points
   }
-  Finish(VerdictOk, {});
+  Finish(VerdictOk, u8"");
 }

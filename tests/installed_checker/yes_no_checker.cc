@@ -24,5 +24,5 @@ int main(int argc, char** argv) {
     FinishWrongValue("the reply", reply + Text(u8" instead of ") + expected);
   }
   ExpectInteger("the number");
-  Finish(VerdictOk, {});
+  Finish(VerdictOk, u8"");
 }

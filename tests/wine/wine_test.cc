@@ -283,12 +283,14 @@ TEST(WinePlatformTest, ControlBytesOfNamesShowAsGlyphs) {
   TempDir dir;
   dir.Write("input", "");
   dir.Write("output", "7");
-  // ESC and tab are glyphs; only CR and LF act on the console.
+  // ESC, tab, CR and LF are glyphs; only the checker's own line end acts on
+  // the console.
   const RunResult run =
-      RunChecker({"input", "output", "a\x1b[31m\tb"}, dir.path());
+      RunChecker({"input", "output", "a\x1b[31m\t\r\nb"}, dir.path());
   EXPECT_EQ(5, run.exitCode);
   EXPECT_EQ(
-      "ОШИБКА Неожиданный конец файла, ожидалось целое число (a←[31m○b) \r\n",
+      "ОШИБКА Неожиданный конец файла, ожидалось целое число (a←[31m○♪◙b) "
+      "\r\n",
       run.console)
       << Escaped(run.console);
 }
@@ -357,11 +359,11 @@ TEST(WinePlatformTest, ConsoleShowsGlyphsAndBeepsOnCheckerError) {
   dir.Write("input", "");
   dir.Write("output", "7");
   const ConsoleRun run = RunOnConsole(
-      WithChecker({"input", "output", "a\x1b[31m\tb"}), dir.path(), false);
+      WithChecker({"input", "output", "a\x1b[31m\t\r\nb"}), dir.path(), false);
   EXPECT_EQ(5, run.exitCode);
   EXPECT_NE(std::string::npos, run.screen.find("\x1b[91mОШИБКА"))
       << Escaped(run.screen);
-  EXPECT_NE(std::string::npos, run.screen.find("(a←[31m○b)"))
+  EXPECT_NE(std::string::npos, run.screen.find("(a←[31m○♪◙b)"))
       << Escaped(run.screen);
   // Wine sounds the system's beep as BEL on the terminal.
   EXPECT_NE(std::string::npos, run.screen.find('\a')) << Escaped(run.screen);

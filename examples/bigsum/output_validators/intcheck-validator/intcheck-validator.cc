@@ -193,12 +193,13 @@ constexpr int Cp866FromUnicode(char32_t c) {
   return -1;
 }
 
-// What the console shows for a byte: CR and LF act as line ends; every
-// other byte is drawn as its glyph, BEL and BS too, so that no text, a
-// contestant's token least of all, can move the cursor back over the
-// verdict or sound like a checker error.
-constexpr char16_t ConsoleGlyph(uint8_t b) {
-  const bool control = b == 10 || b == 13;
+// What the console shows for a byte: its glyph, whatever the byte, CR, LF,
+// BEL and BS too, so that no text, a name or a contestant's token least of
+// all, can start a line, move the cursor back over the verdict or sound
+// like a checker error. Only in the checker's own line ends (lineEnd) do CR
+// and LF act.
+constexpr char16_t ConsoleGlyph(uint8_t b, bool lineEnd) {
+  const bool control = lineEnd && (b == 10 || b == 13);
   return control ? char16_t{b} : Cp866Glyphs[b];
 }
 
@@ -206,11 +207,11 @@ constexpr char16_t ConsoleGlyph(uint8_t b) {
 // bytes[*next] on, as many as fit in capacity bytes of out (at least 3).
 // Advances *next past them and returns the number of bytes written.
 constexpr int EncodeConsoleText(const char* bytes, int count, int* next,
-                                char* out, int capacity) {
+                                char* out, int capacity, bool lineEnd) {
   int used = 0;
   for (; *next < count && used <= capacity - 3; ++*next) {
-    used += EncodeUtf8(ConsoleGlyph(static_cast<uint8_t>(bytes[*next])),
-                       out + used);
+    used += EncodeUtf8(
+        ConsoleGlyph(static_cast<uint8_t>(bytes[*next]), lineEnd), out + used);
   }
   return used;
 }
@@ -302,7 +303,7 @@ ShortText RawText(const char* bytes);
 ShortText ElideMiddle(const ShortText& text, int limit);
 
 // The decimal form of a number: "-" when negative, no leading zeros.
-ShortText DecimalText(int32_t value);
+ShortText DecimalText(int64_t value);
 
 }  // namespace intcheck
 #line 2 "intcheck/text/short_text.cc"
@@ -360,12 +361,12 @@ ShortText ElideMiddle(const ShortText& text, int limit) {
   return elided;
 }
 
-ShortText DecimalText(int32_t value) {
-  char digits[10];
+ShortText DecimalText(int64_t value) {
+  char digits[20];
   int count = 0;
   // Works on the magnitude as unsigned, so the lowest value has one too.
-  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value)
-                                 : static_cast<uint32_t>(value);
+  uint64_t magnitude = value < 0 ? 0u - static_cast<uint64_t>(value)
+                                 : static_cast<uint64_t>(value);
   do {
     digits[count++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
@@ -452,6 +453,339 @@ bool ParseInteger(const ShortText& token, int32_t* value) {
   const uint32_t pattern = static_cast<uint32_t>(magnitude);
   *value = static_cast<int32_t>(negative ? 0u - pattern : pattern);
   return true;
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/numbers/integer_tokens.cc"
+#line 1 "intcheck/numbers/integer_tokens.h"
+
+
+// Decimal integer tokens of any length, taken piece by piece as a stream
+// delivers them: their syntax (that of ParseLongInteger), the order of two
+// of them and what a message shows of each, in constant memory. Pure: the
+// pieces come from the caller, each valid until the caller's next Feed of
+// the same side.
+
+#include <cstdint>
+
+
+
+namespace intcheck {
+
+// The decimal form of a count, such as a digit or a line number.
+ShortText CountText(int64_t count);
+
+// The number of digits 0 to 9 at the start of bytes[0..count).
+int LeadingDigits(const uint8_t* bytes, int count);
+
+// One token as the comparison has taken it so far.
+struct IntegerTokenSide {
+  // Bytes of the token's two ends kept for a message about a long token.
+  static constexpr int EndBytes = 100;
+  // Significant digits kept from the start, for a value shown whole (at most
+  // 40 characters) or by its start.
+  static constexpr int HeadDigits = 40;
+  // Digits kept from the first difference on, that one included.
+  static constexpr int AfterDigits = 11;
+
+  enum Phase : uint8_t { PhaseSign, PhaseZeros, PhaseDigits, PhaseInvalid };
+  Phase phase = PhaseSign;
+  bool minus = false;           // a "-" opens the token
+  bool anyDigit = false;        // a digit, leading zero or not, was seen
+  bool ended = false;           // the token's end was fed
+  int64_t length = 0;           // bytes of the token fed
+  int64_t digits = 0;           // significant digits passed: no leading zeros
+  ShortText head;               // the token's first 255 bytes
+  uint8_t tail[EndBytes] = {};  // its last bytes, a ring at length
+  ShortText digitHead;          // the first HeadDigits significant digits
+  ShortText afterDifference;    // from the first differing digit on
+  // Significant digits of the last piece not yet passed.
+  const uint8_t* pending = nullptr;
+  int pendingLength = 0;
+
+  // Whether the whole token, once ended, is an integer.
+  bool Valid() const { return phase != PhaseInvalid && anyDigit; }
+  // Negative: a "-" and a value other than zero.
+  bool Negative() const { return minus && digits > 0; }
+  // The token's bytes for a message: whole up to 255 bytes, else both ends,
+  // which cut in the middle (MessageValue) read as the whole token would.
+  ShortText Token() const;
+};
+
+// Two integer tokens, left and right (the contestant's and the jury's),
+// compared digit by digit as their pieces come: the first differing digit is
+// found where both have as many significant digits; the counts decide before
+// it. The caller feeds each side that Wants a piece, and the end of its
+// token as a piece of length 0, until both have ended.
+struct IntegerTokenComparison {
+  static constexpr int BeforeDigits = 10;
+
+  IntegerTokenSide sides[2];
+  int64_t compared = 0;      // significant digits compared on both sides
+  int difference = 0;        // the order of the first differing digits
+  int64_t differenceAt = 0;  // its 1-based place among significant digits
+  ShortText before;          // up to BeforeDigits equal digits before it
+
+  bool Wants(int side) const {
+    return !sides[side].ended && sides[side].pendingLength == 0;
+  }
+  bool Ended(int side) const { return sides[side].ended; }
+  bool Invalid(int side) const {
+    return sides[side].phase == IntegerTokenSide::PhaseInvalid;
+  }
+
+  // The next piece of a side's token; length 0 ends it.
+  void Feed(int side, const uint8_t* bytes, int length);
+
+  // Once both have ended and are valid: less than zero, zero or more than
+  // zero as left is less than, equal to or greater than right.
+  int Order() const;
+
+  // A side's value as a message shows it: whole up to 40 characters. A longer
+  // one shows, when both have the same sign and number of digits, the digits
+  // around the first difference and its place, "...1234500000... (digit 41
+  // of 81)"; otherwise its first 20 digits and its length,
+  // "10000000000000000000... (81 digits)".
+  ShortText Shown(int side) const;
+
+ private:
+  void Match();
+  void Pass(int side, int count);
+};
+
+}  // namespace intcheck
+#line 2 "intcheck/numbers/integer_tokens.cc"
+
+#include <cstring>
+
+namespace intcheck {
+
+namespace {
+
+constexpr uint64_t ByteOnes = 0x0101010101010101u;
+
+// Keeps the last limit bytes of text followed by bytes[0..count).
+void KeepLast(ShortText* text, const uint8_t* bytes, int count, int limit) {
+  if (count >= limit) {
+    text->length = 0;
+    for (int i = count - limit; i < count; ++i) {
+      text->Append(static_cast<char>(bytes[i]));
+    }
+    return;
+  }
+  const int drop = text->length + count - limit;
+  if (drop > 0) {
+    std::memmove(text->bytes, text->bytes + drop, text->length - drop);
+    text->length = static_cast<uint8_t>(text->length - drop);
+  }
+  for (int i = 0; i < count; ++i) {
+    text->Append(static_cast<char>(bytes[i]));
+  }
+}
+
+void AppendUpTo(ShortText* text, const uint8_t* bytes, int count, int limit) {
+  for (int i = 0; i < count && text->length < limit; ++i) {
+    text->Append(static_cast<char>(bytes[i]));
+  }
+}
+
+// The place of the first byte where a and b differ in [0, count), or count.
+int FirstDifference(const uint8_t* a, const uint8_t* b, int count) {
+  constexpr int Block = 4096;
+  int i = 0;
+  while (i + Block <= count && std::memcmp(a + i, b + i, Block) == 0) {
+    i += Block;
+  }
+  while (i < count && a[i] == b[i]) {
+    ++i;
+  }
+  return i;
+}
+
+}  // namespace
+
+ShortText CountText(int64_t count) {
+  char digits[20];
+  int n = 0;
+  uint64_t magnitude = count < 0 ? 0u - static_cast<uint64_t>(count)
+                                 : static_cast<uint64_t>(count);
+  do {
+    digits[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  ShortText text;
+  if (count < 0) {
+    text.Append('-');
+  }
+  while (n > 0) {
+    text.Append(digits[--n]);
+  }
+  return text;
+}
+
+int LeadingDigits(const uint8_t* bytes, int count) {
+  // Eight bytes at a time: x = byte ^ '0' is a digit's value; a byte is no
+  // digit when x has a high nibble, or when x + 6 carries into it.
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    const uint64_t x = word ^ (ByteOnes * '0');
+    if (((x | (x + ByteOnes * 6)) & (ByteOnes * 0xF0)) != 0) {
+      break;
+    }
+  }
+  while (i < count && bytes[i] >= '0' && bytes[i] <= '9') {
+    ++i;
+  }
+  return i;
+}
+
+ShortText IntegerTokenSide::Token() const {
+  if (length <= ShortText::Capacity) {
+    return head;
+  }
+  ShortText ends;
+  for (int i = 0; i < EndBytes; ++i) {
+    ends.Append(head.bytes[i]);
+  }
+  for (int i = 0; i < EndBytes; ++i) {
+    ends.Append(static_cast<char>(tail[(length + i) % EndBytes]));
+  }
+  return ends;
+}
+
+void IntegerTokenComparison::Feed(int side, const uint8_t* bytes, int length) {
+  IntegerTokenSide& s = sides[side];
+  if (length == 0) {
+    s.ended = true;
+    Match();
+    return;
+  }
+  AppendUpTo(&s.head, bytes, length, ShortText::Capacity);
+  const int kept =
+      length < IntegerTokenSide::EndBytes ? length : IntegerTokenSide::EndBytes;
+  for (int i = length - kept; i < length; ++i) {
+    s.tail[(s.length + i) % IntegerTokenSide::EndBytes] = bytes[i];
+  }
+  s.length += length;
+  int i = 0;
+  if (s.phase == IntegerTokenSide::PhaseSign) {
+    s.minus = bytes[0] == '-';
+    i = bytes[0] == '-' || bytes[0] == '+' ? 1 : 0;
+    s.phase = IntegerTokenSide::PhaseZeros;
+  }
+  if (s.phase == IntegerTokenSide::PhaseZeros) {
+    while (i < length && bytes[i] == '0') {
+      s.anyDigit = true;
+      ++i;
+    }
+    if (i < length) {
+      s.phase = IntegerTokenSide::PhaseDigits;
+    }
+  }
+  if (s.phase == IntegerTokenSide::PhaseDigits && i < length) {
+    if (LeadingDigits(bytes + i, length - i) != length - i) {
+      s.phase = IntegerTokenSide::PhaseInvalid;
+      s.pendingLength = 0;
+    } else {
+      s.anyDigit = true;
+      s.pending = bytes + i;
+      s.pendingLength = length - i;
+    }
+  }
+  Match();
+}
+
+// Passes count pending digits of a side, keeping what messages show.
+void IntegerTokenComparison::Pass(int side, int count) {
+  IntegerTokenSide& s = sides[side];
+  AppendUpTo(&s.digitHead, s.pending, count, IntegerTokenSide::HeadDigits);
+  if (difference != 0 && s.digits >= differenceAt - 1) {
+    AppendUpTo(&s.afterDifference, s.pending, count,
+               IntegerTokenSide::AfterDigits);
+  }
+  s.digits += count;
+  s.pending += count;
+  s.pendingLength -= count;
+}
+
+void IntegerTokenComparison::Match() {
+  IntegerTokenSide& left = sides[0];
+  IntegerTokenSide& right = sides[1];
+  for (;;) {
+    const bool leftDone = left.ended || Invalid(0);
+    const bool rightDone = right.ended || Invalid(1);
+    if (left.pendingLength > 0 && right.pendingLength > 0) {
+      const int count = left.pendingLength < right.pendingLength
+                            ? left.pendingLength
+                            : right.pendingLength;
+      if (difference == 0) {
+        const int at = FirstDifference(left.pending, right.pending, count);
+        if (at < count) {
+          difference = left.pending[at] < right.pending[at] ? -1 : 1;
+          differenceAt = compared + at + 1;
+          KeepLast(&before, left.pending, at, BeforeDigits);
+          Pass(0, at);
+          Pass(1, at);
+          compared += at;
+          continue;
+        }
+        KeepLast(&before, left.pending, count, BeforeDigits);
+      }
+      Pass(0, count);
+      Pass(1, count);
+      compared += count;
+    } else if (left.pendingLength > 0 && rightDone) {
+      Pass(0, left.pendingLength);
+    } else if (right.pendingLength > 0 && leftDone) {
+      Pass(1, right.pendingLength);
+    } else {
+      return;
+    }
+  }
+}
+
+int IntegerTokenComparison::Order() const {
+  const bool leftNegative = sides[0].Negative();
+  if (leftNegative != sides[1].Negative()) {
+    return leftNegative ? -1 : 1;
+  }
+  int magnitude = difference;
+  if (sides[0].digits != sides[1].digits) {
+    magnitude = sides[0].digits > sides[1].digits ? 1 : -1;
+  }
+  return leftNegative ? -magnitude : magnitude;
+}
+
+ShortText IntegerTokenComparison::Shown(int side) const {
+  const IntegerTokenSide& s = sides[side];
+  const IntegerTokenSide& other = sides[1 - side];
+  ShortText text;
+  if (s.Negative()) {
+    text.Append('-');
+  }
+  const int64_t count = s.digits > 0 ? s.digits : 1;
+  if (text.length + count <= 40) {
+    return s.digits > 0 ? text + s.digitHead : text + Text(u8"0");
+  }
+  if (difference != 0 && s.digits == other.digits &&
+      s.Negative() == other.Negative()) {
+    if (differenceAt - before.length > 1) {
+      text.Append(Text(u8"..."));
+    }
+    text.Append(before);
+    text.Append(s.afterDifference);
+    if (differenceAt + s.afterDifference.length - 1 < count) {
+      text.Append(Text(u8"..."));
+    }
+    return text + Text(u8" (digit ") + CountText(differenceAt) +
+           Text(u8" of ") + CountText(count) + Text(u8")");
+  }
+  for (int i = 0; i < 20; ++i) {
+    text.Append(s.digitHead.bytes[i]);
+  }
+  return text + Text(u8"... (") + CountText(count) + Text(u8" digits)");
 }
 
 }  // namespace intcheck
@@ -564,16 +898,19 @@ ShortText LongIntegerText(const LongInteger& value) {
 #line 1 "intcheck/platform/scan_words.h"
 
 
-// The portable blank scan, eight bytes a step. Internal to the platform
-// library: on machines without wider compares it is ScanBlanks; it is built
-// everywhere so that the tests reach it on every machine.
+// The portable scans, eight bytes a step. Internal to the platform library:
+// on machines without wider compares they are the scans of scan.h; they are
+// built everywhere so that the tests reach them on every machine.
 
 #include <cstdint>
 
 namespace intcheck {
 
-// What ScanBlanks counts: the blanks at the start of bytes[0..count).
+// What ScanBlanks, ScanWhitespace, ScanTokenBytes and CountLineFeeds count.
 int ScanBlanksByWords(const uint8_t* bytes, int count);
+int ScanWhitespaceByWords(const uint8_t* bytes, int count);
+int ScanTokenBytesByWords(const uint8_t* bytes, int count);
+int CountLineFeedsByWords(const uint8_t* bytes, int count);
 
 }  // namespace intcheck
 #line 2 "intcheck/platform/scan_words.cc"
@@ -594,28 +931,88 @@ constexpr uint64_t EqualBytes(uint64_t word, uint8_t b) {
   return ~(((x & ~Highs) + ~Highs) | x) & Highs;
 }
 
-constexpr bool IsBlank(uint8_t b) {
-  return b == 9 || b == 10 || b == 13 || b == 32;
+// The high bit of each byte of word from 9 to 13: word - 9 below 5, each byte
+// taken alone (the low seven bits never borrow across a byte).
+constexpr uint64_t ControlWhitespaceBytes(uint64_t word) {
+  // Bytes 9..13 are below 128; of those, x = b + 119 sets the high bit from
+  // b = 9 on, and b + 114 from b = 14 on.
+  const uint64_t low = word & ~Highs;
+  const uint64_t fromNine = (low + Ones * 119) & Highs;
+  const uint64_t fromFourteen = (low + Ones * 114) & Highs;
+  return fromNine & ~fromFourteen & ~word & Highs;
+}
+
+struct Blanks {
+  static uint64_t InRun(uint64_t word) {
+    return EqualBytes(word, 9) | EqualBytes(word, 10) | EqualBytes(word, 13) |
+           EqualBytes(word, 32);
+  }
+  static constexpr bool Byte(uint8_t b) {
+    return b == 9 || b == 10 || b == 13 || b == 32;
+  }
+};
+
+struct Whitespace {
+  static uint64_t InRun(uint64_t word) {
+    return ControlWhitespaceBytes(word) | EqualBytes(word, 32);
+  }
+  static constexpr bool Byte(uint8_t b) {
+    return (b >= 9 && b <= 13) || b == 32;
+  }
+};
+
+struct TokenBytes {
+  static uint64_t InRun(uint64_t word) {
+    return ~Whitespace::InRun(word) & Highs;
+  }
+  static constexpr bool Byte(uint8_t b) { return !Whitespace::Byte(b); }
+};
+
+// Eight bytes at a time; the byte that ends the run is found byte by byte.
+template <typename Run>
+int ScanRun(const uint8_t* bytes, int count) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    if (Run::InRun(word) != Highs) {
+      break;
+    }
+  }
+  while (i < count && Run::Byte(bytes[i])) {
+    ++i;
+  }
+  return i;
 }
 
 }  // namespace
 
 int ScanBlanksByWords(const uint8_t* bytes, int count) {
-  // Eight bytes at a time; the byte that ends the run is found byte by byte.
+  return ScanRun<Blanks>(bytes, count);
+}
+
+int ScanWhitespaceByWords(const uint8_t* bytes, int count) {
+  return ScanRun<Whitespace>(bytes, count);
+}
+
+int ScanTokenBytesByWords(const uint8_t* bytes, int count) {
+  return ScanRun<TokenBytes>(bytes, count);
+}
+
+int CountLineFeedsByWords(const uint8_t* bytes, int count) {
+  int feeds = 0;
   int i = 0;
   for (; i + 8 <= count; i += 8) {
     uint64_t word;
     std::memcpy(&word, bytes + i, sizeof word);
-    const uint64_t blanks = EqualBytes(word, 9) | EqualBytes(word, 10) |
-                            EqualBytes(word, 13) | EqualBytes(word, 32);
-    if (blanks != Highs) {
-      break;
-    }
+    // One bit a line feed at the bottom of its byte; the product sums
+    // them into the top byte.
+    feeds += static_cast<int>(((EqualBytes(word, 10) >> 7) * Ones) >> 56);
   }
-  while (i < count && IsBlank(bytes[i])) {
-    ++i;
+  for (; i < count; ++i) {
+    feeds += bytes[i] == 10;
   }
-  return i;
+  return feeds;
 }
 
 }  // namespace intcheck
@@ -653,9 +1050,14 @@ enum ConsoleColor : uint8_t {
 // Binds the console for coloured output; called once at start-up.
 void ConsoleBind();
 
-// Writes CP866 bytes at the cursor in the current colour. CR and LF end
-// lines; every other byte is shown as its glyph.
+// Writes CP866 bytes of a text at the cursor in the current colour, every
+// byte as its glyph, CR and LF too: a text cannot end a line or go back
+// over one.
 void ConsoleWrite(const char* bytes, int count);
+
+// Writes the checker's own line end, as ConsoleWrite does but with CR and
+// LF acting as controls.
+void ConsoleWriteLineEnd(const char* bytes, int count);
 
 // Sets the foreground colour and keeps the background.
 void ConsoleSetColor(ConsoleColor color);
@@ -668,6 +1070,7 @@ void ConsoleSetColor(ConsoleColor color);
 #include <linux/kd.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #line 1 "intcheck/platform/console_sink.h"
@@ -703,7 +1106,7 @@ void ConsoleRestore();
 void SpeakerRestore();
 
 }  // namespace intcheck
-#line 11 "intcheck/platform/console-posix.cc"
+#line 12 "intcheck/platform/console-posix.cc"
 
 
 namespace intcheck {
@@ -718,6 +1121,28 @@ volatile sig_atomic_t colorChanged = 0;
 // SGR foreground codes of the PC palette; the PC order differs from ANSI's.
 constexpr uint8_t ForegroundCodes[16] = {30, 34, 32, 36, 31, 35, 33, 37,
                                          90, 94, 92, 96, 91, 95, 93, 97};
+
+// Whether a descriptor is a terminal that refuses our output: our
+// controlling terminal, with tostop set, while another process group is in
+// its foreground (we are a background job). Writing there would stop us.
+bool TerminalRefuses(int fd) {
+  termios modes;
+  if (tcgetattr(fd, &modes) != 0 || (modes.c_lflag & TOSTOP) == 0) {
+    return false;
+  }
+  // Fails for a terminal that is not our controlling one, which lets us
+  // write whatever its modes.
+  const pid_t foreground = tcgetpgrp(fd);
+  return foreground > 0 && foreground != getpgrp();
+}
+
+void WriteShown(const char* bytes, int count, bool lineEnd) {
+  char encoded[1024];
+  for (int next = 0; next < count;) {
+    ConsoleWriteRaw(encoded, EncodeConsoleText(bytes, count, &next, encoded,
+                                               sizeof encoded, lineEnd));
+  }
+}
 
 }  // namespace
 
@@ -742,9 +1167,22 @@ ConsoleSinkKind ConsoleKind() { return sinkKind; }
 int ConsoleDescriptor() { return sinkFd; }
 
 void ConsoleBind() {
+  // SIGTTOU never stops the checker, not even when its job is sent to the
+  // background after this: a blocked SIGTTOU lets the writes through.
+  // Where tostop asks a background job not to write, it does not.
+  sigset_t stopOnOutput;
+  sigemptyset(&stopOnOutput);
+  sigaddset(&stopOnOutput, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &stopOnOutput, nullptr);
   const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (tty >= 0) {
+  if (tty >= 0 && !TerminalRefuses(tty)) {
     sinkFd = tty;
+  } else if (tty >= 0) {
+    close(tty);
+  }
+  if (TerminalRefuses(sinkFd)) {
+    // Standard error is that terminal too: the verdict is the exit code's.
+    sinkFd = -1;
   }
   if (isatty(sinkFd)) {
     int keyboardType = 0;
@@ -754,11 +1192,11 @@ void ConsoleBind() {
 }
 
 void ConsoleWrite(const char* bytes, int count) {
-  char encoded[1024];
-  for (int next = 0; next < count;) {
-    ConsoleWriteRaw(encoded, EncodeConsoleText(bytes, count, &next, encoded,
-                                               sizeof encoded));
-  }
+  WriteShown(bytes, count, false);
+}
+
+void ConsoleWriteLineEnd(const char* bytes, int count) {
+  WriteShown(bytes, count, true);
 }
 
 void ConsoleSetColor(ConsoleColor color) {
@@ -1046,10 +1484,19 @@ const char* ProcessParameter(int index);
 // found.
 [[noreturn]] void ProcessExit(uint8_t code);
 
+// Has handler run when the process ends any way but ProcessExit: a return
+// from main, or a call of exit. At most one handler; a later call replaces it.
+void ProcessOnOtherEnd(void (*handler)());
+
+// The value of the environment variable name, in UTF-8; nullptr when it is
+// not set.
+const char* ProcessEnvironmentVariable(const char* name);
+
 }  // namespace intcheck
 #line 2 "intcheck/platform/process-posix.cc"
 
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 
@@ -1060,6 +1507,13 @@ namespace {
 
 int parameterCount = 0;
 char** givenParameters = nullptr;
+void (*otherEnd)() = nullptr;
+
+void RunOtherEnd() {
+  if (otherEnd != nullptr) {
+    otherEnd();
+  }
+}
 
 void OnInterrupt(int) {
   SpeakerRestore();
@@ -1138,6 +1592,17 @@ void ProcessExit(uint8_t code) {
   _exit(code);
 }
 
+void ProcessOnOtherEnd(void (*handler)()) {
+  if (otherEnd == nullptr) {
+    atexit(RunOtherEnd);
+  }
+  otherEnd = handler;
+}
+
+const char* ProcessEnvironmentVariable(const char* name) {
+  return getenv(name);
+}
+
 }  // namespace intcheck
 #line 1 "intcheck/platform/speaker-posix.cc"
 #line 1 "intcheck/platform/speaker.h"
@@ -1212,8 +1677,9 @@ void Delay(int milliseconds) {
 
 
 // Scanning bytes with the widest compares the processor offers. A
-// contestant's output may end in gigabytes of blanks, and skipping them must
-// run at the speed of reading the file.
+// contestant's output may end in gigabytes of blanks, or hold a token of
+// millions of digits, and passing either must run at the speed of reading
+// the file.
 
 #include <cstdint>
 
@@ -1222,6 +1688,18 @@ namespace intcheck {
 // The number of blanks (tab 9, line feed 10, carriage return 13, space 32) at
 // the start of bytes[0..count). Any other byte, byte 26 included, ends the run.
 int ScanBlanks(const uint8_t* bytes, int count);
+
+// The number of whitespace bytes of the problem package format (tab 9, line
+// feed 10, vertical tab 11, form feed 12, carriage return 13, space 32) at
+// the start of bytes[0..count).
+int ScanWhitespace(const uint8_t* bytes, int count);
+
+// The number of bytes before the first of those six in bytes[0..count): the
+// rest of a token of that format, NUL and byte 26 included.
+int ScanTokenBytes(const uint8_t* bytes, int count);
+
+// The number of line feeds in bytes[0..count).
+int CountLineFeeds(const uint8_t* bytes, int count);
 
 }  // namespace intcheck
 #line 2 "intcheck/platform/scan-portable.cc"
@@ -1234,15 +1712,34 @@ int ScanBlanks(const uint8_t* bytes, int count) {
   return ScanBlanksByWords(bytes, count);
 }
 
+int ScanWhitespace(const uint8_t* bytes, int count) {
+  return ScanWhitespaceByWords(bytes, count);
+}
+
+int ScanTokenBytes(const uint8_t* bytes, int count) {
+  return ScanTokenBytesByWords(bytes, count);
+}
+
+int CountLineFeeds(const uint8_t* bytes, int count) {
+  return CountLineFeedsByWords(bytes, count);
+}
+
 }  // namespace intcheck
 #line 1 "intcheck/library/check_stream.cc"
 #line 1 "intcheck/library/check_stream.h"
 
 
 // CheckStream: one of the three files of a check, read one character at a
-// time with one character of look-ahead. A problem met in a stream ends the
-// check by the stream's role: in the contestant's output it is the
-// contestant's, in the jury's files it is a checker error naming the file.
+// time with one character of look-ahead, or a run of bytes at a time. A
+// problem met in a stream ends the check by the stream's role: in the
+// contestant's output it is the contestant's, in the jury's files it is a
+// checker error naming the file.
+//
+// Tokens follow the convention: in the classic one blanks (BlankChars)
+// separate them, byte 26 ends a file's data and a token has at most 255
+// bytes; in the others (ConventionRules::packageTokens) whitespace is the
+// problem package format's six bytes (WhitespaceChars), every other byte is
+// a token's, and a token taken piece by piece may be of any length.
 
 #include <cstdint>
 
@@ -1276,11 +1773,17 @@ struct CharSet {
 
 inline constexpr CharSet NoChars = {};
 
-// Tab, line feed, carriage return and space: what separates tokens.
+// Tab, line feed, carriage return and space: what separates tokens in the
+// classic convention.
 inline constexpr CharSet BlankChars = CharSet::Of("\t\n\r ");
 
+// The whitespace of the problem package format, which separates tokens in
+// the other conventions: space, form feed, line feed, carriage return, tab
+// and vertical tab.
+inline constexpr CharSet WhitespaceChars = CharSet::Of(" \f\n\r\t\v");
+
 }  // namespace intcheck
-#line 11 "intcheck/library/check_stream.h"
+#line 18 "intcheck/library/check_stream.h"
 #line 1 "intcheck/library/verdict.h"
 
 
@@ -1288,165 +1791,21 @@ inline constexpr CharSet BlankChars = CharSet::Of("\t\n\r ");
 
 #include <cstdint>
 
+#line 1 "intcheck/library/comment.h"
 
 
-namespace intcheck {
+// Comment: a verdict's comment written once for every convention. It holds
+// UTF-8 and becomes the active convention's encoding when the check ends:
+// CP866 in the classic result file and console, UTF-8 in the others. Built
+// from a literal, with run-time text appended:
+//
+//   Comment comment = u8"Ожидалось ";
+//   comment.Append(expected).Append(u8", получено ").Append(token);
+//   Finish(VerdictWrongAnswer, comment);
 
-// The outcome of a check. 3 and 4 are not valid; 6 to 127 and every
-// negative code are partial credit, numbered from VerdictPartialBase.
-using VerdictCode = int8_t;
-
-inline constexpr VerdictCode VerdictOk = 0;
-inline constexpr VerdictCode VerdictWrongAnswer = 1;
-inline constexpr VerdictCode VerdictFormatError = 2;
-inline constexpr VerdictCode VerdictCheckerError = 5;
-inline constexpr VerdictCode VerdictPartialBase = 6;
-
-// The verdict code of partial credit number n: VerdictPartialBase + n where
-// that is a partial-credit code (n from -134 to -7 or from 0 to 121);
-// otherwise 3, which Finish refuses as an invalid code.
-constexpr VerdictCode PartialVerdict(int n) {
-  const int code = VerdictPartialBase + n;
-  const bool partial =
-      (code >= VerdictPartialBase && code <= 127) || (code >= -128 && code < 0);
-  return static_cast<VerdictCode>(partial ? code : 3);
-}
-
-// A fraction of the test's score, numerator / denominator, from 0 to 1.
-struct Score {
-  int64_t numerator;
-  int64_t denominator;
-};
-
-// The whole path of the result file to write; empty when none was asked for.
-// Emptied when the verdict becomes a checker error, which is never written
-// to a file.
-extern const char* resultPath;
-
-// Ends the check with a verdict: lets it out the way the convention chosen at
-// start-up does (the console or the result file, and the exit code, in the
-// classic one) and ends the process. An accepted verdict becomes a format
-// error when the contestant's output holds more than blanks; codes 3 and 4,
-// and partial credit in a convention without it, are checker errors. A
-// result file that cannot be written, or that is one of the three files of
-// the check, is a checker error.
-[[noreturn]] void Finish(VerdictCode code, const ShortText& comment);
-// A code computed as an int would be narrowed without notice: build it with
-// PartialVerdict.
-void Finish(int code, const ShortText& comment) = delete;
-
-// Ends a comparison by its order, below, at or above zero as the
-// contestant's value is less than, equal to or greater than the jury's:
-// accepted when equal, else a wrong answer that says which. The English
-// comment also shows both values (given in their decimal form), each cut to
-// a readable length; the Russian one shows neither.
-[[noreturn]] void FinishComparison(int order, const ShortText& contestant,
-                                   const ShortText& jury);
-
-}  // namespace intcheck
-#line 12 "intcheck/library/check_stream.h"
-
-
-
-
-namespace intcheck {
-
-enum StreamRole : uint8_t { RoleInput, RoleOutput, RoleAnswer };
-
-// As the look-ahead: the stream is at its end. In a file: the data ends here.
-inline constexpr uint8_t EndMarker = 26;
-
-struct CheckStream {
-  // Bytes fetched from the file at a time. For a long output a quarter of
-  // the read calls of 64 KiB, which brings skipping blanks to the speed of
-  // reading, while the bytes just copied still sit in the processor's cache.
-  // The first fetch takes only FirstFetchSize: most files of a check are a
-  // few bytes, and for a large one whose first token is all that is read
-  // (the input, the answer) the cost must not grow with its size.
-  static constexpr int BufferSize = 256 * 1024;
-  static constexpr int FirstFetchSize = 4 * 1024;
-
-  ShortText name;  // the file's name for messages, in their encoding
-  StreamRole role;
-  uint8_t current;   // the look-ahead, EndMarker at the end
-  const char* path;  // the whole name for file operations
-  FileHandle file;
-  bool isOpen;
-  int64_t size;  // measured at Open where the convention measures; read
-                 // by nothing
-  int position;  // next unread byte of buffer
-  int filled;    // bytes of buffer holding data
-  uint8_t buffer[BufferSize];
-
-  // Binds the stream to a file and loads its first character. A contestant's
-  // output that is missing, a folder or denied is a format error, one that
-  // the system fails to open a checker error; a jury's file that cannot be
-  // opened is only at its end. The classic convention also measures the file
-  // (MeasureFileSize); the others only read it.
-  void Open(const char* filePath, StreamRole streamRole);
-
-  // Binds the stream to the process's standard input, a file or a pipe, and
-  // loads its first character.
-  void OpenStandardInput(StreamRole streamRole);
-
-  // Closes the file if it is open.
-  void Close();
-
-  // Ends the check for a problem in this stream, by the stream's role.
-  [[noreturn]] void ReportProblem(VerdictCode code,
-                                  const ShortText& message) const;
-
-  // Puts the end marker, or a space, into the look-ahead.
-  void SetAtEnd(bool atEnd) { current = atEnd ? EndMarker : ' '; }
-  bool AtEnd() const { return current == EndMarker; }
-
-  // The look-ahead; asking for it at the end is a checker error unless
-  // allowReadPastEnd is set.
-  uint8_t PeekChar();
-
-  // Returns the look-ahead and advances by one; at the end it stays there.
-  uint8_t TakeChar();
-
-  // Advances while the look-ahead is in the set.
-  void SkipOver(const CharSet& set);
-
-  // Skips blanks and tells whether the stream is then at its end.
-  bool RestIsBlank();
-
-  // Skips characters of leading, then gathers characters up to one of
-  // terminators or the end, which is left as the look-ahead. A token of more
-  // than 255 bytes is a format error.
-  ShortText ReadToken(const CharSet& leading, const CharSet& terminators);
-
-  // Reads one 32-bit integer, decimal or "$" hexadecimal, after blanks.
-  int32_t ReadNumber();
-
-  // Reads one decimal integer of any size that fits in a token, after
-  // blanks (ParseLongInteger): the tokens and messages of ReadNumber.
-  LongInteger ReadLongInteger();
-
- private:
-  void Advance();
-  // Skips blanks and reads the token that must be an integer.
-  ShortText ReadIntegerToken();
-  // SkipOver(BlankChars), a buffer at a time.
-  void SkipBlanks();
-};
-
-// The length in bytes of a stream's file, through a second open for reading
-// and writing; a file that refuses it is a checker error whatever its role.
-int64_t MeasureFileSize(const CheckStream& stream);
-
-// When true, the look-ahead at the end is EndMarker instead of a checker
-// error. Fixed when the program is built.
-inline constexpr bool allowReadPastEnd = false;
-
-extern CheckStream inputStream;
-extern CheckStream outputStream;
-extern CheckStream answerStream;
-
-}  // namespace intcheck
-#line 2 "intcheck/library/check_stream.cc"
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
 
 #line 1 "intcheck/library/convention.h"
 
@@ -1494,13 +1853,17 @@ struct ConventionRules {
   bool measuresFiles;  // each file opened again for reading and writing
   bool usesConsole;    // the verdict is shown on the console
   bool partialCredit;  // partial-credit codes are verdicts of their own
+  bool scores;         // a check may end with a score
+  // Tokens of the problem package format: six whitespace bytes, byte 26 a
+  // token's like any other, tokens of any length; else the classic ones.
+  bool packageTokens;
 };
 
 inline constexpr ConventionRules ConventionTable[] = {
-    {false, true, true, true},    // ConventionClassic
-    {true, false, false, false},  // ConventionValidator
-    {true, false, false, false},  // ConventionCms
-    {true, false, false, false},  // ConventionEjudge
+    {false, true, true, true, false, false},  // ConventionClassic
+    {true, false, false, false, true, true},  // ConventionValidator
+    {true, false, false, false, true, true},  // ConventionCms
+    {true, false, false, false, true, true},  // ConventionEjudge
 };
 
 // The convention of the check, set by StartCheck; classic until then.
@@ -1511,7 +1874,371 @@ inline const ConventionRules& ActiveRules() {
 }
 
 }  // namespace intcheck
-#line 4 "intcheck/library/check_stream.cc"
+#line 17 "intcheck/library/comment.h"
+
+
+namespace intcheck {
+
+namespace comment_detail {
+// Reached while a literal is taken, stops the build with a message that
+// names it: the literal would not fit a message whole.
+void CommentLongerThan255Bytes();
+}  // namespace comment_detail
+
+class Comment {
+ public:
+  // The most UTF-8 bytes a comment holds: 255 characters of any kind. What
+  // goes beyond is cut at a character's boundary, and the comment then ends
+  // in "..." when the check ends.
+  static constexpr int Capacity = 4 * ShortText::Capacity;
+
+  constexpr Comment() = default;
+
+  // A literal, taken implicitly and checked by the compiler for the convention
+  // the build names (BuiltConvention): in a classic build a character that
+  // CP866 lacks stops the build with a message naming its code point
+  // (CodePointOutsideCp866), as Text does; in any build so does a literal
+  // longer than the message it makes (255 bytes of CP866 in a classic build, of
+  // UTF-8 in the others, CommentLongerThan255Bytes), and so does a byte that is
+  // not valid UTF-8. A Comment at namespace scope must be constexpr for clang
+  // 14, which otherwise leaves this constructor to run time and fails to link
+  // it.
+  template <int N>
+  consteval Comment(const char8_t (&utf8)[N]) {
+    int encoded = 0;
+    for (int i = 0; i < N - 1;) {
+      int used = 1;
+      const int32_t c = DecodeUtf8(utf8 + i, N - 1 - i, &used);
+      const bool classic = BuiltConvention == ConventionClassic;
+      if (c < 0 ||
+          (classic && Cp866FromUnicode(static_cast<char32_t>(c)) < 0)) {
+        bytes_[0] =
+            short_text_detail::CodePointOutsideCp866[c < 0 ? 0xFFFD : c];
+      }
+      encoded += classic ? 1 : used;
+      if (encoded > ShortText::Capacity) {
+        comment_detail::CommentLongerThan255Bytes();
+      }
+      for (int j = 0; j < used; ++j) {
+        bytes_[length_++] = static_cast<char>(utf8[i + j]);
+      }
+      i += used;
+    }
+  }
+
+  // Run-time text in UTF-8, such as a name: a byte that is not valid UTF-8
+  // becomes U+FFFD.
+  Comment& Append(std::string_view utf8);
+  // Another comment, a literal above among them.
+  Comment& Append(const Comment& other);
+  // A token or a text of the library, whose bytes are in the active
+  // convention's encoding: in the classic one each byte is the CP866
+  // character it stands for, so that it comes back as the same byte; in the
+  // others it is UTF-8, and a byte that is not valid becomes U+FFFD.
+  Comment& Append(const ShortText& text);
+  // One character; a byte above 0x7F, which alone is not UTF-8, becomes
+  // U+FFFD.
+  Comment& Append(char c);
+  // An integer in decimal: "-" when negative, no leading zeros.
+  template <typename Integer>
+  requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, bool> &&
+           !std::is_same_v<Integer, char>) Comment& Append(Integer value) {
+    if constexpr (std::is_signed_v<Integer>) {
+      return AppendSigned(value);
+    } else {
+      return AppendUnsigned(value);
+    }
+  }
+
+  // The UTF-8 held, and whether more was appended than it has room for.
+  std::string_view Utf8() const {
+    return {bytes_, static_cast<size_t>(length_)};
+  }
+  bool Cut() const { return cut_; }
+
+ private:
+  Comment& AppendSigned(int64_t value);
+  Comment& AppendUnsigned(uint64_t value);
+  // Appends one character's bytes whole, or marks the comment cut.
+  void AppendCharacter(const char* bytes, int count);
+
+  char bytes_[Capacity] = {};
+  int length_ = 0;
+  bool cut_ = false;
+};
+
+// The comment in the active convention's encoding, as Finish shows it: in
+// the classic one CP866, where a character that CP866 lacks, U+FFFD among
+// them, becomes "?" (as in TextFromUtf8); in the others UTF-8. A comment
+// that does not fit 255 bytes, or was cut, ends in "..." after its last
+// whole character that fits.
+ShortText CommentText(const Comment& comment);
+
+}  // namespace intcheck
+#line 8 "intcheck/library/verdict.h"
+
+
+
+namespace intcheck {
+
+// The outcome of a check. 3 and 4 are not valid; 6 to 127 and every
+// negative code are partial credit, numbered from VerdictPartialBase.
+using VerdictCode = int8_t;
+
+inline constexpr VerdictCode VerdictOk = 0;
+inline constexpr VerdictCode VerdictWrongAnswer = 1;
+inline constexpr VerdictCode VerdictFormatError = 2;
+inline constexpr VerdictCode VerdictCheckerError = 5;
+inline constexpr VerdictCode VerdictPartialBase = 6;
+
+// The verdict code of partial credit number n: VerdictPartialBase + n where
+// that is a partial-credit code (n from -134 to -7 or from 0 to 121);
+// otherwise 3, which Finish refuses as an invalid code.
+constexpr VerdictCode PartialVerdict(int n) {
+  const int code = VerdictPartialBase + n;
+  const bool partial =
+      (code >= VerdictPartialBase && code <= 127) || (code >= -128 && code < 0);
+  return static_cast<VerdictCode>(partial ? code : 3);
+}
+
+// A fraction of the test's score, numerator / denominator, from 0 to 1; as
+// points of no set maximum (FinishWithPoints), any number from 0 up.
+struct Score {
+  int64_t numerator;
+  int64_t denominator;
+};
+
+// The whole path of the result file to write; empty when none was asked for.
+// Emptied when the verdict becomes a checker error, which is never written
+// to a file.
+extern const char* resultPath;
+
+// Ends the check with a verdict: lets it out the way the convention chosen at
+// start-up does (the console or the result file, and the exit code, in the
+// classic one) and ends the process. An accepted verdict becomes a format
+// error when the contestant's output holds more than blanks; codes 3 and 4,
+// and partial credit in a convention without it, are checker errors. A
+// result file that cannot be written, or that is one of the three files of
+// the check, is a checker error. A check started by StartCheck that ends any
+// other way (a return from main, a call of exit) ends here as a checker
+// error that says the checker gave no verdict.
+[[noreturn]] void Finish(VerdictCode code, const ShortText& comment);
+// A code computed as an int would be narrowed without notice: build it with
+// PartialVerdict.
+void Finish(int code, const ShortText& comment) = delete;
+// The same with a comment written for every convention, in the active one's
+// encoding (CommentText): Finish(VerdictWrongAnswer, u8"Не то слово").
+[[noreturn]] void Finish(VerdictCode code, const Comment& comment);
+void Finish(int code, const Comment& comment) = delete;
+
+// Ends the check with a score, as Finish ends it with a verdict: the
+// fraction score of the test's points (FinishWithScore), or points of no set
+// maximum (FinishWithPoints, the problem package format's score.txt). A
+// positive score is accepted, a score of 0 a wrong answer; more than blanks
+// after the contestant's answer make either a format error. A score below 0,
+// above 1 (for a fraction) or with a denominator below 1 is a checker error.
+// What FinishWithScore and FinishWithPoints call; in the classic convention,
+// which has partial-credit codes in place of scores, a checker error.
+[[noreturn]] void FinishScored(Score score, bool points,
+                               const ShortText& comment);
+
+// The classic convention has no scores: called in a checker built for it
+// (BuiltConvention), these stop the build; started in it otherwise, they end
+// the check with a checker error.
+template <Convention Built = BuiltConvention>
+[[noreturn]] void FinishWithScore(Score score, const Comment& comment) {
+  static_assert(Built != ConventionClassic,
+                "ScoreInClassicConvention: the classic convention has no "
+                "scores; give partial credit with PartialVerdict, or build "
+                "the checker for another convention");
+  FinishScored(score, false, CommentText(comment));
+}
+template <Convention Built = BuiltConvention>
+[[noreturn]] void FinishWithPoints(Score points, const Comment& comment) {
+  static_assert(Built != ConventionClassic,
+                "ScoreInClassicConvention: the classic convention has no "
+                "scores; give partial credit with PartialVerdict, or build "
+                "the checker for another convention");
+  FinishScored(points, true, CommentText(comment));
+}
+
+// Ends a comparison by its order, below, at or above zero as the
+// contestant's value is less than, equal to or greater than the jury's:
+// accepted when equal, else a wrong answer that says which. The English
+// comment also shows both values (given in their decimal form), each cut to
+// a readable length; the Russian one shows neither.
+[[noreturn]] void FinishComparison(int order, const ShortText& contestant,
+                                   const ShortText& jury);
+
+}  // namespace intcheck
+#line 19 "intcheck/library/check_stream.h"
+
+
+
+
+namespace intcheck {
+
+enum StreamRole : uint8_t { RoleInput, RoleOutput, RoleAnswer };
+
+// As the look-ahead: the stream is at its end. In a file: the data ends here.
+inline constexpr uint8_t EndMarker = 26;
+
+struct CheckStream {
+  // Bytes fetched from the file at a time. For a long output a quarter of
+  // the read calls of 64 KiB, which brings skipping blanks to the speed of
+  // reading, while the bytes just copied still sit in the processor's cache.
+  // The first fetch takes only FirstFetchSize: most files of a check are a
+  // few bytes, and for a large one whose first token is all that is read
+  // (the input, the answer) the cost must not grow with its size.
+  static constexpr int BufferSize = 256 * 1024;
+  static constexpr int FirstFetchSize = 4 * 1024;
+
+  // A run of the stream's bytes that sits in its buffer, as taken by
+  // TakeTokenPiece and TakeWhitespacePiece; valid until the stream is read
+  // again.
+  struct Piece {
+    const uint8_t* bytes;
+    int length;  // 0: the run is over
+  };
+
+  ShortText name;  // the file's name for messages, in their encoding
+  StreamRole role;
+  uint8_t current;          // the look-ahead, EndMarker at the end
+  bool ended;               // the stream is at its end
+  bool packageTokens;       // the package format's tokens, set at the open
+  FileOpenFault openFault;  // why the open failed, OpenFaultNone if it did not
+  const char* path;         // the whole name for file operations
+  FileHandle file;
+  bool isOpen;
+  int64_t size;  // measured at Open where the convention measures; read
+                 // by nothing
+  int position;  // next unread byte of buffer
+  int filled;    // bytes of buffer holding data
+  // Where the stream is, for messages such as "line 3, token 7": line is the
+  // 1-based line of the look-ahead (the line feeds taken, plus one); tokens
+  // counts the tokens begun (ReadToken, ReadNumber, ReadLongInteger and
+  // BeginToken), so that while and just after a token is read it is that
+  // token's 1-based number. Both are kept as the bytes pass, at the cost of
+  // counting the line feeds in what a scan skips.
+  int64_t line;
+  int64_t tokens;
+  uint8_t pieceByte;  // a piece of one byte that the buffer no longer holds
+  uint8_t buffer[BufferSize];
+
+  // Binds the stream to a file and loads its first character. A contestant's
+  // output that is missing, a folder or denied is a format error, one that
+  // the system fails to open a checker error; a jury's file that cannot be
+  // opened is only at its end. The classic convention also measures the file
+  // (MeasureFileSize); the others only read it.
+  void Open(const char* filePath, StreamRole streamRole);
+
+  // Binds the stream to the process's standard input, a file or a pipe, and
+  // loads its first character.
+  void OpenStandardInput(StreamRole streamRole);
+
+  // Closes the file if it is open.
+  void Close();
+
+  // Ends the check for a problem in this stream, by the stream's role.
+  [[noreturn]] void ReportProblem(VerdictCode code,
+                                  const ShortText& message) const;
+
+  // Puts the end marker, or a space, into the look-ahead.
+  void SetAtEnd(bool atEnd) {
+    ended = atEnd;
+    current = atEnd ? EndMarker : ' ';
+  }
+  bool AtEnd() const { return ended; }
+
+  // Whether a byte separates tokens: a blank, or in the package format's
+  // tokens one of its six whitespace bytes.
+  bool IsSeparator(uint8_t b) const {
+    return packageTokens ? WhitespaceChars.Contains(b) : BlankChars.Contains(b);
+  }
+
+  // The look-ahead; asking for it at the end is a checker error unless
+  // allowReadPastEnd is set.
+  uint8_t PeekChar();
+
+  // Returns the look-ahead and advances by one; at the end it stays there.
+  uint8_t TakeChar();
+
+  // Advances while the look-ahead is in the set.
+  void SkipOver(const CharSet& set);
+
+  // Skips separators and tells whether the stream is then at its end.
+  bool RestIsBlank();
+
+  // Skips separators; true, and the token counted, when a token follows,
+  // false at the end. Its bytes are then taken with TakeTokenPiece.
+  bool BeginToken();
+
+  // The next run of the token's bytes, as many as the buffer holds at once,
+  // the buffer refilled as needed; length 0 once the token is over (the
+  // look-ahead a separator or the end). In the classic tokens a byte a
+  // piece.
+  Piece TakeTokenPiece();
+
+  // The same of the run of separators at the look-ahead: with pieces of two
+  // streams, their whitespace runs are compared without a copy.
+  Piece TakeWhitespacePiece();
+
+  // As ReportProblem for a problem of the token just read; in the English
+  // conventions the message tells where it is: "(line 2, token 1)" in the
+  // contestant's output, "(line 2, token 1 of NAME)" in a jury's file.
+  [[noreturn]] void ReportTokenProblem(VerdictCode code,
+                                       const ShortText& message) const;
+
+  // Ends the check for a stream that holds no more token where an integer
+  // was expected: "unexpected end of the file", or in the English
+  // conventions for a jury's file that could not be opened, the reason.
+  [[noreturn]] void ReportNoInteger() const;
+
+  // Skips characters of leading, then gathers characters up to one of
+  // terminators or the end, which is left as the look-ahead, and counts a
+  // token when any are gathered. A token of more than 255 bytes is a format
+  // error (TakeTokenPiece takes longer ones).
+  ShortText ReadToken(const CharSet& leading, const CharSet& terminators);
+
+  // Reads one 32-bit integer, decimal or "$" hexadecimal, after separators.
+  int32_t ReadNumber();
+
+  // Reads one decimal integer of any size that fits in a 255-byte token,
+  // after separators (ParseLongInteger): the tokens and messages of
+  // ReadNumber.
+  LongInteger ReadLongInteger();
+
+ private:
+  void Advance();
+  // Skips separators and reads the token that must be an integer.
+  ShortText ReadIntegerToken();
+  // Skips separators, a buffer at a time.
+  void SkipBlanks();
+  // TakeTokenPiece or TakeWhitespacePiece.
+  Piece TakeRun(bool separators);
+};
+
+// Takes the runs of separators at the look-ahead of two streams together,
+// piece by piece, and tells whether they hold the same bytes; at the first
+// difference it stops, leaving the rest of both runs unread.
+bool SameWhitespace(CheckStream& left, CheckStream& right);
+
+// The length in bytes of a stream's file, through a second open for reading
+// and writing; a file that refuses it is a checker error whatever its role.
+int64_t MeasureFileSize(const CheckStream& stream);
+
+// When true, the look-ahead at the end is EndMarker instead of a checker
+// error. Fixed when the program is built.
+inline constexpr bool allowReadPastEnd = false;
+
+extern CheckStream inputStream;
+extern CheckStream outputStream;
+extern CheckStream answerStream;
+
+}  // namespace intcheck
+#line 2 "intcheck/library/check_stream.cc"
+
+
 #line 1 "intcheck/library/phrases.h"
 
 
@@ -1542,8 +2269,31 @@ enum Phrase : uint8_t {
   PhraseNotAnInteger,  // the token
   PhraseInFile,        // a message, then the name of the file it is about
   PhraseStandardInput,
+  PhraseNoVerdict,
+  // The English conventions' own: a token's place, the line then the
+  // token's number; that place, then the file's name;
+  PhraseTokenPosition,
+  PhrasePositionInFile,
+  // a contestant's output that cannot be read, standard input or the file;
+  PhraseCannotReadStandardInput,
+  PhraseCannotReadFile,  // the file's name
+  // a jury's file that could not be opened: its name, then why.
+  PhraseCannotOpenBecause,
+  PhraseOpenFaultAbsent,
+  PhraseOpenFaultNotAFile,
+  PhraseOpenFaultDenied,
+  PhraseOpenFaultSystem,
+  // Whitespace unlike the answer's, where whitespace counts.
+  PhraseWhitespaceBefore,
+  PhraseWhitespaceAfter,
   PhraseCount,
 };
+
+// The head of the classic call's usage text, which ends with a line end of
+// the checker's own, shown as one on the console; the rest names the program.
+inline constexpr ShortText UsageHead = Text(
+    u8"Тестирующая программа должна вызываться со следующими "
+    u8"параметрами:\r\n");
 
 // The phrase in the language of the active convention, with first and second
 // put in where it takes them, cut at 255 bytes.
@@ -1559,6 +2309,9 @@ ShortText MessageValue(const ShortText& value);
 #line 5 "intcheck/library/check_stream.cc"
 
 
+
+
+#include <cstring>
 
 namespace intcheck {
 
@@ -1585,6 +2338,10 @@ void CheckStream::Open(const char* filePath, StreamRole streamRole) {
   position = 0;
   filled = 0;
   size = 0;
+  line = 1;
+  tokens = 0;
+  packageTokens = ActiveRules().packageTokens;
+  openFault = OpenFaultNone;
   file = FileOpenRead(path);
   if (FileStatusOk()) {
     isOpen = true;
@@ -1596,6 +2353,7 @@ void CheckStream::Open(const char* filePath, StreamRole streamRole) {
     return;
   }
   isOpen = false;
+  openFault = FileLastOpenFault();
   // A contestant's program can leave no file, a folder or a file nobody may
   // read; any other failure is the host's, and no verdict on the output.
   if (role == RoleOutput && FileLastOpenFault() == OpenFaultSystem) {
@@ -1614,6 +2372,10 @@ void CheckStream::OpenStandardInput(StreamRole streamRole) {
   position = 0;
   filled = 0;
   size = 0;
+  line = 1;
+  tokens = 0;
+  packageTokens = ActiveRules().packageTokens;
+  openFault = OpenFaultNone;
   file = FileStandardInput();
   isOpen = true;
   SetAtEnd(false);
@@ -1651,6 +2413,7 @@ uint8_t CheckStream::TakeChar() {
     if (!isOpen) {
       ReportProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
     }
+    line += c == '\n';
     Advance();
   }
   return c;
@@ -1664,6 +2427,13 @@ void CheckStream::Advance() {
     position = 0;
     filled = FileRead(file, buffer, capacity);
     if (!FileStatusOk()) {
+      // The English conventions name the contestant's output too: standard
+      // input, or its file.
+      if (ActiveRules().english && role == RoleOutput) {
+        Finish(VerdictCheckerError, path[0] == '\0'
+                                        ? Say(PhraseCannotReadStandardInput)
+                                        : Say(PhraseCannotReadFile, name));
+      }
       ReportProblem(VerdictCheckerError, Say(PhraseCannotRead));
     }
     if (filled == 0) {
@@ -1672,7 +2442,7 @@ void CheckStream::Advance() {
     }
   }
   const uint8_t next = buffer[position++];
-  if (next == EndMarker) {
+  if (next == EndMarker && !packageTokens) {
     SetAtEnd(true);
   } else {
     current = next;
@@ -1686,11 +2456,15 @@ void CheckStream::SkipOver(const CharSet& set) {
 }
 
 void CheckStream::SkipBlanks() {
-  while (!AtEnd() && BlankChars.Contains(current)) {
-    // The look-ahead is a blank, so the stream is open: pass the blanks that
+  while (!AtEnd() && IsSeparator(current)) {
+    // The look-ahead is a separator, so the stream is open: pass those that
     // follow it in the buffer at once, then advance as TakeChar would, onto
     // the byte that ends them (the end marker is one) or the next fetch.
-    position += ScanBlanks(buffer + position, filled - position);
+    const int count = packageTokens
+                          ? ScanWhitespace(buffer + position, filled - position)
+                          : ScanBlanks(buffer + position, filled - position);
+    line += (current == '\n') + CountLineFeeds(buffer + position, count);
+    position += count;
     Advance();
   }
 }
@@ -1704,6 +2478,9 @@ ShortText CheckStream::ReadToken(const CharSet& leading,
                                  const CharSet& terminators) {
   SkipOver(leading);
   ShortText token;
+  if (!AtEnd() && !terminators.Contains(current)) {
+    ++tokens;
+  }
   while (!AtEnd() && !terminators.Contains(current)) {
     if (token.length == ShortText::Capacity) {
       ReportProblem(VerdictFormatError, Say(PhraseTokenTooLong));
@@ -1713,20 +2490,115 @@ ShortText CheckStream::ReadToken(const CharSet& leading,
   return token;
 }
 
+bool CheckStream::BeginToken() {
+  SkipBlanks();
+  if (AtEnd()) {
+    return false;
+  }
+  ++tokens;
+  return true;
+}
+
+CheckStream::Piece CheckStream::TakeRun(bool separators) {
+  if (AtEnd() || IsSeparator(current) != separators) {
+    return {nullptr, 0};
+  }
+  Piece piece = {&pieceByte, 1};
+  // The look-ahead is the byte before position when it came from the
+  // buffer: the piece starts there and goes on as far as the run does in
+  // the buffer. A run that fills the buffer to its end leaves the last byte
+  // as the look-ahead, so that the refill waits for the next piece.
+  if (packageTokens && position > 0 && buffer[position - 1] == current) {
+    const uint8_t* const rest = buffer + position;
+    const int count = separators ? ScanWhitespace(rest, filled - position)
+                                 : ScanTokenBytes(rest, filled - position);
+    if (position + count < filled) {
+      piece = {rest - 1, count + 1};
+      position += count;
+      Advance();
+    } else if (count > 0) {
+      piece = {rest - 1, count};
+      position = filled;
+      current = buffer[filled - 1];
+    } else {
+      pieceByte = current;
+      Advance();
+    }
+  } else {
+    pieceByte = current;
+    Advance();
+  }
+  if (separators) {
+    line += CountLineFeeds(piece.bytes, piece.length);
+  }
+  return piece;
+}
+
+CheckStream::Piece CheckStream::TakeTokenPiece() { return TakeRun(false); }
+
+CheckStream::Piece CheckStream::TakeWhitespacePiece() { return TakeRun(true); }
+
+bool SameWhitespace(CheckStream& left, CheckStream& right) {
+  CheckStream::Piece a = {nullptr, 0};
+  CheckStream::Piece b = {nullptr, 0};
+  for (;;) {
+    if (a.length == 0) {
+      a = left.TakeWhitespacePiece();
+    }
+    if (b.length == 0) {
+      b = right.TakeWhitespacePiece();
+    }
+    if (a.length == 0 || b.length == 0) {
+      return a.length == b.length;
+    }
+    const int count = a.length < b.length ? a.length : b.length;
+    if (std::memcmp(a.bytes, b.bytes, count) != 0) {
+      return false;
+    }
+    a = {a.bytes + count, a.length - count};
+    b = {b.bytes + count, b.length - count};
+  }
+}
+
+void CheckStream::ReportTokenProblem(VerdictCode code,
+                                     const ShortText& message) const {
+  if (!ActiveRules().english) {
+    ReportProblem(code, message);
+  }
+  const ShortText at =
+      Say(PhraseTokenPosition, CountText(line), CountText(tokens));
+  if (role == RoleOutput) {
+    Finish(code, Say(PhraseInFile, message, at));
+  }
+  Finish(VerdictCheckerError,
+         Say(PhraseInFile, message, Say(PhrasePositionInFile, at, name)));
+}
+
+void CheckStream::ReportNoInteger() const {
+  if (ActiveRules().english && !isOpen && openFault != OpenFaultNone) {
+    const Phrase reasons[] = {PhraseOpenFaultSystem, PhraseOpenFaultAbsent,
+                              PhraseOpenFaultNotAFile, PhraseOpenFaultDenied,
+                              PhraseOpenFaultSystem};
+    Finish(VerdictCheckerError,
+           Say(PhraseCannotOpenBecause, name, Say(reasons[openFault])));
+  }
+  ReportProblem(VerdictFormatError, Say(PhraseNoInteger));
+}
+
 ShortText CheckStream::ReadIntegerToken() {
   SkipBlanks();
   if (AtEnd()) {
-    ReportProblem(VerdictFormatError, Say(PhraseNoInteger));
+    ReportNoInteger();
   }
-  return ReadToken(NoChars, BlankChars);
+  return ReadToken(NoChars, packageTokens ? WhitespaceChars : BlankChars);
 }
 
 int32_t CheckStream::ReadNumber() {
   const ShortText token = ReadIntegerToken();
   int32_t value = 0;
   if (!ParseInteger(token, &value)) {
-    ReportProblem(VerdictFormatError,
-                  Say(PhraseNotAnInteger, MessageValue(token)));
+    ReportTokenProblem(VerdictFormatError,
+                       Say(PhraseNotAnInteger, MessageValue(token)));
   }
   return value;
 }
@@ -1735,8 +2607,8 @@ LongInteger CheckStream::ReadLongInteger() {
   const ShortText token = ReadIntegerToken();
   LongInteger value;
   if (!ParseLongInteger(token, &value)) {
-    ReportProblem(VerdictFormatError,
-                  Say(PhraseNotAnInteger, MessageValue(token)));
+    ReportTokenProblem(VerdictFormatError,
+                       Say(PhraseNotAnInteger, MessageValue(token)));
   }
   return value;
 }
@@ -1755,17 +2627,27 @@ namespace intcheck {
 // Starts a checker, first of all in its main: the platform, the console
 // where the convention shows verdicts there, then the command line
 // (BindCommandLine). Reading a stream or ending the check before it is a
-// checker error that says so.
-void StartCheck(int argc, char** argv,
-                Convention convention = ConventionClassic);
+// checker error that says so; so is a check that ends after it any way but
+// Finish (a return from main, a call of exit).
+void StartCheck(int argc, char** argv, Convention convention);
+
+// Starts a checker in the convention it is built for (BuiltConvention), so
+// that the build, not the source, chooses it. Classic and ejudge take the
+// same arguments: only the build tells them apart.
+inline void StartCheck(int argc, char** argv) {
+  StartCheck(argc, argv, BuiltConvention);
+}
 
 // Checks the command line of the active convention and opens the three
 // streams. Classic: input, output and answer file, and optionally the result
 // file (sets resultPath), opened in that order. Validator: input, answer and
 // feedback folder (judgemessage.txt is created there first), the output on
-// standard input. CMS: input, answer and output. A wrong number of parameters,
-// or any argument after the validator's feedback folder, ends the check with
-// a checker error that says so. Part of StartCheck.
+// standard input, then the flags after the folder (BindFlags). CMS: input,
+// answer and output. Ejudge: input, output and answer, and whatever ejudge
+// adds after them, which is ignored; without the answer (a problem without
+// use_corr) a checker error that names use_corr. A wrong number of
+// parameters ends the check with a checker error that says so. Part of
+// StartCheck.
 void BindCommandLine();
 
 // Whether StartCheck has started the platform and the console.
@@ -1775,6 +2657,63 @@ bool CheckStarted();
 #line 2 "intcheck/library/command_line.cc"
 
 
+#line 1 "intcheck/library/flags.h"
+
+
+// The flags a checker takes: in the problem package format, the arguments
+// after the feedback folder (from validator_flags, output_validator_flags or
+// output_validator_args). A checker declares them before StartCheck; the
+// command line then binds them. The other conventions take no flags: there
+// none is ever given.
+
+namespace intcheck {
+
+// One flag a checker takes: its name, and whether the next argument is its
+// value ("float_tolerance 1e-6") or it stands alone ("case_sensitive").
+struct Flag {
+  const char* name;
+  bool takesValue;
+};
+
+// The most flags a checker may declare.
+inline constexpr int FlagCapacity = 32;
+
+// The two flags BAPCtools gives every output validator when it checks the
+// answer files, always accepted, as flags without a value: a checker may ask
+// for them, and may ignore them.
+inline constexpr char FlagCaseSensitive[] = "case_sensitive";
+inline constexpr char FlagSpaceChangeSensitive[] = "space_change_sensitive";
+
+// Declares the flags the checker takes besides the two above; called before
+// StartCheck, at most once. The array must outlive the check. A declaration
+// that breaks these rules, holds more than FlagCapacity flags, a flag without
+// a name or a name twice (either of the two above included) is a checker
+// error, reported when the flags are bound or first asked for.
+void DeclareFlags(const Flag* flags, int count);
+template <int N>
+void DeclareFlags(const Flag (&flags)[N]) {
+  DeclareFlags(flags, N);
+}
+
+// Whether the flag was given. Asking for a flag that was not declared, or
+// before StartCheck, is a checker error.
+bool FlagGiven(const char* name);
+
+// The value given with a flag that takes one, as given; nullptr when the flag
+// was not given. Asking for the value of a flag declared without one is a
+// checker error.
+const char* FlagValue(const char* name);
+
+// Binds the process's parameters from number first on as flags: an empty
+// one is skipped (a flags setting split on single spaces gives one for a
+// double space), and so is one between a flag and its value; a flag without
+// a value given twice counts once. An undeclared flag, a flag with a value
+// given twice or one without its value at the end is a checker error that
+// names it. Part of StartCheck in the package format's convention.
+void BindFlags(int first);
+
+}  // namespace intcheck
+#line 5 "intcheck/library/command_line.cc"
 #line 1 "intcheck/library/outlet.h"
 
 
@@ -1813,13 +2752,22 @@ struct FinalVerdict {
 // or 1 for a checker error.
 [[noreturn]] void FinishCms(const FinalVerdict& verdict);
 
+// The message on standard error; exit 0 accepted, 4 format error, 5 wrong
+// answer, 6 checker error. Under EJUDGE_SCORING_CHECKER the points on
+// standard output as well.
+[[noreturn]] void FinishEjudge(const FinalVerdict& verdict);
+
+// What StartCheck has the process do when it ends without Finish: a
+// checker error that says no verdict was given.
+void FinishWithoutVerdict();
+
 // Creates judgemessage.txt in the feedback folder named by its whole path,
 // before any verdict: a missing folder, or one that refuses the file, is a
 // checker error that says so.
 void OpenFeedbackFolder(const char* folder);
 
 }  // namespace intcheck
-#line 5 "intcheck/library/command_line.cc"
+#line 6 "intcheck/library/command_line.cc"
 
 
 
@@ -1864,9 +2812,7 @@ void BindClassic() {
   const int count = ProcessParameterCount();
   if (count != 3 && count != 4) {
     Finish(VerdictCheckerError,
-           Text(u8"Тестирующая программа должна вызываться со следующими "
-                u8"параметрами:\r\n") +
-               ProgramName() +
+           UsageHead + ProgramName() +
                Text(u8" <input file> <output file> <answer file> "
                     u8"[<result file>]"));
   }
@@ -1891,11 +2837,7 @@ void BindValidator() {
              u8"contestant_output"));
   }
   OpenFeedbackFolder(ProcessParameter(3));
-  if (count > 3) {
-    Finish(VerdictCheckerError,
-           Text(u8"unknown argument after feedback_dir: \"") +
-               MessageValue(RawText(ProcessParameter(4))) + Text(u8"\""));
-  }
+  BindFlags(4);
   inputStream.Open(ProcessParameter(1), RoleInput);
   answerStream.Open(ProcessParameter(2), RoleAnswer);
   outputStream.OpenStandardInput(RoleOutput);
@@ -1910,8 +2852,26 @@ void BindCms() {
   answerStream.Open(ProcessParameter(2), RoleAnswer);
 }
 
+// ejudge passes the answer only for a problem with use_corr; then perhaps
+// an info file and two folders, which this library does not use.
+void BindEjudge() {
+  if (ProcessParameterCount() < 3) {
+    Finish(VerdictCheckerError,
+           Text(u8"no correct answer file: ") +
+               DecimalText(ProcessParameterCount()) +
+               Text(u8" parameters given, and ejudge passes the answer only "
+                    u8"when the problem sets use_corr; usage: ") +
+               MessageValue(ProgramName()) +
+               Text(u8" input output correct [info...]"));
+  }
+  inputStream.Open(ProcessParameter(1), RoleInput);
+  outputStream.Open(ProcessParameter(2), RoleOutput);
+  answerStream.Open(ProcessParameter(3), RoleAnswer);
+}
+
 // One a convention, in the order of Convention.
-constexpr void (*const Binders[])() = {BindClassic, BindValidator, BindCms};
+constexpr void (*const Binders[])() = {BindClassic, BindValidator, BindCms,
+                                       BindEjudge};
 
 }  // namespace
 
@@ -1922,12 +2882,594 @@ void StartCheck(int argc, char** argv, Convention convention) {
     ConsoleBind();
   }
   started = true;
+  ProcessOnOtherEnd(FinishWithoutVerdict);
   BindCommandLine();
 }
 
 bool CheckStarted() { return started; }
 
 void BindCommandLine() { Binders[activeConvention](); }
+
+}  // namespace intcheck
+#line 1 "intcheck/library/comment.cc"
+
+
+namespace intcheck {
+
+namespace {
+
+constexpr char32_t Replacement = 0xFFFD;
+
+// A character's bytes in UTF-8.
+struct Encoded {
+  char bytes[4];
+  int count;
+};
+
+Encoded EncodedUtf8(char32_t c) {
+  Encoded encoded = {};
+  encoded.count = EncodeUtf8(c, encoded.bytes);
+  return encoded;
+}
+
+// A character held, given as its code point, in the active convention's
+// encoding.
+Encoded EncodedForConvention(char32_t c, bool english) {
+  if (english) {
+    return EncodedUtf8(c);
+  }
+  const int b = Cp866FromUnicode(c);
+  return {{b < 0 ? '?' : static_cast<char>(b)}, 1};
+}
+
+}  // namespace
+
+void Comment::AppendCharacter(const char* bytes, int count) {
+  if (cut_ || length_ + count > Capacity) {
+    cut_ = true;
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    bytes_[length_++] = bytes[i];
+  }
+}
+
+Comment& Comment::Append(std::string_view utf8) {
+  const int count = static_cast<int>(utf8.size());
+  for (int i = 0; i < count;) {
+    int used = 1;
+    const int32_t c = DecodeUtf8(utf8.data() + i, count - i, &used);
+    if (c < 0) {
+      const Encoded replacement = EncodedUtf8(Replacement);
+      AppendCharacter(replacement.bytes, replacement.count);
+    } else {
+      AppendCharacter(utf8.data() + i, used);
+    }
+    i += used;
+  }
+  return *this;
+}
+
+Comment& Comment::Append(const Comment& other) {
+  Append(other.Utf8());
+  cut_ = cut_ || other.cut_;
+  return *this;
+}
+
+Comment& Comment::Append(const ShortText& text) {
+  if (ActiveRules().english) {
+    return Append(std::string_view(text.bytes, text.length));
+  }
+  for (int i = 0; i < text.length; ++i) {
+    const uint8_t b = static_cast<uint8_t>(text.bytes[i]);
+    const Encoded encoded = EncodedUtf8(b < 0x80 ? b : Cp866Glyphs[b]);
+    AppendCharacter(encoded.bytes, encoded.count);
+  }
+  return *this;
+}
+
+Comment& Comment::Append(char c) { return Append(std::string_view(&c, 1)); }
+
+Comment& Comment::AppendSigned(int64_t value) {
+  if (value < 0) {
+    Append('-');
+  }
+  // The magnitude as unsigned, so that the lowest value has one too.
+  const uint64_t magnitude = value < 0 ? 0u - static_cast<uint64_t>(value)
+                                       : static_cast<uint64_t>(value);
+  return AppendUnsigned(magnitude);
+}
+
+Comment& Comment::AppendUnsigned(uint64_t value) {
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) {
+    Append(digits[--count]);
+  }
+  return *this;
+}
+
+ShortText CommentText(const Comment& comment) {
+  const bool english = ActiveRules().english;
+  const std::string_view utf8 = comment.Utf8();
+  const int count = static_cast<int>(utf8.size());
+  // The held UTF-8 is valid: every character decodes.
+  const auto each = [&](auto take) {
+    for (int i = 0; i < count;) {
+      int used = 1;
+      const int32_t c = DecodeUtf8(utf8.data() + i, count - i, &used);
+      if (!take(EncodedForConvention(static_cast<char32_t>(c), english))) {
+        return;
+      }
+      i += used;
+    }
+  };
+  int total = 0;
+  each([&](const Encoded& encoded) {
+    total += encoded.count;
+    return true;
+  });
+  const bool whole = !comment.Cut() && total <= ShortText::Capacity;
+  const ShortText marker = Text(u8"...");
+  const int room =
+      whole ? ShortText::Capacity : ShortText::Capacity - marker.length;
+  ShortText text;
+  each([&](const Encoded& encoded) {
+    if (text.length + encoded.count > room) {
+      return false;
+    }
+    for (int i = 0; i < encoded.count; ++i) {
+      text.Append(encoded.bytes[i]);
+    }
+    return true;
+  });
+  if (!whole) {
+    text.Append(marker);
+  }
+  return text;
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/library/ejudge_outlet.cc"
+// The way out of the ejudge convention: the exit code ejudge reads, one line
+// of safe UTF-8 on standard error for the check log that judges read, and
+// for a problem with scoring_checker the points on standard output.
+
+
+
+
+
+
+
+
+namespace intcheck {
+
+namespace {
+
+// The exit code of each verdict code, 0 to 5: ejudge reads 0 as OK, 4 as a
+// presentation error, 5 as a wrong answer and 6 as a check failure.
+constexpr uint8_t EjudgeExit[] = {0, 5, 4, 6, 6, 6};
+constexpr uint8_t EjudgeCheckerError = 6;
+
+// The largest EJUDGE_MAX_SCORE taken: 18 digits, so points always fit.
+constexpr int MaxScoreDigits = 18;
+
+// The name, then ": " and the comment when there is one, ended by a line
+// feed: contestant's bytes in it are made safe UTF-8.
+struct EjudgeLine {
+  char bytes[3 * (2 * ShortText::Capacity) + 3];
+  int count = 0;
+
+  EjudgeLine(const ShortText& name, const ShortText& comment) {
+    count = EncodeSafeUtf8(name.bytes, name.length, bytes);
+    if (comment.length > 0) {
+      bytes[count++] = ':';
+      bytes[count++] = ' ';
+      count += EncodeSafeUtf8(comment.bytes, comment.length, bytes + count);
+    }
+    bytes[count++] = '\n';
+  }
+};
+
+// The name of a verdict that is not a checker error.
+Phrase NameOf(VerdictCode code) {
+  return code == VerdictOk            ? PhraseAccepted
+         : code == VerdictWrongAnswer ? PhraseWrongAnswer
+                                      : PhraseFormatError;
+}
+
+[[noreturn]] void End(uint8_t exitCode, const EjudgeLine& line) {
+  FileWrite(FileStandardError(), line.bytes, line.count);
+  // Nobody may be reading the log; the verdict stands.
+  FileStatusOk();
+  ProcessExit(exitCode);
+}
+
+[[noreturn]] void Fail(const ShortText& reason) {
+  End(EjudgeCheckerError, EjudgeLine(Say(PhraseCheckerError), reason));
+}
+
+// floor(a * b / c) exactly, for a at most c and c above 0: the 128-bit
+// product divided bit by bit, so no point is lost to rounding.
+uint64_t MultiplyDivide(uint64_t a, uint64_t b, uint64_t c) {
+  const uint64_t half = 0xffffffffu;
+  const uint64_t lowLow = (a & half) * (b & half);
+  const uint64_t lowHigh = (a & half) * (b >> 32);
+  const uint64_t highLow = (a >> 32) * (b & half);
+  const uint64_t highHigh = (a >> 32) * (b >> 32);
+  const uint64_t middle = (lowLow >> 32) + (lowHigh & half) + (highLow & half);
+  const uint64_t low = (middle << 32) | (lowLow & half);
+  const uint64_t high =
+      highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32);
+  uint64_t quotient = 0;
+  uint64_t remainder = 0;
+  for (int bit = 127; bit >= 0; --bit) {
+    const bool carry = (remainder >> 63) != 0;
+    const uint64_t next = bit >= 64 ? high >> (bit - 64) : low >> bit;
+    remainder = (remainder << 1) | (next & 1);
+    quotient <<= 1;
+    if (carry || remainder >= c) {
+      remainder -= c;
+      quotient |= 1;
+    }
+  }
+  return quotient;
+}
+
+// EJUDGE_MAX_SCORE: decimal digits alone; false when missing or otherwise.
+bool ReadMaxScore(uint64_t* max) {
+  const char* text = ProcessEnvironmentVariable("EJUDGE_MAX_SCORE");
+  if (text == nullptr || text[0] == '\0') {
+    return false;
+  }
+  *max = 0;
+  for (int i = 0; text[i] != '\0'; ++i) {
+    if (i == MaxScoreDigits || text[i] < '0' || text[i] > '9') {
+      return false;
+    }
+    *max = *max * 10 + static_cast<uint64_t>(text[i] - '0');
+  }
+  return true;
+}
+
+// The points a scoring checker prints: the whole maximum for an accepted
+// verdict, none for a rejected one, and of a score its fraction of the
+// maximum or its points, rounded down.
+[[noreturn]] void FinishScoring(const FinalVerdict& verdict) {
+  uint64_t max = 0;
+  if (!ReadMaxScore(&max)) {
+    Fail(
+        Text(u8"EJUDGE_MAX_SCORE is missing or not a whole number of "
+             u8"points from 0 up"));
+  }
+  uint64_t points = verdict.code == VerdictOk ? max : 0;
+  if (verdict.scored) {
+    const auto numerator = static_cast<uint64_t>(verdict.score.numerator);
+    const auto denominator = static_cast<uint64_t>(verdict.score.denominator);
+    points = verdict.scorePoints ? numerator / denominator
+                                 : MultiplyDivide(numerator, max, denominator);
+    if (points > max) {
+      Fail(DecimalText(static_cast<int64_t>(points)) +
+           Text(u8" points are more than EJUDGE_MAX_SCORE, ") +
+           DecimalText(static_cast<int64_t>(max)));
+    }
+  }
+  const ShortText printed =
+      DecimalText(static_cast<int64_t>(points)) + Text(u8"\n");
+  FileWrite(FileStandardOutput(), printed.bytes, printed.length);
+  if (!FileStatusOk()) {
+    Fail(Text(u8"cannot write the points to standard output"));
+  }
+  const ShortText name =
+      verdict.scored
+          ? Text(u8"score ") + DecimalText(static_cast<int64_t>(points)) +
+                Text(u8" of ") + DecimalText(static_cast<int64_t>(max))
+          : Say(NameOf(verdict.code));
+  End(EjudgeExit[verdict.code], EjudgeLine(name, verdict.comment));
+}
+
+}  // namespace
+
+void FinishEjudge(const FinalVerdict& verdict) {
+  const VerdictCode code =
+      verdict.code >= 0 && verdict.code <= VerdictCheckerError
+          ? verdict.code
+          : VerdictCheckerError;
+  if (code == VerdictCheckerError) {
+    Fail(verdict.comment);
+  }
+  const char* scoring = ProcessEnvironmentVariable("EJUDGE_SCORING_CHECKER");
+  if (scoring != nullptr && scoring[0] != '\0') {
+    FinishScoring(verdict);
+  }
+  if (verdict.scored) {
+    Fail(
+        Text(u8"the checker gives a score, and the problem is not scored "
+             u8"by its checker: EJUDGE_SCORING_CHECKER is not set"));
+  }
+  End(EjudgeExit[code], EjudgeLine(Say(NameOf(code)), verdict.comment));
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/library/information.cc"
+#line 1 "intcheck/library/information.h"
+
+
+// What a program says of itself when asked rather than called to check.
+
+namespace intcheck {
+
+// The project's version. The build reads it from here, so that it is written
+// once, in the sources a judge builds too.
+inline constexpr char Version[] = "1.0.0";
+
+// Answers "--help" (help, as given) and "--version" (the program's name and
+// the project's version), each only as the one argument, on standard output,
+// and ends the process with exit 0; otherwise returns and does nothing.
+// Called before StartCheck.
+void AnswerHelpAndVersion(int argc, char** argv, const char* name,
+                          const char* help);
+
+}  // namespace intcheck
+#line 2 "intcheck/library/information.cc"
+
+
+
+
+namespace intcheck {
+
+namespace {
+
+bool Same(const char* a, const char* b) {
+  int i = 0;
+  while (a[i] != '\0' && a[i] == b[i]) {
+    ++i;
+  }
+  return a[i] == b[i];
+}
+
+void Write(const char* text) {
+  int length = 0;
+  while (text[length] != '\0') {
+    ++length;
+  }
+  FileWrite(FileStandardOutput(), text, length);
+}
+
+}  // namespace
+
+void AnswerHelpAndVersion(int argc, char** argv, const char* name,
+                          const char* help) {
+  if (argc != 2 || argv[1] == nullptr) {
+    return;
+  }
+  if (Same(argv[1], "--help")) {
+    Write(help);
+  } else if (Same(argv[1], "--version")) {
+    Write(name);
+    Write(" ");
+    Write(Version);
+    Write("\n");
+  } else {
+    return;
+  }
+  ProcessExit(FileStatusOk() ? 0 : 1);
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/library/flags.cc"
+
+
+
+
+
+
+
+
+namespace intcheck {
+
+namespace {
+
+constexpr Flag AlwaysAccepted[] = {{FlagCaseSensitive, false},
+                                   {FlagSpaceChangeSensitive, false}};
+constexpr int AlwaysAcceptedCount = 2;
+
+// What a declaration did wrong; kept until it can be reported, since
+// DeclareFlags runs before the check has started.
+enum DeclarationFault : uint8_t {
+  FaultNone,
+  FaultAfterStart,
+  FaultTwice,
+  FaultTooMany,
+  FaultNoName,
+  FaultNameTwice,  // faultName is the name
+};
+
+const Flag* declared = nullptr;
+int declaredCount = 0;
+bool declaredOnce = false;
+DeclarationFault fault = FaultNone;
+const char* faultName = "";
+
+// What the command line gave for each flag: the two always accepted, then
+// the declared ones, in their order.
+struct Given {
+  bool given;
+  const char* value;
+};
+Given givenFlags[AlwaysAcceptedCount + FlagCapacity];
+
+bool SameName(const char* a, const char* b) {
+  for (; *a != '\0' && *a == *b; ++a, ++b) {
+  }
+  return *a == *b;
+}
+
+const Flag& FlagAt(int index) {
+  return index < AlwaysAcceptedCount ? AlwaysAccepted[index]
+                                     : declared[index - AlwaysAcceptedCount];
+}
+
+// The index of a flag in givenFlags, or -1 when it is not declared.
+int FindFlag(const char* name) {
+  for (int i = 0; i < AlwaysAcceptedCount + declaredCount; ++i) {
+    if (SameName(FlagAt(i).name, name)) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+// A flag's name as a message shows it, in quotes.
+ShortText Quoted(const char* name) {
+  return Text(u8"\"") + MessageValue(RawText(name)) + Text(u8"\"");
+}
+
+// A checker's own fault, in the language of the convention.
+[[noreturn]] void CheckerFault(const ShortText& russian,
+                               const ShortText& english) {
+  Finish(VerdictCheckerError, ActiveRules().english ? english : russian);
+}
+
+void ReportDeclarationFault() {
+  switch (fault) {
+    case FaultNone:
+      return;
+    case FaultAfterStart:
+      CheckerFault(Text(u8"DeclareFlags вызвана после StartCheck"),
+                   Text(u8"DeclareFlags called after StartCheck"));
+    case FaultTwice:
+      CheckerFault(Text(u8"DeclareFlags вызвана дважды"),
+                   Text(u8"DeclareFlags called twice"));
+    case FaultTooMany:
+      CheckerFault(Text(u8"В DeclareFlags больше ") +
+                       DecimalText(FlagCapacity) + Text(u8" флагов"),
+                   Text(u8"more than ") + DecimalText(FlagCapacity) +
+                       Text(u8" flags declared"));
+    case FaultNoName:
+      CheckerFault(Text(u8"В DeclareFlags флаг без имени"),
+                   Text(u8"a declared flag has no name"));
+    case FaultNameTwice:
+      CheckerFault(
+          Text(u8"Флаг ") + Quoted(faultName) + Text(u8" объявлен дважды"),
+          Text(u8"flag ") + Quoted(faultName) + Text(u8" declared twice"));
+  }
+}
+
+// The checks of every question about a flag; returns its index.
+int AskedFlag(const char* name) {
+  if (!CheckStarted()) {
+    Finish(VerdictCheckerError,
+           ShortText{});  // Finish says the check has not started
+  }
+  ReportDeclarationFault();
+  const int index = FindFlag(name);
+  if (index < 0) {
+    CheckerFault(
+        Text(u8"Флаг ") + Quoted(name) + Text(u8" не объявлен в DeclareFlags"),
+        Text(u8"flag ") + Quoted(name) + Text(u8" asked for but not declared"));
+  }
+  return index;
+}
+
+// Takes a declaration, or what is wrong with it.
+DeclarationFault Declare(const Flag* flags, int count) {
+  if (CheckStarted()) {
+    return FaultAfterStart;
+  }
+  if (declaredOnce) {
+    return FaultTwice;
+  }
+  declaredOnce = true;
+  if (count < 0 || count > FlagCapacity) {
+    return FaultTooMany;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (flags[i].name == nullptr || flags[i].name[0] == '\0') {
+      return FaultNoName;
+    }
+  }
+  declared = flags;
+  for (declaredCount = 0; declaredCount < count; ++declaredCount) {
+    if (FindFlag(flags[declaredCount].name) >= 0) {
+      faultName = flags[declaredCount].name;
+      declaredCount = 0;
+      return FaultNameTwice;
+    }
+  }
+  return FaultNone;
+}
+
+// The next parameter from *next on that is not empty, past it; nullptr when
+// none is left.
+const char* NextArgument(int* next) {
+  for (; *next <= ProcessParameterCount(); ++*next) {
+    const char* argument = ProcessParameter(*next);
+    if (argument[0] != '\0') {
+      ++*next;
+      return argument;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void DeclareFlags(const Flag* flags, int count) {
+  const DeclarationFault found = Declare(flags, count);
+  if (fault == FaultNone || found == FaultAfterStart) {
+    fault = found;
+  }
+  if (found == FaultAfterStart) {
+    ReportDeclarationFault();  // the check has started: at once
+  }
+}
+
+bool FlagGiven(const char* name) { return givenFlags[AskedFlag(name)].given; }
+
+const char* FlagValue(const char* name) {
+  const int index = AskedFlag(name);
+  if (!FlagAt(index).takesValue) {
+    CheckerFault(
+        Text(u8"Флаг ") + Quoted(name) + Text(u8" объявлен без значения"),
+        Text(u8"flag ") + Quoted(name) +
+            Text(u8" is declared without a value"));
+  }
+  return givenFlags[index].value;
+}
+
+void BindFlags(int first) {
+  ReportDeclarationFault();
+  for (Given& flag : givenFlags) {
+    flag = {false, nullptr};
+  }
+  int next = first;
+  while (const char* argument = NextArgument(&next)) {
+    const int index = FindFlag(argument);
+    if (index < 0) {
+      Finish(VerdictCheckerError,
+             Text(u8"unknown flag after feedback_dir: ") + Quoted(argument));
+    }
+    Given& flag = givenFlags[index];
+    if (!FlagAt(index).takesValue) {
+      flag.given = true;
+      continue;
+    }
+    if (flag.given) {
+      Finish(VerdictCheckerError,
+             Text(u8"flag ") + Quoted(argument) + Text(u8" given twice"));
+    }
+    flag = {true, NextArgument(&next)};
+    if (flag.value == nullptr) {
+      Finish(VerdictCheckerError,
+             Text(u8"flag ") + Quoted(argument) + Text(u8" lacks its value"));
+    }
+  }
+}
 
 }  // namespace intcheck
 #line 1 "intcheck/library/judge_outlet.cc"
@@ -2100,6 +3642,25 @@ constexpr ShortText Phrases[PhraseCount][2] = {
      Text(u8"expected an integer, found \"\x01\"")},
     {Text(u8"\x01 (\x02)"), Text(u8"\x01 (\x02)")},
     {Text(u8"стандартный ввод"), Text(u8"standard input")},
+    {Text(u8"Программа проверки завершилась, не вынеся вердикта"),
+     Text(u8"the checker ended without a verdict: it did not call Finish")},
+    {Text(u8"строка \x01, слово \x02"), Text(u8"line \x01, token \x02")},
+    {Text(u8"\x01, файл \x02"), Text(u8"\x01 of \x02")},
+    {Text(u8"Ошибка чтения стандартного ввода"),
+     Text(u8"cannot read standard input")},
+    {Text(u8"Ошибка чтения файла \x01"), Text(u8"cannot read the file \x01")},
+    {Text(u8"Ошибка открытия файла \x01: \x02"),
+     Text(u8"cannot open the file \x01: \x02")},
+    {Text(u8"файла нет"), Text(u8"no such file, or a loop of links")},
+    {Text(u8"это папка"), Text(u8"it is a folder")},
+    {Text(u8"нет доступа"), Text(u8"permission denied")},
+    {Text(u8"отказ системы"),
+     Text(u8"the system refused (no descriptor or memory left, or an I/O "
+          u8"error)")},
+    {Text(u8"Пробелы перед числом не такие, как у жюри"),
+     Text(u8"the whitespace before the value differs from the answer's")},
+    {Text(u8"Пробелы после числа не такие, как у жюри"),
+     Text(u8"the whitespace after the value differs from the answer's")},
 };
 
 }  // namespace
@@ -2125,6 +3686,74 @@ ShortText MessageValue(const ShortText& value) {
 }
 
 }  // namespace intcheck
+#line 1 "intcheck/library/token_comparison.cc"
+#line 1 "intcheck/library/token_comparison.h"
+
+
+// Integer tokens of any length compared straight from two streams, piece by
+// piece from each stream's buffer: no copy of a token, constant memory, at
+// the speed of reading. For a checker whose answers are one or many long
+// integers.
+
+
+
+
+namespace intcheck {
+
+// Reads the next token of each stream, left (the contestant's output) and
+// right (the jury's answer), as decimal integers of any length
+// (ParseLongInteger's syntax) alongside, into comparison, and returns their
+// order: below, at or above zero as left's value is less than, equal to or
+// greater than right's. comparison->Shown(0) and Shown(1) then show them.
+// A problem ends the check by the stream's role, left's first: a missing
+// token (ReportNoInteger), then a token that is not an integer
+// (ReportTokenProblem); once left's token is found not to be one, right is
+// read no further.
+int CompareIntegerTokens(CheckStream& left, CheckStream& right,
+                         IntegerTokenComparison* comparison);
+
+}  // namespace intcheck
+#line 2 "intcheck/library/token_comparison.cc"
+
+
+
+namespace intcheck {
+
+int CompareIntegerTokens(CheckStream& left, CheckStream& right,
+                         IntegerTokenComparison* comparison) {
+  if (!left.BeginToken()) {
+    left.ReportNoInteger();
+  }
+  const bool rightHasToken = right.BeginToken();
+  IntegerTokenComparison& c = *comparison;
+  while (!c.Ended(0) || (!c.Ended(1) && !c.Invalid(0))) {
+    if (c.Wants(0)) {
+      const CheckStream::Piece piece = left.TakeTokenPiece();
+      c.Feed(0, piece.bytes, piece.length);
+    }
+    if (c.Wants(1) && !c.Invalid(0)) {
+      const CheckStream::Piece piece =
+          rightHasToken ? right.TakeTokenPiece() : CheckStream::Piece{};
+      c.Feed(1, piece.bytes, piece.length);
+    }
+  }
+  if (!c.sides[0].Valid()) {
+    left.ReportTokenProblem(
+        VerdictFormatError,
+        Say(PhraseNotAnInteger, MessageValue(c.sides[0].Token())));
+  }
+  if (!rightHasToken) {
+    right.ReportNoInteger();
+  }
+  if (!c.sides[1].Valid()) {
+    right.ReportTokenProblem(
+        VerdictFormatError,
+        Say(PhraseNotAnInteger, MessageValue(c.sides[1].Token())));
+  }
+  return c.Order();
+}
+
+}  // namespace intcheck
 #line 1 "intcheck/library/verdict.cc"
 
 
@@ -2145,6 +3774,18 @@ const char* resultPath = "";
 namespace {
 
 bool ResultRequested() { return resultPath[0] != '\0'; }
+
+bool StartsWith(const ShortText& text, const ShortText& head) {
+  if (text.length < head.length) {
+    return false;
+  }
+  for (int i = 0; i < head.length; ++i) {
+    if (text.bytes[i] != head.bytes[i]) {
+      return false;
+    }
+  }
+  return true;
+}
 
 bool IsPartialCredit(VerdictCode code) {
   return code < 0 || code >= VerdictPartialBase;
@@ -2233,7 +3874,20 @@ struct Ending {
     }
     const ShortText line = Text(u8" ") + verdict.comment + Text(u8" \r\n");
     ConsoleSetColor(ColorLightGray);
-    ConsoleWrite(line.bytes, line.length);
+    // The comment and the spaces are text, every byte a glyph; what the cut
+    // to 255 bytes left of the line end is the checker's own. So is the
+    // line end after the head of the usage text.
+    int from = 0;
+    if (StartsWith(verdict.comment, UsageHead)) {
+      from = 1 + UsageHead.length;
+      ConsoleWrite(line.bytes, from - 2);
+      ConsoleWriteLineEnd(line.bytes + from - 2, 2);
+    }
+    const int text = line.length < verdict.comment.length + 2
+                         ? line.length
+                         : verdict.comment.length + 2;
+    ConsoleWrite(line.bytes + from, text - from);
+    ConsoleWriteLineEnd(line.bytes + text, line.length - text);
   }
 
   void WriteResultFile() {
@@ -2275,7 +3929,8 @@ struct Ending {
 using Outlet = void (*)(const FinalVerdict&);
 
 // One a convention, in the order of Convention.
-constexpr Outlet Outlets[] = {FinishClassic, FinishValidator, FinishCms};
+constexpr Outlet Outlets[] = {FinishClassic, FinishValidator, FinishCms,
+                              FinishEjudge};
 
 }  // namespace
 
@@ -2301,8 +3956,16 @@ void FinishClassic(const FinalVerdict& verdict) {
                                 : static_cast<uint8_t>(ending.verdict.code));
 }
 
-void Finish(VerdictCode code, const ShortText& comment) {
-  FinalVerdict verdict = {code, comment, false, false, false, {0, 1}};
+namespace {
+
+// Whether the check has come to Finish: an end the process makes after it
+// is Finish's own, never a forgotten one.
+bool finishing = false;
+
+// Where every verdict is decided: the start-up checked, the surplus rule,
+// the codes no convention takes; then the active convention's outlet.
+[[noreturn]] void FinishVerdict(FinalVerdict verdict) {
+  finishing = true;
   if (!CheckStarted()) {
     // A checker that skipped its start-up: say so, on a console bound now.
     ConsoleBind();
@@ -2311,6 +3974,7 @@ void Finish(VerdictCode code, const ShortText& comment) {
     verdict.comment = Text(
         u8"Проверка не начата: программа проверки не вызвала "
         u8"StartCheck");
+    verdict.scored = false;
   }
   if (verdict.code == VerdictOk && !outputStream.RestIsBlank()) {
     verdict = {
@@ -2321,11 +3985,49 @@ void Finish(VerdictCode code, const ShortText& comment) {
   } else if (IsPartialCredit(verdict.code) && !ActiveRules().partialCredit) {
     verdict.code = VerdictCheckerError;
     verdict.comment = Text(
-        u8"partial credit is not a verdict of this "
-        u8"calling convention");
+        u8"partial-credit codes are verdicts of the classic convention "
+        u8"only: give a score with FinishWithScore");
   }
   Outlets[activeConvention](verdict);
   ProcessExit(VerdictCheckerError);  // not reached: each outlet ends it
+}
+
+bool ScoreIsValid(Score score, bool points) {
+  return score.denominator > 0 && score.numerator >= 0 &&
+         (points || score.numerator <= score.denominator);
+}
+
+}  // namespace
+
+void Finish(VerdictCode code, const ShortText& comment) {
+  FinishVerdict({code, comment, false, false, false, {0, 1}});
+}
+
+void FinishScored(Score score, bool points, const ShortText& comment) {
+  if (CheckStarted() && !ActiveRules().scores) {
+    Finish(VerdictCheckerError,
+           Text(u8"Классический вызов не знает оценок: частичный ответ "
+                u8"задаётся PartialVerdict"));
+  }
+  if (CheckStarted() && !ScoreIsValid(score, points)) {
+    Finish(VerdictCheckerError,
+           Text(u8"invalid score ") + DecimalText(score.numerator) +
+               Text(u8"/") + DecimalText(score.denominator) +
+               (points ? Text(u8": points must be 0 or more")
+                       : Text(u8": a fraction must be from 0 to 1")));
+  }
+  const VerdictCode code = score.numerator > 0 ? VerdictOk : VerdictWrongAnswer;
+  FinishVerdict({code, comment, false, true, points, score});
+}
+
+void FinishWithoutVerdict() {
+  if (!finishing) {
+    Finish(VerdictCheckerError, Say(PhraseNoVerdict));
+  }
+}
+
+void Finish(VerdictCode code, const Comment& comment) {
+  Finish(code, CommentText(comment));
 }
 
 void FinishComparison(int order, const ShortText& contestant,
@@ -2356,11 +4058,21 @@ extern int32_t juryValue;
 // with the verdict of their comparison.
 [[noreturn]] void CompareIntegers();
 
-// The same for decimal integers of any size that fits in a token.
-[[noreturn]] void CompareIntegersOfAnySize();
+// The same for decimal integers of any size. In the classic convention
+// they are the tokens of ReadLongInteger, at most 255 bytes; in the others
+// tokens of any length, compared as they stream in (CompareIntegerTokens),
+// and a long value is shown by its length and the digits around its first
+// difference from the other. With spaceChangeSensitive (the package format's
+// flag space_change_sensitive) the runs of whitespace before and after the
+// value must also be the answer's, byte for byte: the output is otherwise a
+// format error, once the values are equal.
+[[noreturn]] void CompareIntegersOfAnySize(bool spaceChangeSensitive = false);
 
 }  // namespace intcheck
 #line 2 "intcheck/compare/compare.cc"
+
+
+
 
 
 
@@ -2381,11 +4093,39 @@ void CompareIntegers() {
   FinishComparison(order, DecimalText(contestantValue), DecimalText(juryValue));
 }
 
-void CompareIntegersOfAnySize() {
-  const LongInteger contestant = outputStream.ReadLongInteger();
-  const LongInteger jury = answerStream.ReadLongInteger();
-  FinishComparison(CompareLongIntegers(contestant, jury),
-                   LongIntegerText(contestant), LongIntegerText(jury));
+namespace {
+
+// A comparison of tokens of any length, whose comment shows both values as
+// IntegerTokenComparison::Shown does.
+IntegerTokenComparison comparison;
+
+}  // namespace
+
+void CompareIntegersOfAnySize(bool spaceChangeSensitive) {
+  if (!ActiveRules().packageTokens) {
+    const LongInteger contestant = outputStream.ReadLongInteger();
+    const LongInteger jury = answerStream.ReadLongInteger();
+    FinishComparison(CompareLongIntegers(contestant, jury),
+                     LongIntegerText(contestant), LongIntegerText(jury));
+  }
+  // Leading whitespace that differs rejects the output only once both
+  // values are known to be integers: a fault of either token comes first.
+  const bool sameBefore =
+      !spaceChangeSensitive || SameWhitespace(outputStream, answerStream);
+  comparison = {};
+  const int order =
+      CompareIntegerTokens(outputStream, answerStream, &comparison);
+  if (order != 0) {
+    Finish(VerdictWrongAnswer, Say(order < 0 ? PhraseLess : PhraseGreater,
+                                   comparison.Shown(0), comparison.Shown(1)));
+  }
+  if (!sameBefore) {
+    Finish(VerdictFormatError, Say(PhraseWhitespaceBefore));
+  }
+  if (spaceChangeSensitive && !SameWhitespace(outputStream, answerStream)) {
+    Finish(VerdictFormatError, Say(PhraseWhitespaceAfter));
+  }
+  Finish(VerdictOk, ShortText{});
 }
 
 }  // namespace intcheck
@@ -2393,7 +4133,23 @@ void CompareIntegersOfAnySize() {
 
 
 
+
+
+constexpr char Help[] =
+    "usage: intcheck-validator input_file answer_file feedback_dir "
+    "< contestant_output\n"
+    "\n"
+    "An output validator of the problem package format for problems whose\n"
+    "answer is one integer of any size: compares the contestant's integer\n"
+    "(standard input) with the jury's (answer_file) exactly, and writes one\n"
+    "line to feedback_dir/judgemessage.txt and to standard error.\n"
+    "\n"
+    "exit status: 42 accepted; 43 wrong answer or format error; 1 judging\n"
+    "error (a fault of the jury's files or of the call).\n";
+
 int main(int argc, char** argv) {
+  intcheck::AnswerHelpAndVersion(argc, argv, "intcheck-validator", Help);
   intcheck::StartCheck(argc, argv, intcheck::ConventionValidator);
-  intcheck::CompareIntegersOfAnySize();
+  intcheck::CompareIntegersOfAnySize(
+      intcheck::FlagGiven(intcheck::FlagSpaceChangeSensitive));
 }
