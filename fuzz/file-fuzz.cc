@@ -15,7 +15,13 @@ constexpr FileHandle ErrorHandle = WriteHandle + 3;
 
 bool statusOk = true;
 FileOpenFault lastOpenFault = OpenFaultNone;
+FileError lastError = FileErrorNone;
 int offsets[FuzzWorld::MaxFiles];
+
+void Fail(FileError error) {
+  statusOk = false;
+  lastError = error;
+}
 
 bool SamePath(const char* a, const char* b) {
   while (*a != '\0' && *a == *b) {
@@ -36,7 +42,7 @@ int Index(const char* path) {
 FileHandle Find(const char* path) {
   const int index = Index(path);
   if (index < 0) {
-    statusOk = false;
+    Fail(FileErrorAbsent);
     lastOpenFault =
         fuzzWorld.absentBySystem ? OpenFaultSystem : OpenFaultAbsent;
     return NoFile;
@@ -49,7 +55,7 @@ FileHandle Find(const char* path) {
 // offset that fails.
 int ReadAt(const FuzzFile& f, int& offset, uint8_t* buffer, int capacity) {
   if (f.failAt >= 0 && offset >= f.failAt) {
-    statusOk = false;
+    Fail(FileErrorInputOutput);
     return 0;
   }
   int count = f.length - offset;
@@ -65,6 +71,18 @@ int ReadAt(const FuzzFile& f, int& offset, uint8_t* buffer, int capacity) {
   return count;
 }
 
+// Copies a path into dest with its closing NUL, cut to fit; returns its
+// length.
+int CopyPath(const char* path, char* dest) {
+  int length = 0;
+  while (path[length] != '\0' && length < FuzzWorld::PathCapacity - 1) {
+    dest[length] = path[length];
+    ++length;
+  }
+  dest[length] = '\0';
+  return length;
+}
+
 }  // namespace
 
 FileHandle FileOpenRead(const char* path) {
@@ -78,7 +96,7 @@ FileHandle FileOpenRead(const char* path) {
 FileHandle FileOpenReadWrite(const char* path) {
   const FileHandle file = Find(path);
   if (file != NoFile && !fuzzWorld.files[file].writable) {
-    statusOk = false;
+    Fail(FileErrorDenied);
     lastOpenFault = OpenFaultDenied;
     return NoFile;
   }
@@ -86,23 +104,63 @@ FileHandle FileOpenReadWrite(const char* path) {
   return file;
 }
 
+// The created file is the one file written: a later one takes the place of
+// the last.
 FileHandle FileCreate(const char* path) {
   if (fuzzWorld.createFails || path[0] == '\0') {
-    statusOk = false;
+    Fail(FileErrorDenied);
     lastOpenFault = OpenFaultSystem;
     return NoFile;
   }
   lastOpenFault = OpenFaultNone;
   fuzzWorld.created = true;
-  int length = 0;
-  while (path[length] != '\0' && length < FuzzWorld::PathCapacity) {
-    fuzzWorld.createdPath[length] = path[length];
-    ++length;
-  }
-  fuzzWorld.createdPathLength = length;
+  fuzzWorld.createdPathLength = CopyPath(path, fuzzWorld.createdPath);
   fuzzWorld.written.count = 0;
   return WriteHandle;
 }
+
+FileHandle FileCreateNew(const char* path) {
+  if (Index(path) >= 0) {
+    Fail(FileErrorExists);
+    lastOpenFault = OpenFaultSystem;
+    return NoFile;
+  }
+  return FileCreate(path);
+}
+
+// Only the created file moves.
+void FileReplace(const char* from, const char* to) {
+  if (fuzzWorld.replaceFails || !fuzzWorld.created ||
+      !SamePath(from, fuzzWorld.createdPath)) {
+    Fail(FileErrorDenied);
+    return;
+  }
+  fuzzWorld.replaced = true;
+  fuzzWorld.replacedPathLength = CopyPath(to, fuzzWorld.replacedPath);
+}
+
+void FileRemove(const char* path) {
+  if (!fuzzWorld.created || !SamePath(path, fuzzWorld.createdPath)) {
+    Fail(FileErrorAbsent);
+    return;
+  }
+  fuzzWorld.removed = true;
+}
+
+FileError FileLastError() { return lastError; }
+
+// The files of the world are regular, with one name each.
+FileEntry FileEntryAt(const char* path) {
+  FileEntry entry;
+  if (Index(path) >= 0) {
+    entry.kind = EntryRegular;
+    entry.links = 1;
+  }
+  return entry;
+}
+
+// Nobody reads the fuzzing platform's streams at a terminal.
+bool FileIsTerminal(FileHandle) { return false; }
 
 FileOpenFault FileLastOpenFault() { return lastOpenFault; }
 
@@ -133,7 +191,7 @@ FileHandle FileStandardError() { return ErrorHandle; }
 
 int64_t FileLength(FileHandle file) {
   if (file < 0 || file >= fuzzWorld.fileCount) {
-    statusOk = false;
+    Fail(FileErrorOther);
     return 0;
   }
   return fuzzWorld.files[file].length;
@@ -143,7 +201,7 @@ int FileRead(FileHandle file, uint8_t* buffer, int capacity) {
   const bool byPath = file >= 0 && file < fuzzWorld.fileCount;
   const bool standard = file == InputHandle && fuzzWorld.standardInput >= 0;
   if ((!byPath && !standard) || capacity <= 0) {
-    statusOk = false;
+    Fail(FileErrorOther);
     return 0;
   }
   if (standard) {
@@ -170,13 +228,13 @@ void FileWrite(FileHandle file, const char* bytes, int count) {
       return;
     }
   }
-  statusOk = false;
+  Fail(FileErrorNoSpace);
 }
 
 void FileClose(FileHandle file) {
   if (file < 0 || file > ErrorHandle ||
       (file == WriteHandle && fuzzWorld.closeFails)) {
-    statusOk = false;
+    Fail(FileErrorInputOutput);
   }
 }
 

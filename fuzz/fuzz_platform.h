@@ -48,15 +48,21 @@ struct FuzzWorld {
   bool createFails = false;  // of the file created for writing
   bool writeFails = false;
   bool closeFails = false;
+  bool replaceFails = false;         // of the created file, given its name
   bool standardOutputFails = false;  // every write to it fails
   bool standardErrorFails = false;
   bool absentBySystem = false;  // opening a missing file fails by the system
 
-  bool created = false;  // a file was created for writing
+  // A file created for writing, by FileCreate or FileCreateNew.
+  bool created = false;
   int createdPathLength = 0;
   char createdPath[PathCapacity];  // the path it was created at
   FuzzCapture written;             // the bytes written to it
-  FuzzCapture console;             // a beep shows as BEL
+  bool replaced = false;           // it took another name
+  int replacedPathLength = 0;
+  char replacedPath[PathCapacity];  // that name
+  bool removed = false;             // it was removed
+  FuzzCapture console;              // a beep shows as BEL
   FuzzCapture standardOutput;
   FuzzCapture standardError;
   int standardInputOffset = 0;  // how far standard input is read

@@ -2,14 +2,16 @@
 // in-process, through the fuzzing platform. The input chooses the program
 // and its command line (the program's path, the files' names, the feedback
 // folder, arguments after it), which files exist, which opens, reads,
-// creates and writes fail and how many bytes one read returns, and holds the
-// three files' contents; the validator's standard input is the output file.
-// Each check's exit code, standard output and error and judgemessage.txt are
-// held against a model of the check written apart from the library, with
-// its own English texts, tokens of the package format (six whitespace bytes,
-// any length), integers of any size, positions and safe UTF-8. The library
-// reads the two tokens alongside: where reading the answer fails, that
-// judging error may come before the output's own fault, and both are taken.
+// creates, writes and renames fail and how many bytes one read returns, and
+// holds the three files' contents; the validator's standard input is the
+// output file, and its standard error no terminal. Each check's exit code,
+// standard output and error and judgemessage.txt (its temporary file, the
+// bytes written there and the name it takes) are held against a model of
+// the check written apart from the library, with its own English texts,
+// tokens of the package format (six whitespace bytes, any length), integers
+// of any size, positions and safe UTF-8. The library reads the two tokens
+// alongside: where reading the answer fails, that judging error may come
+// before the output's own fault, and both are taken.
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,7 @@ struct Model {
   FileSetup setups[3];
   bool absentBySystem = false;
   bool createFails = false, writeFails = false, closeFails = false;
+  bool replaceFails = false;
   bool outputFails = false, errorFails = false;
   // The answer's read failure is reported as soon as the output's token has
   // begun: the outcome the library may reach instead of the output's fault.
@@ -48,8 +51,12 @@ struct Model {
   bool done = false;
   int exitCode = -1;
   std::string standardOutput, standardError;
+  // judgemessage.txt's temporary file, what was written to it, and whether
+  // it took the name or was removed.
   bool created = false;
   std::string createdPath, written;
+  bool replaced = false, removed = false;
+  std::string messagePath;
 
   struct Stream {
     Role role;
@@ -91,18 +98,32 @@ struct Model {
         line = "judging error: cannot write the outcome to standard output\n";
       } else if (code != 5) {
         standardOutput = code == 0 ? "1.0\n" : "0.0\n";
-        line = code == 0 ? "translate:success\n" : "translate:wrong\n";
+        line = (code == 0 ? "translate:success\n" : "translate:wrong\n") +
+               ReferenceSafe("ADMIN_MESSAGE: " + std::string(verdicts[code]) +
+                             (comment.empty() ? "" : ": " + comment)) +
+               "\n";
       }
     } else {
       exitCode = code == 0 ? 42 : code == 5 ? 1 : 43;
       if (created) {
         written = writeFails ? "" : line;
-        if (writeFails || closeFails) {
+        // The last failure gives the reason.
+        const char* const reason = closeFails   ? "an input/output error"
+                                   : writeFails ? "no space left"
+                                                : "permission denied";
+        replaced = !writeFails && !closeFails && !replaceFails;
+        removed = !replaced;
+        if (!replaced) {
           exitCode = 1;
           line = ReferenceSafe("judging error: " +
-                               ReferenceCut("cannot write " + createdPath)) +
+                               ReferenceCut("cannot write " + messagePath +
+                                            ": " + reason)) +
                  "\n";
         }
+      }
+      // Standard error is no terminal: only a judging error goes there.
+      if (exitCode != 1) {
+        line = "";
       }
     }
     standardError = errorFails ? "" : line;
@@ -275,10 +296,11 @@ struct Model {
     } else if (createFails) {
       End(5, ReferenceCut(
                  "cannot create judgemessage.txt in the feedback folder \"" +
-                 folder + "\": it is missing or not writable"));
+                 folder + "\": permission denied"));
     } else {
       created = true;
-      createdPath = folder + "/judgemessage.txt";
+      createdPath = folder + "/.judgemessage.txt.00.tmp";
+      messagePath = folder + "/judgemessage.txt";
     }
   }
 
@@ -351,9 +373,9 @@ int CmsMain(int argc, char** argv) {
   CompareIntegersOfAnySize();
 }
 
-// The library holds judgemessage.txt from its creation to the verdict, and
-// a fresh process holds none: a validator whose create fails leaves it so,
-// whatever the last check did.
+// The library holds judgemessage.txt's temporary file from its creation to
+// the verdict, and a fresh process holds none: a validator whose create
+// fails leaves it so, whatever the last check did.
 void ForgetMessageFile() {
   fuzzWorld.fileCount = 0;
   fuzzWorld.standardInput = -1;
@@ -418,9 +440,10 @@ const std::string Flags[2] = {"1e-6", "space_change_sensitive"};
 // names. The files: bits 0 to 2 make input, answer and output present, bit 3
 // makes a missing file's open fail by the system, bits 4 to 6 choose the
 // feedback folder. The faults: bits 0 to 4 make the create, write and
-// close of judgemessage.txt fail, and every write to standard output and to
-// standard error; bits 5 and 6 choose the argument after feedback_dir, bit 7
-// the one after it.
+// close of judgemessage.txt's temporary file fail, and every write to
+// standard output and to standard error; bits 5 and 6 choose the argument
+// after feedback_dir; bit 7 makes the temporary file's taking the name
+// fail. Bit 7 of the files chooses the argument after that one.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr size_t Header = 11;
   if (size < Header) {
@@ -440,7 +463,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       &names[Answer],
       model.cms ? &names[Output] : &Folders[(files >> 4) & 7],
       &Extras[(faults >> 5) & 3],
-      &Flags[faults >> 7]};
+      &Flags[files >> 7]};
   for (int i = 0; i < 6; ++i) {
     model.arguments[i] = arguments[i];
   }
@@ -448,6 +471,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   model.createFails = faults & 1;
   model.writeFails = faults & 2;
   model.closeFails = faults & 4;
+  model.replaceFails = faults & 128;
   model.outputFails = faults & 8;
   model.errorFails = faults & 16;
   TakeFileSetups(data, size, Header, 4, 7, model.setups);
@@ -474,6 +498,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzWorld.createFails = model.createFails;
   fuzzWorld.writeFails = model.writeFails;
   fuzzWorld.closeFails = model.closeFails;
+  fuzzWorld.replaceFails = model.replaceFails;
   fuzzWorld.standardOutputFails = model.outputFails;
   fuzzWorld.standardErrorFails = model.errorFails;
 
@@ -494,6 +519,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   const std::string createdPath(fuzzWorld.createdPath,
                                 fuzzWorld.createdPathLength);
+  const std::string replacedPath(fuzzWorld.replacedPath,
+                                 fuzzWorld.replacedPathLength);
   const auto matches = [&](const Model& m) {
     return exitCode == m.exitCode &&
            text(fuzzWorld.standardOutput) == m.standardOutput &&
@@ -501,23 +528,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
            fuzzWorld.created == m.created &&
            (!m.created || (createdPath == m.createdPath &&
                            text(fuzzWorld.written) == m.written)) &&
-           fuzzWorld.console.count == 0;
+           fuzzWorld.replaced == m.replaced &&
+           (!m.replaced || replacedPath == m.messagePath) &&
+           fuzzWorld.removed == m.removed && fuzzWorld.console.count == 0;
   };
   if (!matches(model) && model.answerMayFailFirst && matches(alternative)) {
     return 0;
   }
-  if (exitCode != model.exitCode ||
-      text(fuzzWorld.standardOutput) != model.standardOutput ||
-      text(fuzzWorld.standardError) != model.standardError ||
-      fuzzWorld.created != model.created ||
-      (model.created && (createdPath != model.createdPath ||
-                         text(fuzzWorld.written) != model.written)) ||
-      fuzzWorld.console.count != 0) {
+  if (!matches(model)) {
     fprintf(stderr,
             "exit %d, expected %d\nstdout   \"%s\"\nexpected \"%s\"\n"
             "stderr   \"%s\"\nexpected \"%s\"\n"
             "judgemessage.txt %d \"%s\": \"%s\"\n"
-            "expected         %d \"%s\": \"%s\"\nconsole \"%s\"\n",
+            "expected         %d \"%s\": \"%s\"\n"
+            "named %d \"%s\", removed %d; expected %d \"%s\", %d\n"
+            "console \"%s\"\n",
             exitCode, model.exitCode,
             Printable(text(fuzzWorld.standardOutput)).c_str(),
             Printable(model.standardOutput).c_str(),
@@ -526,7 +551,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Printable(createdPath).c_str(),
             Printable(text(fuzzWorld.written)).c_str(), model.created,
             Printable(model.createdPath).c_str(),
-            Printable(model.written).c_str(),
+            Printable(model.written).c_str(), fuzzWorld.replaced,
+            Printable(replacedPath).c_str(), fuzzWorld.removed, model.replaced,
+            Printable(model.messagePath).c_str(), model.removed,
             Printable(text(fuzzWorld.console)).c_str());
     abort();
   }

@@ -46,6 +46,9 @@ int FuzzRunProcess(int (*main)(int, char**), int argc, char** argv) {
   fuzzWorld.created = false;
   fuzzWorld.createdPathLength = 0;
   fuzzWorld.written.count = 0;
+  fuzzWorld.replaced = false;
+  fuzzWorld.replacedPathLength = 0;
+  fuzzWorld.removed = false;
   fuzzWorld.console.count = 0;
   fuzzWorld.standardOutput.count = 0;
   fuzzWorld.standardError.count = 0;

@@ -4,7 +4,8 @@
 // to hold it against: characters found by the table of well-formed UTF-8
 // byte sequences (Unicode's Table 3-7), each byte outside one a character of
 // its own; a long value cut in the middle by characters; and a message made
-// safe by replacing each such byte and each control character with U+FFFD.
+// safe by replacing each such byte and each character a message line may not
+// hold with U+FFFD.
 
 #include <cstddef>
 #include <string>
@@ -67,18 +68,49 @@ inline std::string ReferenceShown(const std::string& value) {
          value.substr(starts[starts.size() - 18]);
 }
 
-// Valid UTF-8 without a control character: C0 controls, DEL, the C1
-// controls (C2 80 to C2 9F) and bytes outside a sequence become U+FFFD.
+// The code point of the well-formed sequence of length bytes at text[i].
+inline char32_t ReferenceCodePoint(const std::string& text, size_t i,
+                                   size_t length) {
+  const unsigned char LeadMasks[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t c = static_cast<unsigned char>(text[i]) & LeadMasks[length];
+  for (size_t k = 1; k < length; ++k) {
+    c = c * 64 + (static_cast<unsigned char>(text[i + k]) - 0x80);
+  }
+  return c;
+}
+
+// The ranges of code points no message line holds: the C0 controls, DEL,
+// the C1 controls and the Latin-1 signs up to U+00BF (CMS refuses them),
+// the direction marks, the line and paragraph separators, the embeddings
+// and overrides, the isolates, the byte order mark and the noncharacters.
+struct ReferenceRange {
+  char32_t low, high;
+};
+
+inline constexpr ReferenceRange ReferenceUnsafe[] = {
+    {0x00, 0x1F},     {0x7F, 0xBF},     {0x200E, 0x200F}, {0x2028, 0x202E},
+    {0x2066, 0x2069}, {0xFDD0, 0xFDEF}, {0xFEFF, 0xFEFF},
+};
+
+inline bool ReferenceIsUnsafe(char32_t c) {
+  for (const ReferenceRange& range : ReferenceUnsafe) {
+    if (c >= range.low && c <= range.high) {
+      return true;
+    }
+  }
+  // U+FFFE and U+FFFF of every plane.
+  return c % 0x10000 >= 0xFFFE;
+}
+
+// Valid UTF-8 of safe characters only: each unsafe one and each byte
+// outside a sequence becomes U+FFFD.
 inline std::string ReferenceSafe(const std::string& text) {
   std::string safe;
   for (size_t i = 0, length = 0; i < text.size(); i += length) {
     length = ReferenceCharacterLength(text, i);
     const auto first = static_cast<unsigned char>(text[i]);
     const bool invalid = length == 1 && first >= 0x80;
-    const bool control = (length == 1 && (first < 0x20 || first == 0x7F)) ||
-                         (length == 2 && first == 0xC2 &&
-                          static_cast<unsigned char>(text[i + 1]) < 0xA0);
-    if (invalid || control) {
+    if (invalid || ReferenceIsUnsafe(ReferenceCodePoint(text, i, length))) {
       safe += "\xEF\xBF\xBD";
     } else {
       safe.append(text, i, length);

@@ -237,7 +237,6 @@ TEST(CommentTest, OneCommentIsUtf8InJudgeMessageWithWhatCp866Lacks) {
       "wrong answer: Ответ №42: слово \"ответ\" — café ✓\n";
   EXPECT_EQ(43, run.exitCode);
   EXPECT_EQ(line, ReadFile(feedback / "judgemessage.txt"));
-  EXPECT_EQ(line, run.stderrBytes);
 }
 
 }  // namespace

@@ -87,9 +87,13 @@ void ExpectEveryConvention(const TempDir& dir, const PerConvention& expected,
     const Outcome run = RunAs(kind, ConventionChecker(kind), dir);
     EXPECT_EQ(expected.exitCode[kind], run.exitCode);
     EXPECT_EQ(expected.out[kind], run.out);
-    EXPECT_EQ(Escaped(expected.message[kind]), Escaped(run.message));
     if (kind == Validator) {
+      // Standard error, no terminal here, holds only a judging error's line.
       EXPECT_EQ(expected.message[kind], run.judgeMessage);
+      EXPECT_EQ(expected.exitCode[kind] == 1 ? expected.message[kind] : "",
+                run.message);
+    } else {
+      EXPECT_EQ(Escaped(expected.message[kind]), Escaped(run.message));
     }
   }
 }
@@ -99,18 +103,21 @@ void ExpectEveryConvention(const TempDir& dir, const PerConvention& expected,
 TEST(ConventionsTest, OneSourceServesEveryConvention) {
   TempDir dir;
   Files(dir, "word\n", "yes\n", "yes\n");
-  ExpectEveryConvention(dir,
-                        {{0, 42, 0, 0},
-                         {"", "", "1.0\n", ""},
-                         {ClassicLine("ok", ""), "accepted\n",
-                          "translate:success\n", "accepted\n"}},
-                        "accepted");
+  ExpectEveryConvention(
+      dir,
+      {{0, 42, 0, 0},
+       {"", "", "1.0\n", ""},
+       {ClassicLine("ok", ""), "accepted\n",
+        "translate:success\nADMIN_MESSAGE: accepted\n", "accepted\n"}},
+      "accepted");
   dir.Write("answer", "no\n");
   ExpectEveryConvention(dir,
                         {{1, 43, 0, 5},
                          {"", "", "0.0\n", ""},
                          {ClassicLine("WA Неверный ответ", "not the word"),
-                          "wrong answer: not the word\n", "translate:wrong\n",
+                          "wrong answer: not the word\n",
+                          "translate:wrong\nADMIN_MESSAGE: wrong answer: not "
+                          "the word\n",
                           "wrong answer: not the word\n"}},
                         "wrong answer");
 }

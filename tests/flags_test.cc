@@ -45,7 +45,8 @@ std::string Differences(const char* program, const TempDir& dir,
   if (run.exitCode != c.exitCode) {
     differences += "exit code " + std::to_string(run.exitCode) + "\n";
   }
-  if (run.stderrBytes != line) {
+  // Standard error is no terminal here: only a judging error's reason.
+  if (run.stderrBytes != (c.exitCode == 1 ? line : "")) {
     differences += "stderr " + Escaped(run.stderrBytes) + "\n";
   }
   if (ReadFile(feedback / "judgemessage.txt") != line) {
@@ -216,12 +217,13 @@ TEST(FlagsTest, AFaultyDeclarationIsACheckerErrorThatSaysWhy) {
   }
   ValidatorCall call;
   const ::testing::ExitedWithCode judgingError(1);
+  // A verdict's line reaches standard error only on a terminal.
   EXPECT_EXIT(DeclareThenStart(call, lenient, 1), ::testing::ExitedWithCode(42),
-              "^accepted: started\n$");
+              "^$");
   // The most it takes, the flag given last among them.
   many[FlagCapacity - 1].name = "lenient";
   EXPECT_EXIT(DeclareThenStart(call, many, FlagCapacity),
-              ::testing::ExitedWithCode(42), "^accepted: started\n$");
+              ::testing::ExitedWithCode(42), "^$");
   EXPECT_EXIT(DeclareThenStart(call, many, FlagCapacity + 1), judgingError,
               "^judging error: more than 32 flags declared\n$");
   EXPECT_EXIT(DeclareThenStart(call, twice, 2), judgingError,

@@ -216,7 +216,8 @@ Child StartChild(const std::string& program,
     const int input =
         open(options.standardInput.empty() ? "/dev/null"
                                            : options.standardInput.c_str(),
-             O_RDONLY | O_CLOEXEC);
+             O_RDONLY | O_CLOEXEC |
+                 (options.nonBlockingStandardInput ? O_NONBLOCK : 0));
     MoveTo(input, 0);
     MoveTo(options.terminalAsStandardOutput ? slave : outPipe[1], 1);
     MoveTo(options.terminalAsStandardError ? slave : errPipe[1], 2);

@@ -39,6 +39,8 @@ struct RunOptions {
   bool emptyProgramName = false;
   // A file to give the child as its standard input; /dev/null when empty.
   std::string standardInput;
+  // Open it non-blocking, as a parent may hand a pipe over.
+  bool nonBlockingStandardInput = false;
   // Start the child with its standard error closed.
   bool closeStandardError = false;
   // Start the child with SIGINT blocked, as a parent may hand it down.

@@ -4,7 +4,8 @@
 // feedback folder; "intcheck-cms input answer output"; "intcheck-ejudge
 // input output answer" over the shared cases. Each run is held to its exit
 // code, the bytes of judgemessage.txt and of both standard streams, and to
-// leaving every other file as it was.
+// leaving every other file as it was. Standard error is no terminal here,
+// so the validator writes only a judging error there.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -112,7 +113,8 @@ struct Faults {
 // Runs the validator in dir on "input answer FEEDBACK" with the output on
 // standard input as the options give it, in a fresh feedback folder, and
 // holds it to what was expected: nothing on standard output, the line in
-// judgemessage.txt and on standard error, no other file anywhere.
+// judgemessage.txt and, for a judging error, on standard error, no other
+// file anywhere.
 void CheckValidatorRun(const TempDir& dir, const Judged& expected,
                        const RunOptions& options, const std::string& how,
                        Faults* faults) {
@@ -124,7 +126,8 @@ void CheckValidatorRun(const TempDir& dir, const Judged& expected,
   faults->ExpectEqual(ValidatorExit[expected.verdictClass], run.exitCode,
                       how + ": exit code");
   faults->ExpectEqual(std::string(), run.stdoutBytes, how + ": stdout");
-  faults->ExpectEqual(line, run.stderrBytes, how + ": stderr");
+  faults->ExpectEqual(expected.verdictClass == ClassFault ? line : "",
+                      run.stderrBytes, how + ": stderr");
   const std::map<std::string, std::string> written = {
       {feedback / "judgemessage.txt", line}};
   faults->Expect(Contents(feedback.path()) == written,
@@ -142,7 +145,15 @@ void CheckCmsRun(const TempDir& dir, const Judged& expected, Faults* faults) {
   const RunResult run =
       ::Run(CmsPath, {"input", "answer", "output"}, dir.path());
   const std::string outcomes[] = {"1.0\n", "0.0\n", ""};
-  const std::string messages[] = {"translate:success\n", "translate:wrong\n",
+  // Without an output file the validator reads an empty standard input;
+  // CMS is given the missing file's name.
+  const std::string admin =
+      "ADMIN_MESSAGE: " +
+      (FileExists(dir / "output") ? expected.message
+                                  : "format error: missing file output") +
+      "\n";
+  const std::string messages[] = {"translate:success\n" + admin,
+                                  "translate:wrong\n" + admin,
                                   expected.message + "\n"};
   faults->ExpectEqual(expected.verdictClass == ClassFault ? 1 : 0, run.exitCode,
                       "cms: exit code");
@@ -283,7 +294,7 @@ TEST(JudgesTest, ReadOnlyFilesOfAnotherUserAreRead) {
       ::Run(CmsPath, {"input", "answer", "output"}, data.path(), unprivileged);
   EXPECT_EQ(0, cms.exitCode);
   EXPECT_EQ("1.0\n", cms.stdoutBytes);
-  EXPECT_EQ("translate:success\n", cms.stderrBytes);
+  EXPECT_EQ("translate:success\nADMIN_MESSAGE: accepted\n", cms.stderrBytes);
   const RunResult classic = ::Run(CheckerPath, {"input", "output", "answer"},
                                   data.path(), unprivileged);
   EXPECT_EQ(5, classic.exitCode);
@@ -294,7 +305,8 @@ TEST(JudgesTest, ReadOnlyFilesOfAnotherUserAreRead) {
 
 // The feedback folder is made ready before anything else: one that cannot
 // take judgemessage.txt is a judging error, reported on standard error only,
-// that says which folder and why; nothing is created anywhere.
+// that says which folder and why, as the system does; nothing is created
+// anywhere.
 TEST(JudgesTest, AFeedbackFolderThatCannotTakeTheMessageIsAJudgingError) {
   TempDir dir;
   Files(dir, "5\n", "5\n");
@@ -304,21 +316,22 @@ TEST(JudgesTest, AFeedbackFolderThatCannotTakeTheMessageIsAJudgingError) {
   const std::string cannot =
       "judging error: cannot create judgemessage.txt "
       "in the feedback folder \"";
-  const std::string why = "\": it is missing or not writable\n";
+  const std::string why = "\": ";
   struct Case {
     std::string folder;
     std::string message;
   };
   const Case cases[] = {
-      {dir / "missing", cannot + dir / "missing" + why},
-      {dir / "plain", cannot + dir / "plain" + why},  // a file, no folder
-      {locked.path(), cannot + locked.path() + why},  // not writable
+      {dir / "missing", cannot + dir / "missing" + why + "no such folder\n"},
+      {dir / "plain", cannot + dir / "plain" + why + "not a folder\n"},
+      {locked.path(), cannot + locked.path() + why + "permission denied\n"},
       {"", "judging error: the feedback folder is an empty parameter\n"},
       // The longest name taken reaches the system, which refuses it; one
-      // byte more is refused at once: no path can be that long.
-      {std::string(3 * 32768 - 18, 'f'),
+      // byte more is refused at once: no path can be that long with the
+      // longest name joined to it, a temporary file's.
+      {std::string(3 * 32768 - 33, 'f'),
        cannot + std::string(200, 'f') + "\n"},  // cut at 255 bytes
-      {std::string(3 * 32768 - 17, 'f'),
+      {std::string(3 * 32768 - 32, 'f'),
        "judging error: the name of the feedback folder is too long\n"},
   };
   for (const Case& c : cases) {
@@ -483,7 +496,8 @@ TEST(JudgesTest, ContestantBytesInTheMessageAreMadeSafe) {
 }
 
 // A message or an outcome that cannot be written leaves no verdict the judge
-// would trust: exit 1, and standard error says why.
+// would trust: exit 1, and standard error says why. A link is never written
+// through.
 TEST(JudgesTest, AVerdictThatCannotBeWrittenIsAJudgingError) {
   TempDir dir;
   Files(dir, "5\n", "5\n");
@@ -494,9 +508,9 @@ TEST(JudgesTest, AVerdictThatCannotBeWrittenIsAJudgingError) {
   const RunResult validator = ::Run(
       ValidatorPath, {"input", "answer", feedback.path()}, dir.path(), options);
   EXPECT_EQ(1, validator.exitCode);
-  EXPECT_EQ(
-      "judging error: cannot write " + feedback / "judgemessage.txt" + "\n",
-      validator.stderrBytes);
+  EXPECT_EQ("judging error: cannot write " + feedback / "judgemessage.txt" +
+                ": it is a symbolic link\n",
+            validator.stderrBytes);
   // The shell gives the checker a standard output that is full.
   const RunResult cms = ::Run("/bin/sh",
                               {"-c", "exec \"$0\" \"$@\" >/dev/full", CmsPath,
@@ -546,7 +560,10 @@ TEST(JudgesTest, AnOutputTheSystemCannotOpenIsAJudgingError) {
       ::Run(CmsPath, {"input", "answer", "missing"}, dir.path());
   EXPECT_EQ(0, missing.exitCode);
   EXPECT_EQ("0.0\n", missing.stdoutBytes);
-  EXPECT_EQ("translate:wrong\n", missing.stderrBytes);
+  EXPECT_EQ(
+      "translate:wrong\nADMIN_MESSAGE: format error: missing file "
+      "missing\n",
+      missing.stderrBytes);
 }
 
 }  // namespace

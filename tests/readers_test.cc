@@ -51,9 +51,8 @@ const int EjudgeExit[] = {0, 5, 4, 6, 0};
 
 // Runs a checker, built as NAME-CONVENTION, under the classic, validator,
 // CMS and ejudge conventions (the validator with the flags), and describes
-// every way it differs from the ending. A score is held in the bytes of the
-// classic and ejudge conventions, which show it; in the validator's and
-// CMS's only the verdict is.
+// every way it differs from the ending: exit codes, the console,
+// judgemessage.txt and score_multiplier.txt, both standard streams.
 std::string CheckEveryConvention(const std::string& name, const Files& files,
                                  const Ending& ending,
                                  const std::vector<std::string>& flags = {}) {
@@ -88,6 +87,9 @@ std::string CheckEveryConvention(const std::string& name, const Files& files,
   const RunResult validator =
       Run(CheckersDir + "/" + name + "-validator", args, dir.path(), fed);
   std::string line = EnglishVerdicts[ending.outcome];
+  if (scored) {
+    line += ", score 0.5";
+  }
   if (!ending.english.empty()) {
     line += ": " + ending.english;
   }
@@ -97,23 +99,29 @@ std::string CheckEveryConvention(const std::string& name, const Files& files,
   const std::string message = ReadFile(feedback / "judgemessage.txt");
   expect(message == line, "validator",
          "judgemessage.txt, expected " + Escaped(line) + ", got", message);
+  const std::string multiplier = scored ? "0.5\n" : "";
+  const std::string written = FileExists(feedback / "score_multiplier.txt")
+                                  ? ReadFile(feedback / "score_multiplier.txt")
+                                  : "";
+  expect(written == multiplier, "validator", "score_multiplier.txt", written);
 
   const RunResult cms = Run(CheckersDir + "/" + name + "-cms",
                             {"input", "answer", "output"}, dir.path());
   const bool fault = ending.outcome == CheckerError;
-  const std::string outcome = fault                        ? ""
-                              : ending.outcome == Accepted ? "1.0\n"
-                                                           : "0.0\n";
-  const std::string cmsMessage = fault ? line
-                                 : ending.outcome == Accepted
-                                     ? "translate:success\n"
-                                     : "translate:wrong\n";
+  const std::string outcome = fault                         ? ""
+                              : ending.outcome == Accepted  ? "1.0\n"
+                              : ending.outcome == HalfScore ? "0.5\n"
+                                                            : "0.0\n";
+  const std::string contestantLine =
+      ending.outcome == Accepted    ? "translate:success\n"
+      : ending.outcome == HalfScore ? "translate:partial\n"
+                                    : "translate:wrong\n";
+  const std::string cmsMessage =
+      fault ? line : contestantLine + "ADMIN_MESSAGE: " + line;
   expect(cms.exitCode == (fault ? 1 : 0), "cms", "exit code",
          std::to_string(cms.exitCode));
-  if (!scored) {
-    expect(cms.stdoutBytes == outcome, "cms", "stdout", cms.stdoutBytes);
-    expect(cms.stderrBytes == cmsMessage, "cms", "stderr", cms.stderrBytes);
-  }
+  expect(cms.stdoutBytes == outcome, "cms", "stdout", cms.stdoutBytes);
+  expect(cms.stderrBytes == cmsMessage, "cms", "stderr", cms.stderrBytes);
 
   // A scoring checker's problem in ejudge, out of 10 points: a verdict
   // without a score gets all or none of them.

@@ -356,8 +356,9 @@ std::string Judge(const TempDir& dir, Class expected, const std::string& line,
   }
   const RunResult cms =
       Run(CmsPath, {"input", "answer", "output"}, dir.path(), options);
-  const std::string cmsLines[] = {"translate:success\n", "translate:wrong\n",
-                                  line + "\n"};
+  const std::string admin = "ADMIN_MESSAGE: " + line + "\n";
+  const std::string cmsLines[] = {"translate:success\n" + admin,
+                                  "translate:wrong\n" + admin, line + "\n"};
   if (cms.exitCode != (expected == Fault ? 1 : 0) ||
       cms.stderrBytes != cmsLines[expected]) {
     faults += "cms: exit " + std::to_string(cms.exitCode) + " " +
@@ -459,7 +460,8 @@ TEST(StreamsEndToEndTest, AnAnswerThatCannotBeOpenedSaysWhy) {
   Files(missing, "5\n", "5\n");
   const RunResult cms =
       ::Run(CmsPath, {"input", "answer", "gone"}, missing.path());
-  EXPECT_EQ("translate:wrong\n", cms.stderrBytes);
+  EXPECT_EQ("translate:wrong\nADMIN_MESSAGE: format error: missing file gone\n",
+            cms.stderrBytes);
 }
 
 TEST(StreamsEndToEndTest, NoDescriptorLeftForTheAnswer) {

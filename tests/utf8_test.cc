@@ -21,7 +21,7 @@ std::string Safe(const std::string& bytes) {
 
 const std::string Replacement = "\xef\xbf\xbd";  // U+FFFD
 
-TEST(Utf8Test, SafeTextKeepsCharactersAndReplacesControlsAndInvalidBytes) {
+TEST(Utf8Test, SafeTextKeepsCharactersAndReplacesUnsafeOnesAndInvalidBytes) {
   const std::string R = Replacement;
   const struct {
     std::string bytes, safe;
@@ -29,8 +29,22 @@ TEST(Utf8Test, SafeTextKeepsCharactersAndReplacesControlsAndInvalidBytes) {
       {"wrong answer: 5", "wrong answer: 5"},
       {"caf\xc3\xa9 \xd0\xb6 \xe2\x82\xac \xf0\x9f\x98\x80",
        "caf\xc3\xa9 \xd0\xb6 \xe2\x82\xac \xf0\x9f\x98\x80"},  // 2 to 4 bytes
-      {"\xc2\xa0", "\xc2\xa0"},  // no-break space: not a control
-      {"\x1b[31m", R + "[31m"},  // ESC
+      {"\xc2\xa1\xc2\xbf\xc3\x80", R + R + "\xc3\x80"},        // A0 to BF go
+      {"\xc2\xa0\xc2\xad", R + R},  // no-break space, soft hyphen
+      {"\xe2\x80\xa7\xe2\x80\xa8\xe2\x80\xa9\xe2\x80\xaa",
+       "\xe2\x80\xa7" + R + R + R},  // separators, an embedding
+      {"\xe2\x80\x8d\xe2\x80\x8e\xe2\x80\x8f",
+       "\xe2\x80\x8d" + R + R},  // direction marks; a joiner stays
+      {"\xe2\x80\xae\xe2\x80\xaf", R + "\xe2\x80\xaf"},  // override
+      {"\xe2\x81\xa5\xe2\x81\xa6\xe2\x81\xa9\xe2\x81\xaa",
+       "\xe2\x81\xa5" + R + R + "\xe2\x81\xaa"},  // isolates
+      {"\xef\xbb\xbf", R},                        // byte order mark
+      {"\xef\xb7\x8f\xef\xb7\x90\xef\xb7\xaf\xef\xb7\xb0",
+       "\xef\xb7\x8f" + R + R + "\xef\xb7\xb0"},            // FDD0 to FDEF
+      {"\xef\xbf\xbd\xef\xbf\xbe\xef\xbf\xbf", R + R + R},  // FFFE, FFFF
+      {"\xf0\x9f\xbf\xbe\xf4\x8f\xbf\xbf\xf0\x9f\xbf\xbd",
+       R + R + "\xf0\x9f\xbf\xbd"},  // U+1FFFE, U+10FFFF; U+1FFFD stays
+      {"\x1b[31m", R + "[31m"},      // ESC
       {"a\tb\nc\rd", "a" + R + "b" + R + "c" + R + "d"},
       {std::string("\0x", 2), R + "x"},  // NUL
       {"\x7f", R},                       // DEL
@@ -48,7 +62,7 @@ TEST(Utf8Test, SafeTextKeepsCharactersAndReplacesControlsAndInvalidBytes) {
 }
 
 // Whatever the bytes, the C library's converter reads the result as UTF-8
-// and finds no control character in it.
+// and finds no code point in it that a message may not hold.
 TEST(Utf8Test, SafeTextIsValidUtf8WithoutControlsForAnyBytes) {
   uint32_t state = 99;
   for (int round = 0; round < 2000; ++round) {
@@ -70,7 +84,14 @@ TEST(Utf8Test, SafeTextIsValidUtf8WithoutControlsForAnyBytes) {
     ASSERT_NE(static_cast<size_t>(-1), result) << Escaped(bytes);
     decoded.resize(decoded.size() - outLeft / 4);
     for (const char32_t c : decoded) {
-      EXPECT_FALSE(c < 0x20 || (c >= 0x7F && c <= 0x9F)) << Escaped(bytes);
+      const bool layout = c == 0x200E || c == 0x200F || c == 0x2028 ||
+                          c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+                          (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+      const bool noncharacter =
+          (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+      EXPECT_FALSE(c < 0x20 || (c >= 0x7F && c <= 0xBF) || layout ||
+                   noncharacter)
+          << Escaped(bytes);
     }
   }
 }

@@ -71,7 +71,8 @@ void BindValidator() {
         Text(u8" input_file answer_file feedback_dir < "
              u8"contestant_output"));
   }
-  OpenFeedbackFolder(ProcessParameter(3));
+  OpenFeedbackFolder(ProcessParameter(3), ProcessParameter(1),
+                     ProcessParameter(2));
   BindFlags(4);
   inputStream.Open(ProcessParameter(1), RoleInput);
   answerStream.Open(ProcessParameter(2), RoleAnswer);

@@ -20,9 +20,9 @@ struct JudgeVerdict {
 };
 
 constexpr JudgeVerdict JudgeVerdicts[] = {
-    {PhraseAccepted, 42, Text(u8"1.0\n"), Text(u8"translate:success")},
-    {PhraseWrongAnswer, 43, Text(u8"0.0\n"), Text(u8"translate:wrong")},
-    {PhraseFormatError, 43, Text(u8"0.0\n"), Text(u8"translate:wrong")},
+    {PhraseAccepted, 42, Text(u8"1.0"), Text(u8"translate:success")},
+    {PhraseWrongAnswer, 43, Text(u8"0.0"), Text(u8"translate:wrong")},
+    {PhraseFormatError, 43, Text(u8"0.0"), Text(u8"translate:wrong")},
     {PhraseCheckerError, 1, {}, {}},  // 3 and 4 never reach an outlet
     {PhraseCheckerError, 1, {}, {}},
     {PhraseCheckerError, 1, {}, {}},
@@ -34,27 +34,190 @@ const JudgeVerdict& JudgeVerdictOf(VerdictCode code) {
                            : VerdictCheckerError];
 }
 
-constexpr char MessageFileName[] = "/judgemessage.txt";
-// A Windows path has at most 32767 UTF-16 units, each at most three bytes of
-// UTF-8; a longer folder name cannot be opened anywhere.
-constexpr int PathCapacity = 3 * 32768;
-char messagePath[PathCapacity];
-FileHandle messageFile = NoFile;
+constexpr uint8_t JudgingErrorExit = 1;
 
-// The verdict's name, then ": " and the comment when there is one, ended by
-// a line feed: contestant's bytes in it are made safe UTF-8.
+// A Windows path has at most 32767 UTF-16 units, each at most three bytes of
+// UTF-8; a longer folder name cannot be opened anywhere. Room is kept for
+// the longest name joined to the folder, a temporary file's.
+constexpr int PathCapacity = 3 * 32768;
+constexpr int JoinedNameCapacity = 32;
+
+const char* feedbackFolder = "";
+int feedbackFolderLength = 0;
+
+// What the files of the check are, noted at start-up before any is read.
+struct CheckFile {
+  FileIdentity identity;
+  ShortText role;
+} checkFiles[3];
+
+// A file of the feedback folder, written whole or not at all: its bytes go
+// to a temporary file created afresh beside it, which then takes its name
+// in one step. Two validators in one folder each write their own temporary
+// file, and a killed one leaves at most that behind.
+struct FeedbackFile {
+  const char* name;
+  char path[PathCapacity];
+  char temporaryPath[PathCapacity];
+  FileHandle temporary = NoFile;
+};
+
+FeedbackFile messageFile = {"judgemessage.txt", {}, {}, NoFile};
+FeedbackFile scoreFile = {"", {}, {}, NoFile};
+
+// Writes folder/name (name at most JoinedNameCapacity bytes with its NUL)
+// into path.
+void JoinPath(const char* name, char* path) {
+  for (int i = 0; i < feedbackFolderLength; ++i) {
+    path[i] = feedbackFolder[i];
+  }
+  int at = feedbackFolderLength;
+  path[at++] = '/';
+  for (int i = 0; name[i] != '\0'; ++i) {
+    path[at++] = name[i];
+  }
+  path[at] = '\0';
+}
+
+// What the platform says of the last failure, for a message.
+ShortText ReasonOf(FileError error) {
+  constexpr const char8_t* Reasons[] = {
+      u8"the system refused it",
+      u8"no such folder",
+      u8"not a folder",
+      u8"permission denied",
+      u8"a read-only file system",
+      u8"a folder is in the way",
+      u8"the name is taken",
+      u8"no space left",
+      u8"the file size limit is reached",
+      u8"no file descriptors left",
+      u8"a name too long for the system",
+      u8"an input/output error",
+      u8"the system refused it",
+  };
+  static_assert(sizeof Reasons / sizeof Reasons[0] == FileErrorOther + 1);
+  return RawText(reinterpret_cast<const char*>(Reasons[error]));
+}
+
+// Why the name of a feedback file must not be written, or empty: a link, or
+// anything but a regular file that no file of the check is, is never
+// replaced, so a judge's mistake destroys nothing.
+ShortText Refusal(const char* path) {
+  const FileEntry entry = FileEntryAt(path);
+  switch (entry.kind) {
+    case EntryAbsent:
+      return {};
+    case EntryLink:
+      return Text(u8"it is a symbolic link");
+    case EntryFolder:
+      return Text(u8"it is a folder");
+    case EntryOther:
+      return Text(u8"it is not a regular file");
+    case EntryRegular:
+      break;
+  }
+  if (entry.links > 1) {
+    return Text(u8"it has more than one name (a hard link)");
+  }
+  const FileIdentity identity = FileIdentityAt(path);
+  for (const CheckFile& check : checkFiles) {
+    if (identity.known && check.identity.known &&
+        identity.volume == check.identity.volume &&
+        identity.index == check.identity.index) {
+      return Text(u8"it is ") + check.role;
+    }
+  }
+  return {};
+}
+
+ShortText CannotWrite(const char* path, const ShortText& reason) {
+  return Text(u8"cannot write ") + RawText(path) + Text(u8": ") + reason;
+}
+
+// Creates the temporary file of file.name exclusively, under the first free
+// one of a few names; empty when it was created, else why not.
+ShortText Prepare(FeedbackFile& file) {
+  JoinPath(file.name, file.path);
+  char temporaryName[JoinedNameCapacity];
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    int at = 0;
+    temporaryName[at++] = '.';
+    for (int i = 0; file.name[i] != '\0'; ++i) {
+      temporaryName[at++] = file.name[i];
+    }
+    temporaryName[at++] = '.';
+    temporaryName[at++] = static_cast<char>('0' + attempt / 10);
+    temporaryName[at++] = static_cast<char>('0' + attempt % 10);
+    const char suffix[] = ".tmp";
+    for (const char c : suffix) {
+      temporaryName[at++] = c;
+    }
+    JoinPath(temporaryName, file.temporaryPath);
+    file.temporary = FileCreateNew(file.temporaryPath);
+    if (FileStatusOk()) {
+      return {};
+    }
+    if (FileLastError() != FileErrorExists) {
+      break;
+    }
+  }
+  file.temporary = NoFile;
+  return ReasonOf(FileLastError());
+}
+
+// Drops a temporary file that will not take its name.
+void Discard(FeedbackFile& file) {
+  if (file.temporary != NoFile) {
+    FileClose(file.temporary);
+    FileRemove(file.temporaryPath);
+    FileStatusOk();
+  }
+  file.temporary = NoFile;
+}
+
+// Writes bytes to a prepared file and gives it its name; empty when done,
+// else the reason for a judging error.
+ShortText Publish(FeedbackFile& file, const char* bytes, int count) {
+  const ShortText refused = Refusal(file.path);
+  if (refused.length > 0) {
+    Discard(file);
+    return CannotWrite(file.path, refused);
+  }
+  FileWrite(file.temporary, bytes, count);
+  FileClose(file.temporary);
+  file.temporary = NoFile;
+  if (FileStatusOk()) {
+    FileReplace(file.temporaryPath, file.path);
+    if (FileStatusOk()) {
+      return {};
+    }
+  }
+  const ShortText failed = CannotWrite(file.path, ReasonOf(FileLastError()));
+  FileRemove(file.temporaryPath);
+  FileStatusOk();
+  return failed;
+}
+
+// A prefix, the verdict's name, then ": " and the comment when there is
+// one, ended by a line feed, all made safe UTF-8.
 struct Line {
-  char bytes[3 * (2 * ShortText::Capacity) + 3];
+  char bytes[3 * (3 * ShortText::Capacity) + 3];
   int count = 0;
 
-  Line(const ShortText& name, const ShortText& comment) {
-    count = EncodeSafeUtf8(name.bytes, name.length, bytes);
+  Line(const ShortText& prefix, const ShortText& name,
+       const ShortText& comment) {
+    Add(prefix);
+    Add(name);
     if (comment.length > 0) {
-      bytes[count++] = ':';
-      bytes[count++] = ' ';
-      count += EncodeSafeUtf8(comment.bytes, comment.length, bytes + count);
+      Add(Text(u8": "));
+      Add(comment);
     }
     bytes[count++] = '\n';
+  }
+
+  void Add(const ShortText& text) {
+    count += EncodeSafeUtf8(text.bytes, text.length, bytes + count);
   }
 };
 
@@ -64,9 +227,132 @@ void WriteToStandardError(const Line& line) {
   FileStatusOk();
 }
 
+// What a verdict comes to in both conventions: its score's decimal, and
+// whether it is a whole acceptance, a rejection or something between.
+struct Judgement {
+  VerdictCode code = VerdictCheckerError;
+  ShortText name;
+  ShortText comment;
+  ShortText number;      // the score's decimal when it is scored
+  bool partial = false;  // an acceptance with a score file
+  bool points = false;
+  bool zero = false;  // no point and no part of the test's score
+};
+
+Judgement JudgementOf(const FinalVerdict& verdict) {
+  Judgement judged;
+  judged.code = verdict.code;
+  judged.name = Say(JudgeVerdictOf(verdict.code).name);
+  judged.comment = verdict.comment;
+  if (!verdict.scored || verdict.code == VerdictCheckerError) {
+    return judged;
+  }
+  const Score& score = verdict.score;
+  if (score.numerator < 0 || score.denominator <= 0 ||
+      (!verdict.scorePoints && score.numerator > score.denominator)) {
+    judged.code = VerdictCheckerError;
+    judged.name = Say(PhraseCheckerError);
+    judged.comment = Text(
+        u8"the score is not a number from 0 to 1, or "
+        u8"points below 0");
+    return judged;
+  }
+  judged.number = DecimalScore(score.numerator, score.denominator);
+  judged.points = verdict.scorePoints;
+  judged.zero = score.numerator == 0;
+  const bool whole = score.numerator == score.denominator;
+  if (!judged.points && (score.numerator == 0 || whole)) {
+    judged.code = whole ? VerdictOk : VerdictWrongAnswer;
+    judged.name = Say(JudgeVerdictOf(judged.code).name);
+    return judged;
+  }
+  judged.code = VerdictOk;
+  judged.partial = true;
+  judged.name = Say(PhraseAccepted) + Text(u8", score ") + judged.number;
+  return judged;
+}
+
+// Turns the judgement into a judging error for reason.
+void FailJudgement(Judgement& judged, const ShortText& reason) {
+  judged.code = VerdictCheckerError;
+  judged.name = Say(PhraseCheckerError);
+  judged.comment = reason;
+  judged.partial = false;
+}
+
 }  // namespace
 
-void OpenFeedbackFolder(const char* folder) {
+ShortText DecimalScore(int64_t numerator, int64_t denominator) {
+  constexpr int Significant = 15;
+  const uint64_t d = static_cast<uint64_t>(denominator);
+  uint64_t whole = static_cast<uint64_t>(numerator) / d;
+  uint64_t rest = static_cast<uint64_t>(numerator) % d;
+  // The integer part's digits, then the fraction's: at most 19 and 18
+  // leading zeros and 15 more.
+  char digits[64];
+  char reversed[20];
+  int integerDigits = 0;
+  do {
+    reversed[integerDigits++] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  int count = 0;
+  for (int i = integerDigits - 1; i >= 0; --i) {
+    digits[count++] = reversed[i];
+  }
+  int significant = digits[0] == '0' ? 0 : integerDigits;
+  while (rest != 0 && significant < Significant) {
+    // rest * 10 may not fit in 64 bits; ten additions of rest < d do.
+    uint64_t next = 0;
+    int digit = 0;
+    for (int i = 0; i < 10; ++i) {
+      next += rest;
+      if (next >= d) {
+        next -= d;
+        ++digit;
+      }
+    }
+    rest = next;
+    digits[count++] = static_cast<char>('0' + digit);
+    if (significant > 0 || digit != 0) {
+      ++significant;
+    }
+  }
+  if (rest != 0 && rest >= d - rest) {  // half or more: round up
+    int i = count - 1;
+    while (i >= 0 && digits[i] == '9') {
+      digits[i--] = '0';
+    }
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      for (int j = count; j > 0; --j) {
+        digits[j] = digits[j - 1];
+      }
+      digits[0] = '1';
+      ++count;
+      ++integerDigits;
+    }
+  }
+  while (count > integerDigits + 1 && digits[count - 1] == '0') {
+    --count;
+  }
+  ShortText text;
+  for (int i = 0; i < integerDigits; ++i) {
+    text.Append(digits[i]);
+  }
+  text.Append('.');
+  for (int i = integerDigits; i < count; ++i) {
+    text.Append(digits[i]);
+  }
+  if (count == integerDigits) {
+    text.Append('0');
+  }
+  return text;
+}
+
+void OpenFeedbackFolder(const char* folder, const char* inputPath,
+                        const char* answerPath) {
   int length = 0;
   while (folder[length] != '\0') {
     ++length;
@@ -75,56 +361,86 @@ void OpenFeedbackFolder(const char* folder) {
     Finish(VerdictCheckerError, Text(u8"the feedback folder is an empty "
                                      u8"parameter"));
   }
-  if (length > PathCapacity - static_cast<int>(sizeof MessageFileName)) {
+  if (length > PathCapacity - JoinedNameCapacity - 1) {
     Finish(VerdictCheckerError,
            Text(u8"the name of the feedback folder is too long"));
   }
-  for (int i = 0; i < length; ++i) {
-    messagePath[i] = folder[i];
+  feedbackFolder = folder;
+  feedbackFolderLength = length;
+  checkFiles[0] = {FileIdentityAt(inputPath), Text(u8"the input file")};
+  checkFiles[1] = {FileIdentityAt(answerPath), Text(u8"the answer file")};
+  checkFiles[2] = {FileIdentityOf(FileStandardInput()),
+                   Text(u8"the contestant's output on standard input")};
+  messageFile.temporary = NoFile;
+  JoinPath(messageFile.name, messageFile.path);
+  const ShortText refused = Refusal(messageFile.path);
+  if (refused.length > 0) {
+    Finish(VerdictCheckerError, CannotWrite(messageFile.path, refused));
   }
-  for (int i = 0; i < static_cast<int>(sizeof MessageFileName); ++i) {
-    messagePath[length + i] = MessageFileName[i];
-  }
-  messageFile = FileCreate(messagePath);
-  if (!FileStatusOk()) {
-    messageFile = NoFile;
+  const ShortText failed = Prepare(messageFile);
+  if (failed.length > 0) {
     Finish(VerdictCheckerError,
            Text(u8"cannot create judgemessage.txt in the feedback folder \"") +
-               RawText(folder) + Text(u8"\": it is missing or not writable"));
+               RawText(folder) + Text(u8"\": ") + failed);
   }
 }
 
 void FinishValidator(const FinalVerdict& verdict) {
-  const JudgeVerdict& judged = JudgeVerdictOf(verdict.code);
-  uint8_t exitCode = judged.validatorExit;
-  Line line(Say(judged.name), verdict.comment);
-  if (messageFile != NoFile) {
-    FileWrite(messageFile, line.bytes, line.count);
-    FileClose(messageFile);
-    if (!FileStatusOk()) {
-      exitCode = JudgeVerdictOf(VerdictCheckerError).validatorExit;
-      line = Line(Say(PhraseCheckerError),
-                  Text(u8"cannot write ") + RawText(messagePath));
+  Judgement judged = JudgementOf(verdict);
+  if (judged.partial && messageFile.temporary != NoFile) {
+    scoreFile.name = judged.points ? "score.txt" : "score_multiplier.txt";
+    ShortText failed = Prepare(scoreFile);
+    if (failed.length > 0) {
+      failed = CannotWrite(scoreFile.path, failed);
+    } else {
+      const ShortText line = judged.number + Text(u8"\n");
+      failed = Publish(scoreFile, line.bytes, line.length);
+    }
+    if (failed.length > 0) {
+      FailJudgement(judged, failed);
     }
   }
-  WriteToStandardError(line);
-  ProcessExit(exitCode);
+  Line line({}, judged.name, judged.comment);
+  if (messageFile.temporary != NoFile) {
+    const ShortText failed = Publish(messageFile, line.bytes, line.count);
+    if (failed.length > 0) {
+      FailJudgement(judged, failed);
+      line = Line({}, judged.name, judged.comment);
+    }
+  }
+  // DOMjudge appends standard error to judgemessage.txt: a verdict's line
+  // goes there only for a person at a terminal, a judging error's always.
+  if (judged.code == VerdictCheckerError ||
+      FileIsTerminal(FileStandardError())) {
+    WriteToStandardError(line);
+  }
+  ProcessExit(judged.code == VerdictCheckerError
+                  ? JudgingErrorExit
+                  : JudgeVerdictOf(judged.code).validatorExit);
 }
 
 void FinishCms(const FinalVerdict& verdict) {
-  const JudgeVerdict& judged = JudgeVerdictOf(verdict.code);
-  ShortText comment = verdict.comment;
-  if (judged.cmsOutcome.length > 0) {
-    FileWrite(FileStandardOutput(), judged.cmsOutcome.bytes,
-              judged.cmsOutcome.length);
+  Judgement judged = JudgementOf(verdict);
+  if (judged.code != VerdictCheckerError) {
+    const JudgeVerdict& plain = JudgeVerdictOf(judged.code);
+    const ShortText outcome =
+        (judged.number.length > 0 ? judged.number : plain.cmsOutcome) +
+        Text(u8"\n");
+    FileWrite(FileStandardOutput(), outcome.bytes, outcome.length);
     if (FileStatusOk()) {
-      WriteToStandardError(Line(judged.cmsMessage, {}));
+      const ShortText message = judged.zero      ? Text(u8"translate:wrong")
+                                : judged.partial ? Text(u8"translate:partial")
+                                                 : plain.cmsMessage;
+      WriteToStandardError(Line(message, {}, {}));
+      WriteToStandardError(
+          Line(Text(u8"ADMIN_MESSAGE: "), judged.name, judged.comment));
       ProcessExit(0);
     }
-    comment = Text(u8"cannot write the outcome to standard output");
+    FailJudgement(judged,
+                  Text(u8"cannot write the outcome to standard output"));
   }
-  WriteToStandardError(Line(Say(PhraseCheckerError), comment));
-  ProcessExit(1);
+  WriteToStandardError(Line({}, judged.name, judged.comment));
+  ProcessExit(JudgingErrorExit);
 }
 
 }  // namespace intcheck

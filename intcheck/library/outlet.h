@@ -27,12 +27,15 @@ struct FinalVerdict {
 // The console or the result file, and the exit code.
 [[noreturn]] void FinishClassic(const FinalVerdict& verdict);
 
-// judgemessage.txt in the feedback folder, once it is open, and standard
-// error; exit 42, 43 or 1.
+// judgemessage.txt in the feedback folder, once that is ready, and a score
+// file for a score between the plain verdicts, each written whole at the end
+// and never through a link or over a file of the check; standard error for
+// a person at a terminal, and always for a judging error; exit 42, 43 or 1.
 [[noreturn]] void FinishValidator(const FinalVerdict& verdict);
 
-// The outcome on standard output and the message on standard error; exit 0,
-// or 1 for a checker error.
+// The outcome on standard output; on standard error the message for the
+// contestant, then "ADMIN_MESSAGE: " and the verdict's line; exit 0, or 1
+// for a checker error, whose line alone goes to standard error.
 [[noreturn]] void FinishCms(const FinalVerdict& verdict);
 
 // The message on standard error; exit 0 accepted, 4 format error, 5 wrong
@@ -44,9 +47,18 @@ struct FinalVerdict {
 // checker error that says no verdict was given.
 void FinishWithoutVerdict();
 
-// Creates judgemessage.txt in the feedback folder named by its whole path,
-// before any verdict: a missing folder, or one that refuses the file, is a
-// checker error that says so.
-void OpenFeedbackFolder(const char* folder);
+// Makes the feedback folder named by its whole path ready before any
+// verdict: notes which files the input and answer paths and standard input
+// are, refuses a judgemessage.txt there that is a link or one of them, and
+// creates the temporary file the message is written to. A missing folder,
+// or one that refuses the file, is a checker error that says why.
+void OpenFeedbackFolder(const char* folder, const char* inputPath,
+                        const char* answerPath);
+
+// A score's number as a decimal with a point and at least one digit after
+// it: exact when it has at most 15 significant digits, else rounded half up
+// to 15 of them (an integer part of more digits kept whole, rounded to the
+// unit). numerator >= 0, denominator > 0.
+ShortText DecimalScore(int64_t numerator, int64_t denominator);
 
 }  // namespace intcheck

@@ -2,6 +2,8 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,46 @@ namespace {
 
 bool statusOk = true;
 FileOpenFault lastOpenFault = OpenFaultNone;
+FileError lastError = FileErrorNone;
+
+constexpr struct {
+  int error;
+  FileError meaning;
+} Errors[] = {
+    {ENOENT, FileErrorAbsent},        {ENOTDIR, FileErrorNotAFolder},
+    {EACCES, FileErrorDenied},        {EPERM, FileErrorDenied},
+    {EROFS, FileErrorReadOnly},       {EISDIR, FileErrorFolder},
+    {EEXIST, FileErrorExists},        {ENOTEMPTY, FileErrorFolder},
+    {ENOSPC, FileErrorNoSpace},       {EDQUOT, FileErrorNoSpace},
+    {EFBIG, FileErrorTooLarge},       {EMFILE, FileErrorNoDescriptors},
+    {ENFILE, FileErrorNoDescriptors}, {ENAMETOOLONG, FileErrorNameTooLong},
+    {EIO, FileErrorInputOutput},
+};
+
+// Records a failure, and why, from errno.
+void Fail() {
+  statusOk = false;
+  lastError = FileErrorOther;
+  for (const auto& known : Errors) {
+    if (known.error == errno) {
+      lastError = known.meaning;
+    }
+  }
+}
+
+// Waits until file can be read or written, as events asks; false when the
+// wait itself fails.
+bool AwaitReady(FileHandle file, short events) {
+  pollfd watched = {file, events, 0};
+  for (;;) {
+    if (poll(&watched, 1, -1) >= 0) {
+      return true;
+    }
+    if (errno != EINTR) {
+      return false;
+    }
+  }
+}
 
 // The open failures a name can meet without the system being at fault;
 // every other errno is OpenFaultSystem.
@@ -34,8 +76,8 @@ FileOpenFault FaultOf(int error) {
 
 FileHandle Checked(int fd) {
   if (fd < 0) {
-    statusOk = false;
     lastOpenFault = FaultOf(errno);
+    Fail();
     return NoFile;
   }
   lastOpenFault = OpenFaultNone;
@@ -87,7 +129,51 @@ FileHandle FileCreate(const char* path) {
   return Checked(fd);
 }
 
+// O_EXCL refuses any name that is taken, a symbolic link included, and
+// O_NOFOLLOW says so again; O_NONBLOCK keeps a named pipe (which O_EXCL
+// refuses anyway) from waiting.
+FileHandle FileCreateNew(const char* path) {
+  const int fd = open(path,
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY |
+                          O_CLOEXEC | O_NONBLOCK,
+                      0666);
+  if (fd >= 0) {
+    fcntl(fd, F_SETFL, 0);
+  }
+  return Checked(fd);
+}
+
+void FileReplace(const char* from, const char* to) {
+  if (rename(from, to) != 0) {
+    Fail();
+  }
+}
+
+void FileRemove(const char* path) {
+  if (unlink(path) != 0) {
+    Fail();
+  }
+}
+
 FileOpenFault FileLastOpenFault() { return lastOpenFault; }
+
+FileError FileLastError() { return lastError; }
+
+FileEntry FileEntryAt(const char* path) {
+  struct stat info = {};
+  FileEntry entry;
+  if (lstat(path, &info) != 0) {
+    return entry;
+  }
+  entry.kind = S_ISREG(info.st_mode)   ? EntryRegular
+               : S_ISLNK(info.st_mode) ? EntryLink
+               : S_ISDIR(info.st_mode) ? EntryFolder
+                                       : EntryOther;
+  entry.links = static_cast<uint32_t>(info.st_nlink);
+  return entry;
+}
+
+bool FileIsTerminal(FileHandle file) { return isatty(file) == 1; }
 
 FileIdentity FileIdentityOf(FileHandle file) {
   struct stat info = {};
@@ -110,7 +196,7 @@ FileHandle FileStandardError() { return STDERR_FILENO; }
 int64_t FileLength(FileHandle file) {
   struct stat info;
   if (fstat(file, &info) != 0) {
-    statusOk = false;
+    Fail();
     return 0;
   }
   return info.st_size;
@@ -122,8 +208,9 @@ int FileRead(FileHandle file, uint8_t* buffer, int capacity) {
     if (got >= 0) {
       return static_cast<int>(got);
     }
-    if (errno != EINTR) {
-      statusOk = false;
+    const bool wait = errno == EAGAIN || errno == EWOULDBLOCK;
+    if (errno != EINTR && !(wait && AwaitReady(file, POLLIN))) {
+      Fail();
       return 0;
     }
   }
@@ -132,11 +219,16 @@ int FileRead(FileHandle file, uint8_t* buffer, int capacity) {
 void FileWrite(FileHandle file, const char* bytes, int count) {
   while (count > 0) {
     const ssize_t written = write(file, bytes, static_cast<size_t>(count));
-    if (written < 0 && errno == EINTR) {
+    const bool wait = written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    if ((written < 0 && errno == EINTR) ||
+        (wait && AwaitReady(file, POLLOUT))) {
       continue;
     }
     if (written <= 0) {
-      statusOk = false;
+      if (written == 0) {
+        errno = EIO;
+      }
+      Fail();
       return;
     }
     bytes += written;
@@ -146,7 +238,7 @@ void FileWrite(FileHandle file, const char* bytes, int count) {
 
 void FileClose(FileHandle file) {
   if (close(file) != 0) {
-    statusOk = false;
+    Fail();
   }
 }
 

@@ -10,10 +10,45 @@ namespace {
 
 bool statusOk = true;
 FileOpenFault lastOpenFault = OpenFaultNone;
+FileError lastError = FileErrorNone;
 
-// The longest name Windows accepts, in UTF-16 units with its NUL.
+// The longest name Windows accepts, in UTF-16 units with its NUL; a second
+// one for the target of a move.
 constexpr int WidePathCapacity = 32768;
 wchar_t widePath[WidePathCapacity];
+wchar_t wideTarget[WidePathCapacity];
+
+constexpr struct {
+  DWORD error;
+  FileError meaning;
+} Errors[] = {
+    {ERROR_FILE_NOT_FOUND, FileErrorAbsent},
+    {ERROR_PATH_NOT_FOUND, FileErrorAbsent},
+    {ERROR_INVALID_NAME, FileErrorAbsent},
+    {ERROR_DIRECTORY, FileErrorNotAFolder},
+    {ERROR_ACCESS_DENIED, FileErrorDenied},
+    {ERROR_WRITE_PROTECT, FileErrorReadOnly},
+    {ERROR_FILE_EXISTS, FileErrorExists},
+    {ERROR_ALREADY_EXISTS, FileErrorExists},
+    {ERROR_DISK_FULL, FileErrorNoSpace},
+    {ERROR_HANDLE_DISK_FULL, FileErrorNoSpace},
+    {ERROR_FILE_TOO_LARGE, FileErrorTooLarge},
+    {ERROR_TOO_MANY_OPEN_FILES, FileErrorNoDescriptors},
+    {ERROR_FILENAME_EXCED_RANGE, FileErrorNameTooLong},
+    {ERROR_CRC, FileErrorInputOutput},
+    {ERROR_IO_DEVICE, FileErrorInputOutput},
+};
+
+// Records a failure, and why.
+void Fail(DWORD error) {
+  statusOk = false;
+  lastError = FileErrorOther;
+  for (const auto& known : Errors) {
+    if (known.error == error) {
+      lastError = known.meaning;
+    }
+  }
+}
 
 // The open failures a name can meet without the system being at fault;
 // every other error is OpenFaultSystem. A folder refuses the open as access
@@ -68,12 +103,23 @@ FileHandle Open(const char* path, DWORD access, DWORD disposition) {
     error = GetLastError();
   }
   if (handle == INVALID_HANDLE_VALUE) {
-    statusOk = false;
     lastOpenFault = FaultOf(error);
+    Fail(error);
     return NoFile;
   }
   lastOpenFault = OpenFaultNone;
   return FromHandle(handle);
+}
+
+// Opens path's own entry with no access, a link itself and not its target.
+HANDLE OpenEntry(const char* path) {
+  if (Utf16FromUtf8(path, widePath, WidePathCapacity) < 0) {
+    return INVALID_HANDLE_VALUE;
+  }
+  return CreateFileW(
+      widePath, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING,
+      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
 }  // namespace
@@ -92,7 +138,83 @@ FileHandle FileCreate(const char* path) {
   return Open(path, GENERIC_WRITE, CREATE_ALWAYS);
 }
 
+// CREATE_NEW refuses a name that is taken, and a reparse point is not
+// followed.
+FileHandle FileCreateNew(const char* path) {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  DWORD error = ERROR_FILENAME_EXCED_RANGE;
+  if (Utf16FromUtf8(path, widePath, WidePathCapacity) >= 0) {
+    handle = CreateFileW(
+        widePath, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    error = GetLastError();
+  }
+  if (handle == INVALID_HANDLE_VALUE) {
+    lastOpenFault = FaultOf(error);
+    Fail(error);
+    return NoFile;
+  }
+  lastOpenFault = OpenFaultNone;
+  return FromHandle(handle);
+}
+
+void FileReplace(const char* from, const char* to) {
+  if (Utf16FromUtf8(from, widePath, WidePathCapacity) < 0 ||
+      Utf16FromUtf8(to, wideTarget, WidePathCapacity) < 0) {
+    Fail(ERROR_FILENAME_EXCED_RANGE);
+    return;
+  }
+  if (MoveFileExW(widePath, wideTarget,
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+    Fail(GetLastError());
+  }
+}
+
+void FileRemove(const char* path) {
+  if (Utf16FromUtf8(path, widePath, WidePathCapacity) < 0) {
+    Fail(ERROR_FILENAME_EXCED_RANGE);
+    return;
+  }
+  if (DeleteFileW(widePath) == 0) {
+    Fail(GetLastError());
+  }
+}
+
 FileOpenFault FileLastOpenFault() { return lastOpenFault; }
+
+FileError FileLastError() { return lastError; }
+
+// An entry that exists but does not open (another program holds it without
+// sharing) is taken as no regular file: its links cannot be counted.
+FileEntry FileEntryAt(const char* path) {
+  FileEntry entry;
+  const HANDLE handle = OpenEntry(path);
+  if (handle == INVALID_HANDLE_VALUE) {
+    entry.kind = GetFileAttributesW(widePath) == INVALID_FILE_ATTRIBUTES
+                     ? EntryAbsent
+                     : EntryOther;
+    return entry;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileInformationByHandle(handle, &info) == 0) {
+    entry.kind = EntryOther;
+  } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    entry.kind = EntryLink;
+  } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    entry.kind = EntryFolder;
+  } else {
+    entry.kind =
+        GetFileType(handle) == FILE_TYPE_DISK ? EntryRegular : EntryOther;
+    entry.links = info.nNumberOfLinks;
+  }
+  CloseHandle(handle);
+  return entry;
+}
+
+bool FileIsTerminal(FileHandle file) {
+  DWORD mode = 0;
+  return GetConsoleMode(ToHandle(file), &mode) != 0;
+}
 
 // Only files on disk have a volume and an index; a folder is none of the
 // check's files.
@@ -147,7 +269,7 @@ FileHandle FileStandardError() { return StandardHandle(STD_ERROR_HANDLE); }
 int64_t FileLength(FileHandle file) {
   LARGE_INTEGER size;
   if (GetFileSizeEx(ToHandle(file), &size) == 0) {
-    statusOk = false;
+    Fail(GetLastError());
     return 0;
   }
   return size.QuadPart;
@@ -160,8 +282,9 @@ int FileRead(FileHandle file, uint8_t* buffer, int capacity) {
     return static_cast<int>(got);
   }
   // A pipe whose writer has closed is at its end, not in error.
-  if (GetLastError() != ERROR_BROKEN_PIPE) {
-    statusOk = false;
+  const DWORD error = GetLastError();
+  if (error != ERROR_BROKEN_PIPE) {
+    Fail(error);
   }
   return 0;
 }
@@ -170,9 +293,12 @@ void FileWrite(FileHandle file, const char* bytes, int count) {
   while (count > 0) {
     DWORD written = 0;
     if (WriteFile(ToHandle(file), bytes, static_cast<DWORD>(count), &written,
-                  nullptr) == 0 ||
-        written == 0) {
-      statusOk = false;
+                  nullptr) == 0) {
+      Fail(GetLastError());
+      return;
+    }
+    if (written == 0) {
+      Fail(ERROR_IO_DEVICE);
       return;
     }
     bytes += written;
@@ -182,7 +308,7 @@ void FileWrite(FileHandle file, const char* bytes, int count) {
 
 void FileClose(FileHandle file) {
   if (CloseHandle(ToHandle(file)) == 0) {
-    statusOk = false;
+    Fail(GetLastError());
   }
 }
 

@@ -24,6 +24,38 @@ enum FileOpenFault : uint8_t {
   OpenFaultSystem,    // anything else
 };
 
+// Why the last failed operation of any kind failed, as finely as a message
+// to the judges tells it.
+enum FileError : uint8_t {
+  FileErrorNone,
+  FileErrorAbsent,         // no such file or folder on the path
+  FileErrorNotAFolder,     // a part of the path is not a folder
+  FileErrorDenied,         // permission denied
+  FileErrorReadOnly,       // a read-only file system
+  FileErrorFolder,         // a folder is in the way
+  FileErrorExists,         // the name is taken
+  FileErrorNoSpace,        // no space left on the device, or over a quota
+  FileErrorTooLarge,       // over the largest file size allowed
+  FileErrorNoDescriptors,  // no file descriptor or handle left
+  FileErrorNameTooLong,    // a name longer than the system allows
+  FileErrorInputOutput,    // the device failed
+  FileErrorOther,
+};
+
+// What a name holds, the last link of the path not followed.
+enum FileEntryKind : uint8_t {
+  EntryAbsent,   // nothing by that name (or no way to look)
+  EntryRegular,  // a regular file
+  EntryLink,     // a symbolic link, or on Windows any reparse point
+  EntryFolder,
+  EntryOther,  // a named pipe, a device, a socket
+};
+
+struct FileEntry {
+  FileEntryKind kind = EntryAbsent;
+  uint32_t links = 0;  // the names a regular file has on its volume
+};
+
 // What tells files apart: two names of one file on disk have the same.
 struct FileIdentity {
   bool known = false;  // false for a device, a pipe, a folder or no file
@@ -43,8 +75,33 @@ FileHandle FileOpenReadWrite(const char* path);
 // named pipe that nobody reads refuses it.
 FileHandle FileCreate(const char* path);
 
+// Creates a new file for writing, as FileCreate would: fails when the name is
+// taken by anything, a symbolic link or a dangling one included, so that it
+// never writes into or through what was there.
+FileHandle FileCreateNew(const char* path);
+
+// Gives the file at from the name to, in one step that replaces whatever
+// file had that name: a reader of to finds the old file or the whole new
+// one, never a mixture. Fails where to is a folder.
+void FileReplace(const char* from, const char* to);
+
+// Removes the name of a file (never a folder's).
+void FileRemove(const char* path);
+
 // Why the last FileOpenRead, FileOpenReadWrite or FileCreate failed.
 FileOpenFault FileLastOpenFault();
+
+// Why the last operation that failed did, until one more fails; kept by
+// FileStatusOk.
+FileError FileLastError();
+
+// What path names, not following a symbolic link at its end; changes no
+// status.
+FileEntry FileEntryAt(const char* path);
+
+// Whether file is a terminal or a console, where a person reads. Changes no
+// status.
+bool FileIsTerminal(FileHandle file);
 
 // The identity of the regular file open as file, or named by path. Neither
 // changes the status.
@@ -60,10 +117,12 @@ FileHandle FileStandardError();
 // The length of an open file in bytes.
 int64_t FileLength(FileHandle file);
 
-// Reads up to capacity bytes; returns how many were read, 0 at the end.
+// Reads up to capacity bytes; returns how many were read, 0 at the end. A
+// file a parent left non-blocking is waited on as any other.
 int FileRead(FileHandle file, uint8_t* buffer, int capacity);
 
-// Writes all count bytes; a short write is a failure.
+// Writes all count bytes, waiting on a non-blocking file; a short write is a
+// failure.
 void FileWrite(FileHandle file, const char* bytes, int count);
 
 void FileClose(FileHandle file);

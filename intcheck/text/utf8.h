@@ -66,17 +66,33 @@ constexpr int32_t DecodeUtf8(const Byte* bytes, int count, int* used) {
   return c;
 }
 
-// Writes bytes[0..count) as text fit for a line of a log or a message file:
-// each valid character as it is, but each control character (below 0x20,
-// 0x7F, 0x80 to 0x9F), like each byte that is not valid UTF-8, as U+FFFD.
-// out has room for 3 * count bytes; returns the number written.
+// Whether a message line may hold code point c as it is: not a control
+// character (below 0x20, 0x7F, the C1 controls 0x80 to 0x9F), nor the
+// Latin-1 signs 0xA0 to 0xBF (no-break space, soft hyphen, guillemets),
+// which CMS refuses in a message with the controls; not a line or paragraph
+// separator, a direction mark, embedding or isolate, which would break or
+// reorder the line a web page shows, nor a byte order mark or a
+// noncharacter.
+constexpr bool IsSafeInMessage(int32_t c) {
+  const bool control = c < 0x20 || (c >= 0x7F && c <= 0xBF);
+  const bool layout = c == 0x200E || c == 0x200F || c == 0x2028 ||
+                      c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+                      (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+  const bool noncharacter =
+      (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+  return !control && !layout && !noncharacter;
+}
+
+// Writes bytes[0..count) as text fit for one line of a log or a message
+// file: each character IsSafeInMessage allows as it is, every other one,
+// like each byte that is not valid UTF-8, as U+FFFD. out has room for
+// 3 * count bytes; returns the number written.
 constexpr int EncodeSafeUtf8(const char* bytes, int count, char* out) {
   int written = 0;
   for (int i = 0; i < count;) {
     int used = 1;
     const int32_t c = DecodeUtf8(bytes + i, count - i, &used);
-    const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
-    if (control) {
+    if (!IsSafeInMessage(c)) {
       written += EncodeUtf8(0xFFFD, out + written);
     } else {
       for (int j = 0; j < used; ++j) {

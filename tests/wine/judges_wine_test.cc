@@ -1,7 +1,8 @@
 // The Windows builds of intcheck-validator and intcheck-cms under Wine: the
 // standard handles of the Windows platform layer, the validator's output
 // on standard input from a file and through a pipe, and the outcome and
-// message on the standard streams.
+// message on the standard streams; judgemessage.txt written whole by a
+// move, never over a link or a file of the check.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -41,7 +42,7 @@ TEST(WineJudgesTest, TheValidatorReadsItsStandardInputFromAFileAndAPipe) {
       ValidatorPath, {"input", "answer", "feedback"}, dir, fromFile);
   EXPECT_EQ(42, file.exitCode);
   EXPECT_EQ("accepted\n", ReadFile(dir / "feedback/judgemessage.txt"));
-  EXPECT_EQ("accepted\n", file.stderrBytes);
+  EXPECT_EQ("", file.stderrBytes);  // no console
   EXPECT_EQ("", file.stdoutBytes);
 
   const std::string pipe = MakeFifo(dir, "pipe");
@@ -70,7 +71,61 @@ TEST(WineJudgesTest, TheValidatorReadsItsStandardInputFromAFileAndAPipe) {
       "the jury's 18446744073709551616\n";
   EXPECT_EQ(43, piped.exitCode);
   EXPECT_EQ(line, ReadFile(dir / "feedback/judgemessage.txt"));
-  EXPECT_EQ(line, piped.stderrBytes);
+  EXPECT_EQ("", piped.stderrBytes);
+  // Nothing but the message is left in the folder.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry :
+       fs::directory_iterator(dir / "feedback")) {
+    ++entries;
+  }
+  EXPECT_EQ(1, entries);
+}
+
+// An old message is replaced; a hard link, or the answer itself, is a
+// judging error, and every file keeps its bytes.
+TEST(WineJudgesTest, TheValidatorNeverWritesOverALinkOrAFileOfTheCheck) {
+  struct Case {
+    std::string what;
+    std::string answer;  // the answer's path
+    bool hardLink;       // judgemessage.txt another name of the answer
+    std::string stderrBytes;
+  };
+  const std::string cannot =
+      "judging error: cannot write fb/judgemessage.txt: ";
+  const Case cases[] = {
+      {"an old message", "answer", false, ""},
+      {"a hard link", "answer", true,
+       cannot + "it has more than one name (a hard link)\n"},
+      {"the answer", "fb/judgemessage.txt", false,
+       cannot + "it is the answer file\n"},
+      // Wine shows a Unix link as the file it names, no reparse point: it
+      // is refused as that file.
+      {"a symbolic link", "answer", false, cannot + "it is the answer file\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.Write("input", "");
+    fs::create_directory(dir / "fb");
+    dir.Write("output", "5\n");
+    dir.Write(c.answer, "5\n");
+    if (c.hardLink) {
+      fs::create_hard_link(dir / "answer", dir / "fb/judgemessage.txt");
+    } else if (c.what == "a symbolic link") {
+      fs::create_symlink("../answer", dir / "fb/judgemessage.txt");
+    } else if (c.answer == "answer") {
+      dir.Write("fb/judgemessage.txt", "old\n");
+    }
+    RunOptions fromFile;
+    fromFile.standardInput = dir / "output";
+    const RunResult run =
+        RunUnderWine(ValidatorPath, {"input", c.answer, "fb"}, dir, fromFile);
+    EXPECT_EQ(c.stderrBytes.empty() ? 42 : 1, run.exitCode);
+    EXPECT_EQ(c.stderrBytes, run.stderrBytes);
+    EXPECT_EQ(c.stderrBytes.empty() ? "accepted\n" : "5\n",
+              ReadFile(dir / "fb/judgemessage.txt"));
+    EXPECT_EQ("5\n", ReadFile(dir / c.answer));
+  }
 }
 
 TEST(WineJudgesTest, TheValidatorRefusesAMissingFeedbackFolder) {
@@ -85,7 +140,7 @@ TEST(WineJudgesTest, TheValidatorRefusesAMissingFeedbackFolder) {
   EXPECT_EQ(1, run.exitCode);
   EXPECT_EQ(
       "judging error: cannot create judgemessage.txt in the feedback "
-      "folder \"missing\": it is missing or not writable\n",
+      "folder \"missing\": no such folder\n",
       run.stderrBytes);
 }
 
@@ -99,7 +154,8 @@ TEST(WineJudgesTest, TheCmsCheckerWritesOutcomeAndMessage) {
       RunUnderWine(CmsPath, {"input", "answer", "output"}, dir);
   EXPECT_EQ(0, accepted.exitCode);
   EXPECT_EQ("1.0\n", accepted.stdoutBytes);
-  EXPECT_EQ("translate:success\n", accepted.stderrBytes);
+  EXPECT_EQ("translate:success\nADMIN_MESSAGE: accepted\n",
+            accepted.stderrBytes);
   const RunResult fault =
       RunUnderWine(CmsPath, {"input", "bad", "output"}, dir);
   EXPECT_EQ(1, fault.exitCode);
