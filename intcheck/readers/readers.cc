@@ -132,13 +132,13 @@ struct ByteClasses {
   // The classic tokens: four blanks, byte 26 the end of the data; or the
   // package format's: six whitespace bytes, byte 26 a token's.
   constexpr explicit ByteClasses(bool packageTokens) {
-    of['\t'] = ByteBlank;
-    of['\r'] = ByteBlank;
-    of[' '] = ByteBlank;
-    of['\n'] = ByteLineFeed;
+    of[uint8_t{'\t'}] = ByteBlank;
+    of[uint8_t{'\r'}] = ByteBlank;
+    of[uint8_t{' '}] = ByteBlank;
+    of[uint8_t{'\n'}] = ByteLineFeed;
     if (packageTokens) {
-      of['\f'] = ByteBlank;
-      of['\v'] = ByteBlank;
+      of[uint8_t{'\f'}] = ByteBlank;
+      of[uint8_t{'\v'}] = ByteBlank;
     } else {
       of[EndMarker] = ByteEnd;
     }
