@@ -60,8 +60,7 @@ constexpr KindPhrases Kinds[KindCount] = {
       Text(u8"unexpected end of the data, expected an integer")},
      {Text(u8"вместо \"\x01\" ожидалось целое число"),
       Text(u8"expected an integer, found \"\x01\"")},
-     {Text(u8"целое число длиннее 255 байт"),
-      Text(u8"an integer longer than 255 bytes")}},
+     {}},  // of any length
     {{Text(u8"неожиданный конец файла, ожидалось слово"),
       Text(u8"unexpected end of the data, expected a word")},
      {},
@@ -92,26 +91,6 @@ constexpr ShortText ToleranceForm[2] = {
     Text(u8"вместо \"\x01\" ожидалось неотрицательное вещественное число"),
     Text(u8"expected a non-negative floating-point number, found \"\x01\"")};
 
-ShortText Int64Text(int64_t value) {
-  char digits[20];
-  int count = 0;
-  // The magnitude as unsigned, so that -2^63 has one.
-  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value)
-                                 : static_cast<uint64_t>(value);
-  do {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  ShortText text;
-  if (value < 0) {
-    text.Append('-');
-  }
-  while (count > 0) {
-    text.Append(digits[--count]);
-  }
-  return text;
-}
-
 // 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st.
 ShortText Ordinal(int64_t n) {
   const int64_t last = n % 10;
@@ -121,7 +100,7 @@ ShortText Ordinal(int64_t n) {
                        : last == 2 ? "nd"
                        : last == 3 ? "rd"
                                    : "th";
-  return Int64Text(n) + RawText(suffix);
+  return CountText(n) + RawText(suffix);
 }
 
 // What a byte is to the readers.
@@ -178,39 +157,17 @@ const ByteClasses& ClassesOf(const CheckStream& stream) {
   Fail(stream, name, Fill(Kinds[kind].end));
 }
 
-// SkipToToken in general.
+// SkipToToken in general: the stream's own skip, wide compares over its
+// buffer, counting the line feeds it passes.
 [[gnu::noinline]] void SkipBlanksToToken(CheckStream& stream,
                                          const ValueName& name,
                                          ValueKind kind) {
   if (!stream.isOpen && !stream.AtEnd()) {
     stream.TakeChar();  // a stream never opened: the check was not started
   }
-  const ByteClasses& classes = ClassesOf(stream);
-  // Here the look-ahead, when the stream is not at its end, is the byte
-  // before buffer[position]. Blanks are passed in the buffer; a token byte
-  // found there becomes the look-ahead at once, while the end of the buffer
-  // or an end marker is taken as TakeChar takes it.
-  while (!stream.AtEnd() && classes.of[stream.current] != ByteToken) {
-    int i = stream.position;
-    uint8_t byteClass = ByteBlank;
-    for (; i < stream.filled; ++i) {
-      byteClass = classes.of[stream.buffer[i]];
-      if (byteClass == ByteToken || byteClass == ByteEnd) {
-        break;
-      }
-      stream.line += byteClass == ByteLineFeed;
-    }
-    if (byteClass == ByteToken) {
-      stream.line += stream.current == '\n';
-      stream.current = stream.buffer[i];
-      stream.position = i + 1;
-      break;
-    }
-    stream.position = i;
-    stream.TakeChar();  // counts the look-ahead when it is a line feed
-  }
+  const bool atEnd = stream.RestIsBlank();
   ++stream.tokens;
-  if (stream.AtEnd()) {
+  if (atEnd) {
     FailAtEnd(stream, name, kind);
   }
 }
@@ -374,7 +331,7 @@ ShortText NameText(const ValueName& name) {
   }
   return Fill(
       IndexForm, base,
-      ActiveRules().english ? Ordinal(name.index) : Int64Text(name.index));
+      ActiveRules().english ? Ordinal(name.index) : CountText(name.index));
 }
 
 int64_t ReadInt64(CheckStream& stream, const ValueName& name) {
@@ -554,7 +511,7 @@ void FinishSequenceTooLong(const ValueName& name, int64_t count,
                            int64_t capacity) {
   Finish(VerdictCheckerError,
          NameText(ValueName(name.name)) + RawText(": ") +
-             Fill(TooManyForm, Int64Text(count), Int64Text(capacity)));
+             Fill(TooManyForm, CountText(count), CountText(capacity)));
 }
 
 }  // namespace intcheck

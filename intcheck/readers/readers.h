@@ -5,8 +5,8 @@
 // Each takes a name for its messages and, when the value is missing or
 // malformed, ends the check by the stream's role (a format error in the
 // contestant's output, a checker error in the jury's files) with a message
-// that names the value and where reading failed:
-//   max, line 3, token 5: expected a 64-bit integer, found "12a"
+// that names the value and where reading failed, the line and the token:
+//   max: expected a 64-bit integer, found "12a" (line 3, token 5)
 // A value handed to the checker has a fixed capacity, stated below; beyond it
 // the value is a problem of its stream that names the limit. Values of any
 // length, such as integers of any size, are compared as they are read
@@ -90,10 +90,12 @@ bool WithinTolerance(const Real& output, const Real& answer,
 // output's lies outside the tolerance.
 void ExpectReal(const ValueName& name, const Tolerance& tolerance);
 
-// Reads the next integer, of any size, of the output and of the answer (the
-// answer's first) and compares them exactly: below, at or above zero as the
-// contestant's is less than, equal to or greater than the jury's. The texts
-// are the two values for messages.
+// Reads the next integer, of any length, of the output and of the answer
+// and compares them exactly as they stream from both files, a piece of each
+// buffer at a time: below, at or above zero as the contestant's is less
+// than, equal to or greater than the jury's. The texts are the two values as
+// messages show them. A problem of the answer's is told before one of the
+// output's.
 int CompareIntegers(const ValueName& name, ShortText* contestant,
                     ShortText* jury);
 
