@@ -21,23 +21,6 @@ constexpr uint8_t EjudgeCheckerError = 6;
 // The largest EJUDGE_MAX_SCORE taken: 18 digits, so points always fit.
 constexpr int MaxScoreDigits = 18;
 
-// The name, then ": " and the comment when there is one, ended by a line
-// feed: contestant's bytes in it are made safe UTF-8.
-struct EjudgeLine {
-  char bytes[3 * (2 * ShortText::Capacity) + 3];
-  int count = 0;
-
-  EjudgeLine(const ShortText& name, const ShortText& comment) {
-    count = EncodeSafeUtf8(name.bytes, name.length, bytes);
-    if (comment.length > 0) {
-      bytes[count++] = ':';
-      bytes[count++] = ' ';
-      count += EncodeSafeUtf8(comment.bytes, comment.length, bytes + count);
-    }
-    bytes[count++] = '\n';
-  }
-};
-
 // The name of a verdict that is not a checker error.
 Phrase NameOf(VerdictCode code) {
   return code == VerdictOk            ? PhraseAccepted
@@ -45,7 +28,7 @@ Phrase NameOf(VerdictCode code) {
                                       : PhraseFormatError;
 }
 
-[[noreturn]] void End(uint8_t exitCode, const EjudgeLine& line) {
+[[noreturn]] void End(uint8_t exitCode, const MessageLine& line) {
   FileWrite(FileStandardError(), line.bytes, line.count);
   // Nobody may be reading the log; the verdict stands.
   FileStatusOk();
@@ -53,7 +36,7 @@ Phrase NameOf(VerdictCode code) {
 }
 
 [[noreturn]] void Fail(const ShortText& reason) {
-  End(EjudgeCheckerError, EjudgeLine(Say(PhraseCheckerError), reason));
+  End(EjudgeCheckerError, MessageLine({}, Say(PhraseCheckerError), reason));
 }
 
 // floor(a * b / c) exactly, for a at most c and c above 0: the 128-bit
@@ -132,7 +115,7 @@ bool ReadMaxScore(uint64_t* max) {
           ? Text(u8"score ") + DecimalText(static_cast<int64_t>(points)) +
                 Text(u8" of ") + DecimalText(static_cast<int64_t>(max))
           : Say(NameOf(verdict.code));
-  End(EjudgeExit[verdict.code], EjudgeLine(name, verdict.comment));
+  End(EjudgeExit[verdict.code], MessageLine({}, name, verdict.comment));
 }
 
 }  // namespace
@@ -154,7 +137,7 @@ void FinishEjudge(const FinalVerdict& verdict) {
         Text(u8"the checker gives a score, and the problem is not scored "
              u8"by its checker: EJUDGE_SCORING_CHECKER is not set"));
   }
-  End(EjudgeExit[code], EjudgeLine(Say(NameOf(code)), verdict.comment));
+  End(EjudgeExit[code], MessageLine({}, Say(NameOf(code)), verdict.comment));
 }
 
 }  // namespace intcheck

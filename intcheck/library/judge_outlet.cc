@@ -199,29 +199,7 @@ ShortText Publish(FeedbackFile& file, const char* bytes, int count) {
   return failed;
 }
 
-// A prefix, the verdict's name, then ": " and the comment when there is
-// one, ended by a line feed, all made safe UTF-8.
-struct Line {
-  char bytes[3 * (3 * ShortText::Capacity) + 3];
-  int count = 0;
-
-  Line(const ShortText& prefix, const ShortText& name,
-       const ShortText& comment) {
-    Add(prefix);
-    Add(name);
-    if (comment.length > 0) {
-      Add(Text(u8": "));
-      Add(comment);
-    }
-    bytes[count++] = '\n';
-  }
-
-  void Add(const ShortText& text) {
-    count += EncodeSafeUtf8(text.bytes, text.length, bytes + count);
-  }
-};
-
-void WriteToStandardError(const Line& line) {
+void WriteToStandardError(const MessageLine& line) {
   FileWrite(FileStandardError(), line.bytes, line.count);
   // Nobody may be reading; the verdict stands.
   FileStatusOk();
@@ -400,12 +378,12 @@ void FinishValidator(const FinalVerdict& verdict) {
       FailJudgement(judged, failed);
     }
   }
-  Line line({}, judged.name, judged.comment);
+  MessageLine line({}, judged.name, judged.comment);
   if (messageFile.temporary != NoFile) {
     const ShortText failed = Publish(messageFile, line.bytes, line.count);
     if (failed.length > 0) {
       FailJudgement(judged, failed);
-      line = Line({}, judged.name, judged.comment);
+      line = MessageLine({}, judged.name, judged.comment);
     }
   }
   // DOMjudge appends standard error to judgemessage.txt: a verdict's line
@@ -431,15 +409,15 @@ void FinishCms(const FinalVerdict& verdict) {
       const ShortText message = judged.zero      ? Text(u8"translate:wrong")
                                 : judged.partial ? Text(u8"translate:partial")
                                                  : plain.cmsMessage;
-      WriteToStandardError(Line(message, {}, {}));
+      WriteToStandardError(MessageLine(message, {}, {}));
       WriteToStandardError(
-          Line(Text(u8"ADMIN_MESSAGE: "), judged.name, judged.comment));
+          MessageLine(Text(u8"ADMIN_MESSAGE: "), judged.name, judged.comment));
       ProcessExit(0);
     }
     FailJudgement(judged,
                   Text(u8"cannot write the outcome to standard output"));
   }
-  WriteToStandardError(Line({}, judged.name, judged.comment));
+  WriteToStandardError(MessageLine({}, judged.name, judged.comment));
   ProcessExit(JudgingErrorExit);
 }
 

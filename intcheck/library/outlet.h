@@ -6,6 +6,7 @@
 
 #include <intcheck/library/verdict.h>
 #include <intcheck/text/short_text.h>
+#include <intcheck/text/utf8.h>
 
 namespace intcheck {
 
@@ -22,6 +23,28 @@ struct FinalVerdict {
   bool scored;
   bool scorePoints;
   Score score;
+};
+
+// A prefix, the verdict's name, then ": " and the comment when there is
+// one, ended by a line feed, all made safe UTF-8.
+struct MessageLine {
+  char bytes[3 * (3 * ShortText::Capacity) + 3];
+  int count = 0;
+
+  MessageLine(const ShortText& prefix, const ShortText& name,
+              const ShortText& comment) {
+    Add(prefix);
+    Add(name);
+    if (comment.length > 0) {
+      Add(Text(u8": "));
+      Add(comment);
+    }
+    bytes[count++] = '\n';
+  }
+
+  void Add(const ShortText& text) {
+    count += EncodeSafeUtf8(text.bytes, text.length, bytes + count);
+  }
 };
 
 // The console or the result file, and the exit code.

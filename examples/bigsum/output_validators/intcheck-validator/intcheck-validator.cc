@@ -114,17 +114,33 @@ constexpr int32_t DecodeUtf8(const Byte* bytes, int count, int* used) {
   return c;
 }
 
-// Writes bytes[0..count) as text fit for a line of a log or a message file:
-// each valid character as it is, but each control character (below 0x20,
-// 0x7F, 0x80 to 0x9F), like each byte that is not valid UTF-8, as U+FFFD.
-// out has room for 3 * count bytes; returns the number written.
+// Whether a message line may hold code point c as it is: not a control
+// character (below 0x20, 0x7F, the C1 controls 0x80 to 0x9F), nor the
+// Latin-1 signs 0xA0 to 0xBF (no-break space, soft hyphen, guillemets),
+// which CMS refuses in a message with the controls; not a line or paragraph
+// separator, a direction mark, embedding or isolate, which would break or
+// reorder the line a web page shows, nor a byte order mark or a
+// noncharacter.
+constexpr bool IsSafeInMessage(int32_t c) {
+  const bool control = c < 0x20 || (c >= 0x7F && c <= 0xBF);
+  const bool layout = c == 0x200E || c == 0x200F || c == 0x2028 ||
+                      c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+                      (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+  const bool noncharacter =
+      (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+  return !control && !layout && !noncharacter;
+}
+
+// Writes bytes[0..count) as text fit for one line of a log or a message
+// file: each character IsSafeInMessage allows as it is, every other one,
+// like each byte that is not valid UTF-8, as U+FFFD. out has room for
+// 3 * count bytes; returns the number written.
 constexpr int EncodeSafeUtf8(const char* bytes, int count, char* out) {
   int written = 0;
   for (int i = 0; i < count;) {
     int used = 1;
     const int32_t c = DecodeUtf8(bytes + i, count - i, &used);
-    const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
-    if (control) {
+    if (!IsSafeInMessage(c)) {
       written += EncodeUtf8(0xFFFD, out + written);
     } else {
       for (int j = 0; j < used; ++j) {
@@ -1249,6 +1265,38 @@ enum FileOpenFault : uint8_t {
   OpenFaultSystem,    // anything else
 };
 
+// Why the last failed operation of any kind failed, as finely as a message
+// to the judges tells it.
+enum FileError : uint8_t {
+  FileErrorNone,
+  FileErrorAbsent,         // no such file or folder on the path
+  FileErrorNotAFolder,     // a part of the path is not a folder
+  FileErrorDenied,         // permission denied
+  FileErrorReadOnly,       // a read-only file system
+  FileErrorFolder,         // a folder is in the way
+  FileErrorExists,         // the name is taken
+  FileErrorNoSpace,        // no space left on the device, or over a quota
+  FileErrorTooLarge,       // over the largest file size allowed
+  FileErrorNoDescriptors,  // no file descriptor or handle left
+  FileErrorNameTooLong,    // a name longer than the system allows
+  FileErrorInputOutput,    // the device failed
+  FileErrorOther,
+};
+
+// What a name holds, the last link of the path not followed.
+enum FileEntryKind : uint8_t {
+  EntryAbsent,   // nothing by that name (or no way to look)
+  EntryRegular,  // a regular file
+  EntryLink,     // a symbolic link, or on Windows any reparse point
+  EntryFolder,
+  EntryOther,  // a named pipe, a device, a socket
+};
+
+struct FileEntry {
+  FileEntryKind kind = EntryAbsent;
+  uint32_t links = 0;  // the names a regular file has on its volume
+};
+
 // What tells files apart: two names of one file on disk have the same.
 struct FileIdentity {
   bool known = false;  // false for a device, a pipe, a folder or no file
@@ -1268,8 +1316,33 @@ FileHandle FileOpenReadWrite(const char* path);
 // named pipe that nobody reads refuses it.
 FileHandle FileCreate(const char* path);
 
+// Creates a new file for writing, as FileCreate would: fails when the name is
+// taken by anything, a symbolic link or a dangling one included, so that it
+// never writes into or through what was there.
+FileHandle FileCreateNew(const char* path);
+
+// Gives the file at from the name to, in one step that replaces whatever
+// file had that name: a reader of to finds the old file or the whole new
+// one, never a mixture. Fails where to is a folder.
+void FileReplace(const char* from, const char* to);
+
+// Removes the name of a file (never a folder's).
+void FileRemove(const char* path);
+
 // Why the last FileOpenRead, FileOpenReadWrite or FileCreate failed.
 FileOpenFault FileLastOpenFault();
+
+// Why the last operation that failed did, until one more fails; kept by
+// FileStatusOk.
+FileError FileLastError();
+
+// What path names, not following a symbolic link at its end; changes no
+// status.
+FileEntry FileEntryAt(const char* path);
+
+// Whether file is a terminal or a console, where a person reads. Changes no
+// status.
+bool FileIsTerminal(FileHandle file);
 
 // The identity of the regular file open as file, or named by path. Neither
 // changes the status.
@@ -1285,10 +1358,12 @@ FileHandle FileStandardError();
 // The length of an open file in bytes.
 int64_t FileLength(FileHandle file);
 
-// Reads up to capacity bytes; returns how many were read, 0 at the end.
+// Reads up to capacity bytes; returns how many were read, 0 at the end. A
+// file a parent left non-blocking is waited on as any other.
 int FileRead(FileHandle file, uint8_t* buffer, int capacity);
 
-// Writes all count bytes; a short write is a failure.
+// Writes all count bytes, waiting on a non-blocking file; a short write is a
+// failure.
 void FileWrite(FileHandle file, const char* bytes, int count);
 
 void FileClose(FileHandle file);
@@ -1302,6 +1377,8 @@ bool FileStatusOk();
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1311,6 +1388,46 @@ namespace {
 
 bool statusOk = true;
 FileOpenFault lastOpenFault = OpenFaultNone;
+FileError lastError = FileErrorNone;
+
+constexpr struct {
+  int error;
+  FileError meaning;
+} Errors[] = {
+    {ENOENT, FileErrorAbsent},        {ENOTDIR, FileErrorNotAFolder},
+    {EACCES, FileErrorDenied},        {EPERM, FileErrorDenied},
+    {EROFS, FileErrorReadOnly},       {EISDIR, FileErrorFolder},
+    {EEXIST, FileErrorExists},        {ENOTEMPTY, FileErrorFolder},
+    {ENOSPC, FileErrorNoSpace},       {EDQUOT, FileErrorNoSpace},
+    {EFBIG, FileErrorTooLarge},       {EMFILE, FileErrorNoDescriptors},
+    {ENFILE, FileErrorNoDescriptors}, {ENAMETOOLONG, FileErrorNameTooLong},
+    {EIO, FileErrorInputOutput},
+};
+
+// Records a failure, and why, from errno.
+void Fail() {
+  statusOk = false;
+  lastError = FileErrorOther;
+  for (const auto& known : Errors) {
+    if (known.error == errno) {
+      lastError = known.meaning;
+    }
+  }
+}
+
+// Waits until file can be read or written, as events asks; false when the
+// wait itself fails.
+bool AwaitReady(FileHandle file, short events) {
+  pollfd watched = {file, events, 0};
+  for (;;) {
+    if (poll(&watched, 1, -1) >= 0) {
+      return true;
+    }
+    if (errno != EINTR) {
+      return false;
+    }
+  }
+}
 
 // The open failures a name can meet without the system being at fault;
 // every other errno is OpenFaultSystem.
@@ -1334,8 +1451,8 @@ FileOpenFault FaultOf(int error) {
 
 FileHandle Checked(int fd) {
   if (fd < 0) {
-    statusOk = false;
     lastOpenFault = FaultOf(errno);
+    Fail();
     return NoFile;
   }
   lastOpenFault = OpenFaultNone;
@@ -1387,7 +1504,51 @@ FileHandle FileCreate(const char* path) {
   return Checked(fd);
 }
 
+// O_EXCL refuses any name that is taken, a symbolic link included, and
+// O_NOFOLLOW says so again; O_NONBLOCK keeps a named pipe (which O_EXCL
+// refuses anyway) from waiting.
+FileHandle FileCreateNew(const char* path) {
+  const int fd = open(path,
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY |
+                          O_CLOEXEC | O_NONBLOCK,
+                      0666);
+  if (fd >= 0) {
+    fcntl(fd, F_SETFL, 0);
+  }
+  return Checked(fd);
+}
+
+void FileReplace(const char* from, const char* to) {
+  if (rename(from, to) != 0) {
+    Fail();
+  }
+}
+
+void FileRemove(const char* path) {
+  if (unlink(path) != 0) {
+    Fail();
+  }
+}
+
 FileOpenFault FileLastOpenFault() { return lastOpenFault; }
+
+FileError FileLastError() { return lastError; }
+
+FileEntry FileEntryAt(const char* path) {
+  struct stat info = {};
+  FileEntry entry;
+  if (lstat(path, &info) != 0) {
+    return entry;
+  }
+  entry.kind = S_ISREG(info.st_mode)   ? EntryRegular
+               : S_ISLNK(info.st_mode) ? EntryLink
+               : S_ISDIR(info.st_mode) ? EntryFolder
+                                       : EntryOther;
+  entry.links = static_cast<uint32_t>(info.st_nlink);
+  return entry;
+}
+
+bool FileIsTerminal(FileHandle file) { return isatty(file) == 1; }
 
 FileIdentity FileIdentityOf(FileHandle file) {
   struct stat info = {};
@@ -1410,7 +1571,7 @@ FileHandle FileStandardError() { return STDERR_FILENO; }
 int64_t FileLength(FileHandle file) {
   struct stat info;
   if (fstat(file, &info) != 0) {
-    statusOk = false;
+    Fail();
     return 0;
   }
   return info.st_size;
@@ -1422,8 +1583,9 @@ int FileRead(FileHandle file, uint8_t* buffer, int capacity) {
     if (got >= 0) {
       return static_cast<int>(got);
     }
-    if (errno != EINTR) {
-      statusOk = false;
+    const bool wait = errno == EAGAIN || errno == EWOULDBLOCK;
+    if (errno != EINTR && !(wait && AwaitReady(file, POLLIN))) {
+      Fail();
       return 0;
     }
   }
@@ -1432,11 +1594,16 @@ int FileRead(FileHandle file, uint8_t* buffer, int capacity) {
 void FileWrite(FileHandle file, const char* bytes, int count) {
   while (count > 0) {
     const ssize_t written = write(file, bytes, static_cast<size_t>(count));
-    if (written < 0 && errno == EINTR) {
+    const bool wait = written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    if ((written < 0 && errno == EINTR) ||
+        (wait && AwaitReady(file, POLLOUT))) {
       continue;
     }
     if (written <= 0) {
-      statusOk = false;
+      if (written == 0) {
+        errno = EIO;
+      }
+      Fail();
       return;
     }
     bytes += written;
@@ -1446,7 +1613,7 @@ void FileWrite(FileHandle file, const char* bytes, int count) {
 
 void FileClose(FileHandle file) {
   if (close(file) != 0) {
-    statusOk = false;
+    Fail();
   }
 }
 
@@ -2724,6 +2891,7 @@ void BindFlags(int first);
 
 
 
+
 namespace intcheck {
 
 // A verdict as Finish has decided it: a code of 0, 1, 2 or 5, or partial
@@ -2741,15 +2909,40 @@ struct FinalVerdict {
   Score score;
 };
 
+// A prefix, the verdict's name, then ": " and the comment when there is
+// one, ended by a line feed, all made safe UTF-8.
+struct MessageLine {
+  char bytes[3 * (3 * ShortText::Capacity) + 3];
+  int count = 0;
+
+  MessageLine(const ShortText& prefix, const ShortText& name,
+              const ShortText& comment) {
+    Add(prefix);
+    Add(name);
+    if (comment.length > 0) {
+      Add(Text(u8": "));
+      Add(comment);
+    }
+    bytes[count++] = '\n';
+  }
+
+  void Add(const ShortText& text) {
+    count += EncodeSafeUtf8(text.bytes, text.length, bytes + count);
+  }
+};
+
 // The console or the result file, and the exit code.
 [[noreturn]] void FinishClassic(const FinalVerdict& verdict);
 
-// judgemessage.txt in the feedback folder, once it is open, and standard
-// error; exit 42, 43 or 1.
+// judgemessage.txt in the feedback folder, once that is ready, and a score
+// file for a score between the plain verdicts, each written whole at the end
+// and never through a link or over a file of the check; standard error for
+// a person at a terminal, and always for a judging error; exit 42, 43 or 1.
 [[noreturn]] void FinishValidator(const FinalVerdict& verdict);
 
-// The outcome on standard output and the message on standard error; exit 0,
-// or 1 for a checker error.
+// The outcome on standard output; on standard error the message for the
+// contestant, then "ADMIN_MESSAGE: " and the verdict's line; exit 0, or 1
+// for a checker error, whose line alone goes to standard error.
 [[noreturn]] void FinishCms(const FinalVerdict& verdict);
 
 // The message on standard error; exit 0 accepted, 4 format error, 5 wrong
@@ -2761,10 +2954,19 @@ struct FinalVerdict {
 // checker error that says no verdict was given.
 void FinishWithoutVerdict();
 
-// Creates judgemessage.txt in the feedback folder named by its whole path,
-// before any verdict: a missing folder, or one that refuses the file, is a
-// checker error that says so.
-void OpenFeedbackFolder(const char* folder);
+// Makes the feedback folder named by its whole path ready before any
+// verdict: notes which files the input and answer paths and standard input
+// are, refuses a judgemessage.txt there that is a link or one of them, and
+// creates the temporary file the message is written to. A missing folder,
+// or one that refuses the file, is a checker error that says why.
+void OpenFeedbackFolder(const char* folder, const char* inputPath,
+                        const char* answerPath);
+
+// A score's number as a decimal with a point and at least one digit after
+// it: exact when it has at most 15 significant digits, else rounded half up
+// to 15 of them (an integer part of more digits kept whole, rounded to the
+// unit). numerator >= 0, denominator > 0.
+ShortText DecimalScore(int64_t numerator, int64_t denominator);
 
 }  // namespace intcheck
 #line 6 "intcheck/library/command_line.cc"
@@ -2836,7 +3038,8 @@ void BindValidator() {
         Text(u8" input_file answer_file feedback_dir < "
              u8"contestant_output"));
   }
-  OpenFeedbackFolder(ProcessParameter(3));
+  OpenFeedbackFolder(ProcessParameter(3), ProcessParameter(1),
+                     ProcessParameter(2));
   BindFlags(4);
   inputStream.Open(ProcessParameter(1), RoleInput);
   answerStream.Open(ProcessParameter(2), RoleAnswer);
@@ -3058,23 +3261,6 @@ constexpr uint8_t EjudgeCheckerError = 6;
 // The largest EJUDGE_MAX_SCORE taken: 18 digits, so points always fit.
 constexpr int MaxScoreDigits = 18;
 
-// The name, then ": " and the comment when there is one, ended by a line
-// feed: contestant's bytes in it are made safe UTF-8.
-struct EjudgeLine {
-  char bytes[3 * (2 * ShortText::Capacity) + 3];
-  int count = 0;
-
-  EjudgeLine(const ShortText& name, const ShortText& comment) {
-    count = EncodeSafeUtf8(name.bytes, name.length, bytes);
-    if (comment.length > 0) {
-      bytes[count++] = ':';
-      bytes[count++] = ' ';
-      count += EncodeSafeUtf8(comment.bytes, comment.length, bytes + count);
-    }
-    bytes[count++] = '\n';
-  }
-};
-
 // The name of a verdict that is not a checker error.
 Phrase NameOf(VerdictCode code) {
   return code == VerdictOk            ? PhraseAccepted
@@ -3082,7 +3268,7 @@ Phrase NameOf(VerdictCode code) {
                                       : PhraseFormatError;
 }
 
-[[noreturn]] void End(uint8_t exitCode, const EjudgeLine& line) {
+[[noreturn]] void End(uint8_t exitCode, const MessageLine& line) {
   FileWrite(FileStandardError(), line.bytes, line.count);
   // Nobody may be reading the log; the verdict stands.
   FileStatusOk();
@@ -3090,7 +3276,7 @@ Phrase NameOf(VerdictCode code) {
 }
 
 [[noreturn]] void Fail(const ShortText& reason) {
-  End(EjudgeCheckerError, EjudgeLine(Say(PhraseCheckerError), reason));
+  End(EjudgeCheckerError, MessageLine({}, Say(PhraseCheckerError), reason));
 }
 
 // floor(a * b / c) exactly, for a at most c and c above 0: the 128-bit
@@ -3169,7 +3355,7 @@ bool ReadMaxScore(uint64_t* max) {
           ? Text(u8"score ") + DecimalText(static_cast<int64_t>(points)) +
                 Text(u8" of ") + DecimalText(static_cast<int64_t>(max))
           : Say(NameOf(verdict.code));
-  End(EjudgeExit[verdict.code], EjudgeLine(name, verdict.comment));
+  End(EjudgeExit[verdict.code], MessageLine({}, name, verdict.comment));
 }
 
 }  // namespace
@@ -3191,7 +3377,7 @@ void FinishEjudge(const FinalVerdict& verdict) {
         Text(u8"the checker gives a score, and the problem is not scored "
              u8"by its checker: EJUDGE_SCORING_CHECKER is not set"));
   }
-  End(EjudgeExit[code], EjudgeLine(Say(NameOf(code)), verdict.comment));
+  End(EjudgeExit[code], MessageLine({}, Say(NameOf(code)), verdict.comment));
 }
 
 }  // namespace intcheck
@@ -3495,9 +3681,9 @@ struct JudgeVerdict {
 };
 
 constexpr JudgeVerdict JudgeVerdicts[] = {
-    {PhraseAccepted, 42, Text(u8"1.0\n"), Text(u8"translate:success")},
-    {PhraseWrongAnswer, 43, Text(u8"0.0\n"), Text(u8"translate:wrong")},
-    {PhraseFormatError, 43, Text(u8"0.0\n"), Text(u8"translate:wrong")},
+    {PhraseAccepted, 42, Text(u8"1.0"), Text(u8"translate:success")},
+    {PhraseWrongAnswer, 43, Text(u8"0.0"), Text(u8"translate:wrong")},
+    {PhraseFormatError, 43, Text(u8"0.0"), Text(u8"translate:wrong")},
     {PhraseCheckerError, 1, {}, {}},  // 3 and 4 never reach an outlet
     {PhraseCheckerError, 1, {}, {}},
     {PhraseCheckerError, 1, {}, {}},
@@ -3509,39 +3695,303 @@ const JudgeVerdict& JudgeVerdictOf(VerdictCode code) {
                            : VerdictCheckerError];
 }
 
-constexpr char MessageFileName[] = "/judgemessage.txt";
+constexpr uint8_t JudgingErrorExit = 1;
+
 // A Windows path has at most 32767 UTF-16 units, each at most three bytes of
-// UTF-8; a longer folder name cannot be opened anywhere.
+// UTF-8; a longer folder name cannot be opened anywhere. Room is kept for
+// the longest name joined to the folder, a temporary file's.
 constexpr int PathCapacity = 3 * 32768;
-char messagePath[PathCapacity];
-FileHandle messageFile = NoFile;
+constexpr int JoinedNameCapacity = 32;
 
-// The verdict's name, then ": " and the comment when there is one, ended by
-// a line feed: contestant's bytes in it are made safe UTF-8.
-struct Line {
-  char bytes[3 * (2 * ShortText::Capacity) + 3];
-  int count = 0;
+const char* feedbackFolder = "";
+int feedbackFolderLength = 0;
 
-  Line(const ShortText& name, const ShortText& comment) {
-    count = EncodeSafeUtf8(name.bytes, name.length, bytes);
-    if (comment.length > 0) {
-      bytes[count++] = ':';
-      bytes[count++] = ' ';
-      count += EncodeSafeUtf8(comment.bytes, comment.length, bytes + count);
-    }
-    bytes[count++] = '\n';
-  }
+// What the files of the check are, noted at start-up before any is read.
+struct CheckFile {
+  FileIdentity identity;
+  ShortText role;
+} checkFiles[3];
+
+// A file of the feedback folder, written whole or not at all: its bytes go
+// to a temporary file created afresh beside it, which then takes its name
+// in one step. Two validators in one folder each write their own temporary
+// file, and a killed one leaves at most that behind.
+struct FeedbackFile {
+  const char* name;
+  char path[PathCapacity];
+  char temporaryPath[PathCapacity];
+  FileHandle temporary = NoFile;
 };
 
-void WriteToStandardError(const Line& line) {
+FeedbackFile messageFile = {"judgemessage.txt", {}, {}, NoFile};
+FeedbackFile scoreFile = {"", {}, {}, NoFile};
+
+// Writes folder/name (name at most JoinedNameCapacity bytes with its NUL)
+// into path.
+void JoinPath(const char* name, char* path) {
+  for (int i = 0; i < feedbackFolderLength; ++i) {
+    path[i] = feedbackFolder[i];
+  }
+  int at = feedbackFolderLength;
+  path[at++] = '/';
+  for (int i = 0; name[i] != '\0'; ++i) {
+    path[at++] = name[i];
+  }
+  path[at] = '\0';
+}
+
+// What the platform says of the last failure, for a message.
+ShortText ReasonOf(FileError error) {
+  constexpr const char8_t* Reasons[] = {
+      u8"the system refused it",
+      u8"no such folder",
+      u8"not a folder",
+      u8"permission denied",
+      u8"a read-only file system",
+      u8"a folder is in the way",
+      u8"the name is taken",
+      u8"no space left",
+      u8"the file size limit is reached",
+      u8"no file descriptors left",
+      u8"a name too long for the system",
+      u8"an input/output error",
+      u8"the system refused it",
+  };
+  static_assert(sizeof Reasons / sizeof Reasons[0] == FileErrorOther + 1);
+  return RawText(reinterpret_cast<const char*>(Reasons[error]));
+}
+
+// Why the name of a feedback file must not be written, or empty: a link, or
+// anything but a regular file that no file of the check is, is never
+// replaced, so a judge's mistake destroys nothing.
+ShortText Refusal(const char* path) {
+  const FileEntry entry = FileEntryAt(path);
+  switch (entry.kind) {
+    case EntryAbsent:
+      return {};
+    case EntryLink:
+      return Text(u8"it is a symbolic link");
+    case EntryFolder:
+      return Text(u8"it is a folder");
+    case EntryOther:
+      return Text(u8"it is not a regular file");
+    case EntryRegular:
+      break;
+  }
+  if (entry.links > 1) {
+    return Text(u8"it has more than one name (a hard link)");
+  }
+  const FileIdentity identity = FileIdentityAt(path);
+  for (const CheckFile& check : checkFiles) {
+    if (identity.known && check.identity.known &&
+        identity.volume == check.identity.volume &&
+        identity.index == check.identity.index) {
+      return Text(u8"it is ") + check.role;
+    }
+  }
+  return {};
+}
+
+ShortText CannotWrite(const char* path, const ShortText& reason) {
+  return Text(u8"cannot write ") + RawText(path) + Text(u8": ") + reason;
+}
+
+// Creates the temporary file of file.name exclusively, under the first free
+// one of a few names; empty when it was created, else why not.
+ShortText Prepare(FeedbackFile& file) {
+  JoinPath(file.name, file.path);
+  char temporaryName[JoinedNameCapacity];
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    int at = 0;
+    temporaryName[at++] = '.';
+    for (int i = 0; file.name[i] != '\0'; ++i) {
+      temporaryName[at++] = file.name[i];
+    }
+    temporaryName[at++] = '.';
+    temporaryName[at++] = static_cast<char>('0' + attempt / 10);
+    temporaryName[at++] = static_cast<char>('0' + attempt % 10);
+    const char suffix[] = ".tmp";
+    for (const char c : suffix) {
+      temporaryName[at++] = c;
+    }
+    JoinPath(temporaryName, file.temporaryPath);
+    file.temporary = FileCreateNew(file.temporaryPath);
+    if (FileStatusOk()) {
+      return {};
+    }
+    if (FileLastError() != FileErrorExists) {
+      break;
+    }
+  }
+  file.temporary = NoFile;
+  return ReasonOf(FileLastError());
+}
+
+// Drops a temporary file that will not take its name.
+void Discard(FeedbackFile& file) {
+  if (file.temporary != NoFile) {
+    FileClose(file.temporary);
+    FileRemove(file.temporaryPath);
+    FileStatusOk();
+  }
+  file.temporary = NoFile;
+}
+
+// Writes bytes to a prepared file and gives it its name; empty when done,
+// else the reason for a judging error.
+ShortText Publish(FeedbackFile& file, const char* bytes, int count) {
+  const ShortText refused = Refusal(file.path);
+  if (refused.length > 0) {
+    Discard(file);
+    return CannotWrite(file.path, refused);
+  }
+  FileWrite(file.temporary, bytes, count);
+  FileClose(file.temporary);
+  file.temporary = NoFile;
+  if (FileStatusOk()) {
+    FileReplace(file.temporaryPath, file.path);
+    if (FileStatusOk()) {
+      return {};
+    }
+  }
+  const ShortText failed = CannotWrite(file.path, ReasonOf(FileLastError()));
+  FileRemove(file.temporaryPath);
+  FileStatusOk();
+  return failed;
+}
+
+void WriteToStandardError(const MessageLine& line) {
   FileWrite(FileStandardError(), line.bytes, line.count);
   // Nobody may be reading; the verdict stands.
   FileStatusOk();
 }
 
+// What a verdict comes to in both conventions: its score's decimal, and
+// whether it is a whole acceptance, a rejection or something between.
+struct Judgement {
+  VerdictCode code = VerdictCheckerError;
+  ShortText name;
+  ShortText comment;
+  ShortText number;      // the score's decimal when it is scored
+  bool partial = false;  // an acceptance with a score file
+  bool points = false;
+  bool zero = false;  // no point and no part of the test's score
+};
+
+Judgement JudgementOf(const FinalVerdict& verdict) {
+  Judgement judged;
+  judged.code = verdict.code;
+  judged.name = Say(JudgeVerdictOf(verdict.code).name);
+  judged.comment = verdict.comment;
+  if (!verdict.scored || verdict.code == VerdictCheckerError) {
+    return judged;
+  }
+  const Score& score = verdict.score;
+  if (score.numerator < 0 || score.denominator <= 0 ||
+      (!verdict.scorePoints && score.numerator > score.denominator)) {
+    judged.code = VerdictCheckerError;
+    judged.name = Say(PhraseCheckerError);
+    judged.comment = Text(
+        u8"the score is not a number from 0 to 1, or "
+        u8"points below 0");
+    return judged;
+  }
+  judged.number = DecimalScore(score.numerator, score.denominator);
+  judged.points = verdict.scorePoints;
+  judged.zero = score.numerator == 0;
+  const bool whole = score.numerator == score.denominator;
+  if (!judged.points && (score.numerator == 0 || whole)) {
+    judged.code = whole ? VerdictOk : VerdictWrongAnswer;
+    judged.name = Say(JudgeVerdictOf(judged.code).name);
+    return judged;
+  }
+  judged.code = VerdictOk;
+  judged.partial = true;
+  judged.name = Say(PhraseAccepted) + Text(u8", score ") + judged.number;
+  return judged;
+}
+
+// Turns the judgement into a judging error for reason.
+void FailJudgement(Judgement& judged, const ShortText& reason) {
+  judged.code = VerdictCheckerError;
+  judged.name = Say(PhraseCheckerError);
+  judged.comment = reason;
+  judged.partial = false;
+}
+
 }  // namespace
 
-void OpenFeedbackFolder(const char* folder) {
+ShortText DecimalScore(int64_t numerator, int64_t denominator) {
+  constexpr int Significant = 15;
+  const uint64_t d = static_cast<uint64_t>(denominator);
+  uint64_t whole = static_cast<uint64_t>(numerator) / d;
+  uint64_t rest = static_cast<uint64_t>(numerator) % d;
+  // The integer part's digits, then the fraction's: at most 19 and 18
+  // leading zeros and 15 more.
+  char digits[64];
+  char reversed[20];
+  int integerDigits = 0;
+  do {
+    reversed[integerDigits++] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  int count = 0;
+  for (int i = integerDigits - 1; i >= 0; --i) {
+    digits[count++] = reversed[i];
+  }
+  int significant = digits[0] == '0' ? 0 : integerDigits;
+  while (rest != 0 && significant < Significant) {
+    // rest * 10 may not fit in 64 bits; ten additions of rest < d do.
+    uint64_t next = 0;
+    int digit = 0;
+    for (int i = 0; i < 10; ++i) {
+      next += rest;
+      if (next >= d) {
+        next -= d;
+        ++digit;
+      }
+    }
+    rest = next;
+    digits[count++] = static_cast<char>('0' + digit);
+    if (significant > 0 || digit != 0) {
+      ++significant;
+    }
+  }
+  if (rest != 0 && rest >= d - rest) {  // half or more: round up
+    int i = count - 1;
+    while (i >= 0 && digits[i] == '9') {
+      digits[i--] = '0';
+    }
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      for (int j = count; j > 0; --j) {
+        digits[j] = digits[j - 1];
+      }
+      digits[0] = '1';
+      ++count;
+      ++integerDigits;
+    }
+  }
+  while (count > integerDigits + 1 && digits[count - 1] == '0') {
+    --count;
+  }
+  ShortText text;
+  for (int i = 0; i < integerDigits; ++i) {
+    text.Append(digits[i]);
+  }
+  text.Append('.');
+  for (int i = integerDigits; i < count; ++i) {
+    text.Append(digits[i]);
+  }
+  if (count == integerDigits) {
+    text.Append('0');
+  }
+  return text;
+}
+
+void OpenFeedbackFolder(const char* folder, const char* inputPath,
+                        const char* answerPath) {
   int length = 0;
   while (folder[length] != '\0') {
     ++length;
@@ -3550,56 +4000,86 @@ void OpenFeedbackFolder(const char* folder) {
     Finish(VerdictCheckerError, Text(u8"the feedback folder is an empty "
                                      u8"parameter"));
   }
-  if (length > PathCapacity - static_cast<int>(sizeof MessageFileName)) {
+  if (length > PathCapacity - JoinedNameCapacity - 1) {
     Finish(VerdictCheckerError,
            Text(u8"the name of the feedback folder is too long"));
   }
-  for (int i = 0; i < length; ++i) {
-    messagePath[i] = folder[i];
+  feedbackFolder = folder;
+  feedbackFolderLength = length;
+  checkFiles[0] = {FileIdentityAt(inputPath), Text(u8"the input file")};
+  checkFiles[1] = {FileIdentityAt(answerPath), Text(u8"the answer file")};
+  checkFiles[2] = {FileIdentityOf(FileStandardInput()),
+                   Text(u8"the contestant's output on standard input")};
+  messageFile.temporary = NoFile;
+  JoinPath(messageFile.name, messageFile.path);
+  const ShortText refused = Refusal(messageFile.path);
+  if (refused.length > 0) {
+    Finish(VerdictCheckerError, CannotWrite(messageFile.path, refused));
   }
-  for (int i = 0; i < static_cast<int>(sizeof MessageFileName); ++i) {
-    messagePath[length + i] = MessageFileName[i];
-  }
-  messageFile = FileCreate(messagePath);
-  if (!FileStatusOk()) {
-    messageFile = NoFile;
+  const ShortText failed = Prepare(messageFile);
+  if (failed.length > 0) {
     Finish(VerdictCheckerError,
            Text(u8"cannot create judgemessage.txt in the feedback folder \"") +
-               RawText(folder) + Text(u8"\": it is missing or not writable"));
+               RawText(folder) + Text(u8"\": ") + failed);
   }
 }
 
 void FinishValidator(const FinalVerdict& verdict) {
-  const JudgeVerdict& judged = JudgeVerdictOf(verdict.code);
-  uint8_t exitCode = judged.validatorExit;
-  Line line(Say(judged.name), verdict.comment);
-  if (messageFile != NoFile) {
-    FileWrite(messageFile, line.bytes, line.count);
-    FileClose(messageFile);
-    if (!FileStatusOk()) {
-      exitCode = JudgeVerdictOf(VerdictCheckerError).validatorExit;
-      line = Line(Say(PhraseCheckerError),
-                  Text(u8"cannot write ") + RawText(messagePath));
+  Judgement judged = JudgementOf(verdict);
+  if (judged.partial && messageFile.temporary != NoFile) {
+    scoreFile.name = judged.points ? "score.txt" : "score_multiplier.txt";
+    ShortText failed = Prepare(scoreFile);
+    if (failed.length > 0) {
+      failed = CannotWrite(scoreFile.path, failed);
+    } else {
+      const ShortText line = judged.number + Text(u8"\n");
+      failed = Publish(scoreFile, line.bytes, line.length);
+    }
+    if (failed.length > 0) {
+      FailJudgement(judged, failed);
     }
   }
-  WriteToStandardError(line);
-  ProcessExit(exitCode);
+  MessageLine line({}, judged.name, judged.comment);
+  if (messageFile.temporary != NoFile) {
+    const ShortText failed = Publish(messageFile, line.bytes, line.count);
+    if (failed.length > 0) {
+      FailJudgement(judged, failed);
+      line = MessageLine({}, judged.name, judged.comment);
+    }
+  }
+  // DOMjudge appends standard error to judgemessage.txt: a verdict's line
+  // goes there only for a person at a terminal, a judging error's always.
+  if (judged.code == VerdictCheckerError ||
+      FileIsTerminal(FileStandardError())) {
+    WriteToStandardError(line);
+  }
+  ProcessExit(judged.code == VerdictCheckerError
+                  ? JudgingErrorExit
+                  : JudgeVerdictOf(judged.code).validatorExit);
 }
 
 void FinishCms(const FinalVerdict& verdict) {
-  const JudgeVerdict& judged = JudgeVerdictOf(verdict.code);
-  ShortText comment = verdict.comment;
-  if (judged.cmsOutcome.length > 0) {
-    FileWrite(FileStandardOutput(), judged.cmsOutcome.bytes,
-              judged.cmsOutcome.length);
+  Judgement judged = JudgementOf(verdict);
+  if (judged.code != VerdictCheckerError) {
+    const JudgeVerdict& plain = JudgeVerdictOf(judged.code);
+    const ShortText outcome =
+        (judged.number.length > 0 ? judged.number : plain.cmsOutcome) +
+        Text(u8"\n");
+    FileWrite(FileStandardOutput(), outcome.bytes, outcome.length);
     if (FileStatusOk()) {
-      WriteToStandardError(Line(judged.cmsMessage, {}));
+      const ShortText message = judged.zero      ? Text(u8"translate:wrong")
+                                : judged.partial ? Text(u8"translate:partial")
+                                                 : plain.cmsMessage;
+      WriteToStandardError(MessageLine(message, {}, {}));
+      WriteToStandardError(
+          MessageLine(Text(u8"ADMIN_MESSAGE: "), judged.name, judged.comment));
       ProcessExit(0);
     }
-    comment = Text(u8"cannot write the outcome to standard output");
+    FailJudgement(judged,
+                  Text(u8"cannot write the outcome to standard output"));
   }
-  WriteToStandardError(Line(Say(PhraseCheckerError), comment));
-  ProcessExit(1);
+  WriteToStandardError(MessageLine({}, judged.name, judged.comment));
+  ProcessExit(JudgingErrorExit);
 }
 
 }  // namespace intcheck

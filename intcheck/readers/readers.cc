@@ -1,0 +1,517 @@
+#include <intcheck/readers/readers.h>
+
+#include <intcheck/library/convention.h>
+#include <intcheck/library/phrases.h>
+#include <intcheck/library/token_comparison.h>
+#include <intcheck/library/verdict.h>
+#include <intcheck/numbers/integer_tokens.h>
+#include <intcheck/readers/exact_tolerance.h>
+
+namespace intcheck {
+
+namespace {
+
+// Where a form takes its first and its second argument.
+constexpr char FirstSlot = '\x01';
+constexpr char SecondSlot = '\x02';
+
+// A form of the active language with its slots filled, cut at 255 bytes.
+ShortText Fill(const ShortText (&forms)[2], const ShortText& first = {},
+               const ShortText& second = {}) {
+  const ShortText& form = forms[ActiveRules().english ? 1 : 0];
+  ShortText text;
+  for (int i = 0; i < form.length; ++i) {
+    const char c = form.bytes[i];
+    if (c == FirstSlot) {
+      text.Append(first);
+    } else if (c == SecondSlot) {
+      text.Append(second);
+    } else {
+      text.Append(c);
+    }
+  }
+  return text;
+}
+
+// The kinds of value a reader reads.
+enum ValueKind : uint8_t {
+  KindInt64,
+  KindInteger,
+  KindWord,
+  KindLine,
+  KindReal,
+  KindCount
+};
+
+// Russian, then English, for each kind.
+struct KindPhrases {
+  ShortText end[2];      // at the end of the data
+  ShortText found[2];    // a token that is not one, shown in the slot
+  ShortText tooLong[2];  // beyond the capacity
+};
+
+constexpr KindPhrases Kinds[KindCount] = {
+    {{Text(u8"неожиданный конец файла, ожидалось 64-битное целое число"),
+      Text(u8"unexpected end of the data, expected a 64-bit integer")},
+     {Text(u8"вместо \"\x01\" ожидалось 64-битное целое число"),
+      Text(u8"expected a 64-bit integer, found \"\x01\"")},
+     {}},
+    {{Text(u8"неожиданный конец файла, ожидалось целое число"),
+      Text(u8"unexpected end of the data, expected an integer")},
+     {Text(u8"вместо \"\x01\" ожидалось целое число"),
+      Text(u8"expected an integer, found \"\x01\"")},
+     {}},  // of any length
+    {{Text(u8"неожиданный конец файла, ожидалось слово"),
+      Text(u8"unexpected end of the data, expected a word")},
+     {},
+     {Text(u8"слово длиннее 255 байт"),
+      Text(u8"a word longer than 255 bytes")}},
+    {{Text(u8"неожиданный конец файла, ожидалась строка"),
+      Text(u8"unexpected end of the data, expected a line")},
+     {},
+     {Text(u8"строка длиннее 255 байт"),
+      Text(u8"a line longer than 255 bytes")}},
+    {{Text(u8"неожиданный конец файла, ожидалось вещественное число"),
+      Text(u8"unexpected end of the data, expected a floating-point number")},
+     {Text(u8"вместо \"\x01\" ожидалось вещественное число"),
+      Text(u8"expected a floating-point number, found \"\x01\"")},
+     {Text(u8"вещественное число длиннее 255 байт"),
+      Text(u8"a floating-point number longer than 255 bytes")}},
+};
+
+constexpr ShortText IndexForm[2] = {Text(u8"\x01, значение \x02"),
+                                    Text(u8"the \x02 value of \x01")};
+constexpr ShortText OutsideForm[2] = {
+    Text(u8"не совпадает с ответом жюри с заданной точностью"),
+    Text(u8"\x01 is not within the tolerance of the jury's \x02")};
+constexpr ShortText TooManyForm[2] = {
+    Text(u8"\x01 значений не помещаются в массив из \x02"),
+    Text(u8"\x01 values do not fit in an array of \x02")};
+constexpr ShortText ToleranceForm[2] = {
+    Text(u8"вместо \"\x01\" ожидалось неотрицательное вещественное число"),
+    Text(u8"expected a non-negative floating-point number, found \"\x01\"")};
+
+// 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st.
+ShortText Ordinal(int64_t n) {
+  const int64_t last = n % 10;
+  const bool teen = n % 100 >= 11 && n % 100 <= 13;
+  const char* suffix = teen        ? "th"
+                       : last == 1 ? "st"
+                       : last == 2 ? "nd"
+                       : last == 3 ? "rd"
+                                   : "th";
+  return CountText(n) + RawText(suffix);
+}
+
+// What a byte is to the readers.
+enum ByteClass : uint8_t { ByteToken, ByteBlank, ByteLineFeed, ByteEnd };
+
+struct ByteClasses {
+  uint8_t of[256] = {};
+  // The classic tokens: four blanks, byte 26 the end of the data; or the
+  // package format's: six whitespace bytes, byte 26 a token's.
+  constexpr explicit ByteClasses(bool packageTokens) {
+    of[uint8_t{'\t'}] = ByteBlank;
+    of[uint8_t{'\r'}] = ByteBlank;
+    of[uint8_t{' '}] = ByteBlank;
+    of[uint8_t{'\n'}] = ByteLineFeed;
+    if (packageTokens) {
+      of[uint8_t{'\f'}] = ByteBlank;
+      of[uint8_t{'\v'}] = ByteBlank;
+    } else {
+      of[EndMarker] = ByteEnd;
+    }
+  }
+};
+
+constexpr ByteClasses ClassicClasses(false);
+constexpr ByteClasses PackageClasses(true);
+
+const ByteClasses& ClassesOf(const CheckStream& stream) {
+  return stream.packageTokens ? PackageClasses : ClassicClasses;
+}
+
+// Ends the check for a problem with a value, by the stream's role: its name,
+// what, and where the reading stands, "(line 3, token 5)", in a jury's file
+// "(line 3, token 5 of answer.txt)".
+[[noreturn]] void Fail(const CheckStream& stream, const ValueName& name,
+                       const ShortText& what) {
+  const ShortText at = Say(PhraseTokenPosition, CountText(stream.line),
+                           CountText(stream.tokens));
+  const ShortText message = NameText(name) + RawText(": ") + what;
+  if (stream.role == RoleOutput) {
+    Finish(VerdictFormatError, Say(PhraseInFile, message, at));
+  }
+  Finish(VerdictCheckerError, Say(PhraseInFile, message,
+                                  Say(PhrasePositionInFile, at, stream.name)));
+}
+
+// The end of the data where a value was expected. A jury's file that could
+// not be opened says why, in the English conventions.
+[[noreturn]] void FailAtEnd(const CheckStream& stream, const ValueName& name,
+                            ValueKind kind) {
+  if (ActiveRules().english && !stream.isOpen &&
+      stream.openFault != OpenFaultNone) {
+    stream.ReportNoInteger();
+  }
+  Fail(stream, name, Fill(Kinds[kind].end));
+}
+
+// SkipToToken in general: the stream's own skip, wide compares over its
+// buffer, counting the line feeds it passes.
+[[gnu::noinline]] void SkipBlanksToToken(CheckStream& stream,
+                                         const ValueName& name,
+                                         ValueKind kind) {
+  if (!stream.isOpen && !stream.AtEnd()) {
+    stream.TakeChar();  // a stream never opened: the check was not started
+  }
+  const bool atEnd = stream.RestIsBlank();
+  ++stream.tokens;
+  if (atEnd) {
+    FailAtEnd(stream, name, kind);
+  }
+}
+
+// Skips blanks, counting line feeds, onto the next token, which it counts;
+// at the end of the data that is the problem the kind names.
+inline void SkipToToken(CheckStream& stream, const ValueName& name,
+                        ValueKind kind) {
+  // The common case in a few steps: one blank as the look-ahead, and the
+  // token's first byte next in the buffer.
+  if (!stream.AtEnd() && stream.position < stream.filled) {
+    const ByteClasses& classes = ClassesOf(stream);
+    const uint8_t blank = classes.of[stream.current];
+    const uint8_t next = stream.buffer[stream.position];
+    if ((blank == ByteBlank || blank == ByteLineFeed) &&
+        classes.of[next] == ByteToken) {
+      stream.line += blank == ByteLineFeed;
+      ++stream.tokens;
+      stream.current = next;
+      ++stream.position;
+      return;
+    }
+  }
+  SkipBlanksToToken(stream, name, kind);
+}
+
+// Ends a token that lies in the buffer before buffer[end]: its terminator
+// there becomes the look-ahead, as TakeChar would make it.
+inline void EndTokenAt(CheckStream& stream, int end) {
+  if (stream.buffer[end] != EndMarker || stream.packageTokens) {
+    stream.current = stream.buffer[end];
+    stream.position = end + 1;
+    return;
+  }
+  stream.position = end;
+  stream.TakeChar();
+}
+
+// The token at the look-ahead, taken whole: at most 255 bytes are kept,
+// *longer tells whether there were more.
+ShortText TakeToken(CheckStream& stream, bool* longer) {
+  const ByteClasses& classes = ClassesOf(stream);
+  ShortText token;
+  *longer = false;
+  while (!stream.AtEnd() && classes.of[stream.current] == ByteToken) {
+    // The run of token bytes from the look-ahead on lies in the buffer.
+    const int start = stream.position - 1;
+    int end = stream.position;
+    while (end < stream.filled && classes.of[stream.buffer[end]] == ByteToken) {
+      ++end;
+    }
+    for (int i = start; i < end; ++i) {
+      if (token.length == ShortText::Capacity) {
+        *longer = true;
+        break;
+      }
+      token.Append(static_cast<char>(stream.buffer[i]));
+    }
+    stream.position = end;
+    stream.TakeChar();
+  }
+  return token;
+}
+
+// The token at the look-ahead for a kind with a capacity of 255 bytes.
+ShortText TakeShortToken(CheckStream& stream, const ValueName& name,
+                         ValueKind kind) {
+  bool longer = false;
+  const ShortText token = TakeToken(stream, &longer);
+  if (longer) {
+    Fail(stream, name, Fill(Kinds[kind].tooLong));
+  }
+  return token;
+}
+
+[[noreturn]] void FailFound(const CheckStream& stream, const ValueName& name,
+                            ValueKind kind, const ShortText& token) {
+  Fail(stream, name, Fill(Kinds[kind].found, MessageValue(token)));
+}
+
+// The 64-bit integer at the start of a token, in one pass: false when the
+// bytes are not one, or more than its digits.
+struct Int64Parse {
+  uint64_t magnitude = 0;
+  bool negative = false;
+  bool valid = true;
+  bool started = false;  // past the sign
+  bool digits = false;   // a digit seen
+
+  void Feed(const uint8_t* bytes, int count) {
+    int i = 0;
+    if (!started && count > 0) {
+      started = true;
+      if (bytes[0] == '-' || bytes[0] == '+') {
+        negative = bytes[0] == '-';
+        i = 1;
+      }
+    }
+    // 2^63 / 10 and the last digit of 2^63 - 1; a negative value may end
+    // in one more.
+    constexpr uint64_t Tenth = 922337203685477580u;
+    const unsigned lastDigit = negative ? 8 : 7;
+    for (; i < count; ++i) {
+      const unsigned digit = static_cast<unsigned>(bytes[i]) - '0';
+      if (digit > 9 ||
+          (magnitude >= Tenth && (magnitude > Tenth || digit > lastDigit))) {
+        valid = false;
+        return;
+      }
+      magnitude = magnitude * 10 + digit;
+      digits = true;
+    }
+  }
+
+  int64_t Value() const {
+    return negative ? static_cast<int64_t>(0 - magnitude)
+                    : static_cast<int64_t>(magnitude);
+  }
+};
+
+// ReadInt64 for a token that goes on into the next fetch, or is no
+// integer, or has more than 19 digits (leading zeros): the general path,
+// which keeps what the message shows. Apart, so that the common path stays
+// small.
+[[gnu::noinline]] int64_t ReadInt64Token(CheckStream& stream,
+                                         const ValueName& name) {
+  Int64Parse parse;
+  ShortText shown;
+  bool longer = false;
+  const ByteClasses& classes = ClassesOf(stream);
+  while (!stream.AtEnd() && classes.of[stream.current] == ByteToken) {
+    const int runStart = stream.position - 1;
+    int runEnd = stream.position;
+    while (runEnd < stream.filled &&
+           classes.of[stream.buffer[runEnd]] == ByteToken) {
+      ++runEnd;
+    }
+    if (parse.valid) {
+      parse.Feed(stream.buffer + runStart, runEnd - runStart);
+    }
+    for (int i = runStart; i < runEnd && !longer; ++i) {
+      longer = shown.length == ShortText::Capacity;
+      shown.Append(static_cast<char>(stream.buffer[i]));
+    }
+    stream.position = runEnd;
+    stream.TakeChar();
+  }
+  if (!parse.valid || !parse.digits) {
+    FailFound(stream, name, KindInt64, shown);
+  }
+  return parse.Value();
+}
+
+}  // namespace
+
+ShortText NameText(const ValueName& name) {
+  const ShortText base =
+      ActiveRules().english ? RawText(name.name) : TextFromUtf8(name.name);
+  if (name.index == 0) {
+    return base;
+  }
+  return Fill(
+      IndexForm, base,
+      ActiveRules().english ? Ordinal(name.index) : CountText(name.index));
+}
+
+int64_t ReadInt64(CheckStream& stream, const ValueName& name) {
+  SkipToToken(stream, name, KindInt64);
+  // The common case, read in place in one pass: a sign, at most 19 digits
+  // (which fit in 64 bits unsigned) and the token's end, all in the buffer.
+  const uint8_t* p = stream.buffer + stream.position - 1;
+  const uint8_t* const limit = stream.buffer + stream.filled;
+  const bool negative = *p == '-';
+  p += *p == '-' || *p == '+';
+  const uint8_t* const digits = p;
+  uint64_t magnitude = 0;
+  for (unsigned digit; p < limit && (digit = *p - 48u) <= 9; ++p) {
+    magnitude = magnitude * 10 + digit;
+  }
+  const uint64_t highest = uint64_t{1} << 63;
+  if (p < limit && p > digits && p - digits <= 19 &&
+      ClassesOf(stream).of[*p] != ByteToken &&
+      magnitude <= highest - !negative) {
+    EndTokenAt(stream, static_cast<int>(p - stream.buffer));
+    return negative ? static_cast<int64_t>(0 - magnitude)
+                    : static_cast<int64_t>(magnitude);
+  }
+  return ReadInt64Token(stream, name);
+}
+
+ShortText ReadWord(CheckStream& stream, const ValueName& name) {
+  SkipToToken(stream, name, KindWord);
+  return TakeShortToken(stream, name, KindWord);
+}
+
+bool SameWordIgnoringCase(const ShortText& left, const ShortText& right) {
+  if (left.length != right.length) {
+    return false;
+  }
+  for (int i = 0; i < left.length; ++i) {
+    char a = left.bytes[i];
+    char b = right.bytes[i];
+    a = a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a;
+    b = b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b;
+    if (a != b) {
+      return false;
+    }
+  }
+  return true;
+}
+
+ShortText ReadLine(CheckStream& stream, const ValueName& name) {
+  if (!stream.isOpen && !stream.AtEnd()) {
+    stream.TakeChar();  // a stream never opened: the check was not started
+  }
+  if (stream.AtEnd()) {
+    ++stream.tokens;  // where a token of the line would have been
+    FailAtEnd(stream, name, KindLine);
+  }
+  const ByteClasses& classes = ClassesOf(stream);
+  ShortText line;
+  bool inToken = false;
+  while (!stream.AtEnd()) {
+    const uint8_t c = stream.PeekChar();
+    if (c == '\n') {
+      stream.TakeChar();
+      break;
+    }
+    stream.TakeChar();
+    // A carriage return before the line feed ends the line with it; one
+    // elsewhere is a byte of the line.
+    if (c == '\r' && !stream.AtEnd() && stream.current == '\n') {
+      continue;
+    }
+    const bool tokenByte = classes.of[c] == ByteToken;
+    stream.tokens += tokenByte && !inToken;
+    inToken = tokenByte;
+    if (line.length == LineCapacity) {
+      Fail(stream, name, Fill(Kinds[KindLine].tooLong));
+    }
+    line.Append(static_cast<char>(c));
+  }
+  return line;
+}
+
+bool ParseReal(const ShortText& text, Real* real) {
+  if (!IsRealGrammar(text)) {
+    return false;
+  }
+  real->text = text;
+  return true;
+}
+
+Real ReadReal(CheckStream& stream, const ValueName& name) {
+  SkipToToken(stream, name, KindReal);
+  Real real;
+  const ShortText token = TakeShortToken(stream, name, KindReal);
+  if (!ParseReal(token, &real)) {
+    FailFound(stream, name, KindReal, token);
+  }
+  return real;
+}
+
+Real RealFromJury(const char* text, const ValueName& name) {
+  int length = 0;
+  while (text[length] != '\0') {
+    ++length;
+  }
+  const ShortText token = RawText(text);
+  Real real;
+  if (length > RealCapacity || !ParseReal(token, &real) ||
+      token.bytes[0] == '-') {
+    const ShortText shown =
+        MessageValue(ActiveRules().english ? token : TextFromUtf8(text));
+    Finish(VerdictCheckerError,
+           NameText(name) + RawText(": ") + Fill(ToleranceForm, shown));
+  }
+  return real;
+}
+
+bool WithinTolerance(const Real& output, const Real& answer,
+                     const Tolerance& tolerance) {
+  return (tolerance.hasAbsolute &&
+          WithinBound(output.text, answer.text, tolerance.absolute.text,
+                      false)) ||
+         (tolerance.hasRelative &&
+          WithinBound(output.text, answer.text, tolerance.relative.text, true));
+}
+
+void ExpectReal(const ValueName& name, const Tolerance& tolerance) {
+  const Real answer = ReadReal(answerStream, name);
+  const Real output = ReadReal(outputStream, name);
+  if (!WithinTolerance(output, answer, tolerance)) {
+    FinishWrongValue(name, Fill(OutsideForm, MessageValue(output.text),
+                                MessageValue(answer.text)));
+  }
+}
+
+int CompareIntegers(const ValueName& name, ShortText* contestant,
+                    ShortText* jury) {
+  // The tokens are compared as they stream from both files, whatever their
+  // length; a problem of the answer's is told before one of the output's.
+  SkipToToken(answerStream, name, KindInteger);
+  SkipToToken(outputStream, name, KindInteger);
+  CheckStream* const streams[2] = {&outputStream, &answerStream};
+  IntegerTokenComparison comparison;
+  while (!comparison.Ended(0) || !comparison.Ended(1)) {
+    for (int side = 0; side < 2; ++side) {
+      if (comparison.Wants(side)) {
+        const CheckStream::Piece piece = streams[side]->TakeTokenPiece();
+        comparison.Feed(side, piece.bytes, piece.length);
+      }
+    }
+  }
+  for (int side = 1; side >= 0; --side) {
+    if (!comparison.sides[side].Valid()) {
+      FailFound(*streams[side], name, KindInteger,
+                comparison.sides[side].Token());
+    }
+  }
+  *contestant = comparison.Shown(0);
+  *jury = comparison.Shown(1);
+  return comparison.Order();
+}
+
+void ExpectInteger(const ValueName& name) {
+  ShortText contestant;
+  ShortText jury;
+  const int order = CompareIntegers(name, &contestant, &jury);
+  if (order != 0) {
+    FinishWrongValue(
+        name, Say(order < 0 ? PhraseLess : PhraseGreater, contestant, jury));
+  }
+}
+
+void FinishWrongValue(const ValueName& name, const ShortText& message) {
+  Finish(VerdictWrongAnswer, NameText(name) + RawText(": ") + message);
+}
+
+void FinishSequenceTooLong(const ValueName& name, int64_t count,
+                           int64_t capacity) {
+  Finish(VerdictCheckerError,
+         NameText(ValueName(name.name)) + RawText(": ") +
+             Fill(TooManyForm, CountText(count), CountText(capacity)));
+}
+
+}  // namespace intcheck

@@ -1,0 +1,138 @@
+#pragma once
+
+// Readers of the common answers: 64-bit integers, integers of any size,
+// words, lines and floating-point numbers, one at a time or as a sequence.
+// Each takes a name for its messages and, when the value is missing or
+// malformed, ends the check by the stream's role (a format error in the
+// contestant's output, a checker error in the jury's files) with a message
+// that names the value and where reading failed, the line and the token:
+//   max: expected a 64-bit integer, found "12a" (line 3, token 5)
+// A value handed to the checker has a fixed capacity, stated below; beyond it
+// the value is a problem of its stream that names the limit. Values of any
+// length, such as integers of any size, are compared as they are read
+// instead. Nothing here allocates.
+
+#include <cstdint>
+
+#include <intcheck/library/check_stream.h>
+#include <intcheck/text/short_text.h>
+
+namespace intcheck {
+
+// The name of a value in messages: UTF-8 as the checker's source writes it,
+// and for a value of a sequence its index from 1 ("the 3rd value of the
+// permutation"). Made only when a message needs it.
+struct ValueName {
+  const char* name;
+  int64_t index = 0;  // 0: a value of its own
+
+  ValueName(const char* valueName) : name(valueName) {}  // NOLINT: implicit
+  ValueName(const char* valueName, int64_t valueIndex)
+      : name(valueName), index(valueIndex) {}
+};
+
+// The name as messages of the active convention show it: CP866 in the
+// classic one, UTF-8 in the others.
+ShortText NameText(const ValueName& name);
+
+// A decimal integer from -2^63 to 2^63 - 1: an optional sign, then digits,
+// leading zeros allowed (any number of them); no "$" hexadecimal.
+int64_t ReadInt64(CheckStream& stream, const ValueName& name);
+
+// A word: a token of at most WordCapacity bytes, any bytes but blanks.
+inline constexpr int WordCapacity = ShortText::Capacity;
+ShortText ReadWord(CheckStream& stream, const ValueName& name);
+
+// Whether two words are equal when ASCII A-Z are taken as a-z; no other
+// byte folds.
+bool SameWordIgnoringCase(const ShortText& left, const ShortText& right);
+
+// The rest of the current line, from the look-ahead up to the line feed,
+// which is taken too; a carriage return before it is dropped. At most
+// LineCapacity bytes. At the end of the data there is no line.
+inline constexpr int LineCapacity = ShortText::Capacity;
+ShortText ReadLine(CheckStream& stream, const ValueName& name);
+
+// A floating-point number in the problem package format's grammar, decimal
+// only: an optional sign, digits with at most one point and at least one
+// digit ("5", "5.", ".5", "-0.25"), then optionally "e" or "E", an optional
+// sign and digits. No hexadecimal, infinity or NaN. Kept as its token, at
+// most RealCapacity bytes, so that it is compared exactly.
+inline constexpr int RealCapacity = ShortText::Capacity;
+struct Real {
+  ShortText text;
+};
+Real ReadReal(CheckStream& stream, const ValueName& name);
+
+// Whether a text follows the grammar of a Real; sets *real when it does.
+bool ParseReal(const ShortText& text, Real* real);
+
+// The jury's tolerance, such as a flag's value: a text that is not a
+// non-negative Real is a checker error that names it.
+Real RealFromJury(const char* text, const ValueName& name);
+
+// Accepted differences: |output - answer| <= absolute, or <= relative *
+// |answer|; a bound that is not set accepts nothing of its own.
+struct Tolerance {
+  bool hasAbsolute = false;
+  bool hasRelative = false;
+  Real absolute;
+  Real relative;
+};
+
+// Whether the output lies within the tolerance of the answer, decided
+// exactly on the decimal values (0.4 against 0.3 lies within 0.1).
+bool WithinTolerance(const Real& output, const Real& answer,
+                     const Tolerance& tolerance);
+
+// Reads the next Real of the output and of the answer (the answer's first)
+// and ends the check with a wrong answer that names the value when the
+// output's lies outside the tolerance.
+void ExpectReal(const ValueName& name, const Tolerance& tolerance);
+
+// Reads the next integer, of any length, of the output and of the answer
+// and compares them exactly as they stream from both files, a piece of each
+// buffer at a time: below, at or above zero as the contestant's is less
+// than, equal to or greater than the jury's. The texts are the two values as
+// messages show them. A problem of the answer's is told before one of the
+// output's.
+int CompareIntegers(const ValueName& name, ShortText* contestant,
+                    ShortText* jury);
+
+// CompareIntegers, ending the check with a wrong answer that names the value
+// and says which is the greater when they differ.
+void ExpectInteger(const ValueName& name);
+
+// Ends the check with a wrong answer about one value: its name, then the
+// message.
+[[noreturn]] void FinishWrongValue(const ValueName& name,
+                                   const ShortText& message);
+
+// The sequence readers: count values, each named by its index from 1 as the
+// sequence's value (name.index is ignored). ForEachValue calls each(i,
+// valueName) for i from 0 to count - 1, reading nothing itself; ReadSequence
+// reads the values into values[0..count) with read(stream, valueName), such
+// as ReadInt64. A count beyond the array's capacity is a checker error.
+template <class Each>
+void ForEachValue(int64_t count, const ValueName& name, Each each) {
+  for (int64_t i = 0; i < count; ++i) {
+    each(i, ValueName(name.name, i + 1));
+  }
+}
+
+// Ends the check with a checker error: a sequence longer than its array.
+[[noreturn]] void FinishSequenceTooLong(const ValueName& name, int64_t count,
+                                        int64_t capacity);
+
+template <class T, int N, class Read>
+void ReadSequence(CheckStream& stream, int64_t count, const ValueName& name,
+                  T (&values)[N], Read read) {
+  if (count > N) {
+    FinishSequenceTooLong(name, count, N);
+  }
+  ForEachValue(count, name, [&](int64_t i, const ValueName& valueName) {
+    values[i] = read(stream, valueName);
+  });
+}
+
+}  // namespace intcheck
