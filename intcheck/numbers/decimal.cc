@@ -407,6 +407,19 @@ void DecimalParser::Feed(const char* bytes, int count) {
     const char c = bytes[i];
     const int digit = static_cast<unsigned char>(c) - '0';
     const bool isDigit = digit >= 0 && digit <= 9;
+    if (isDigit && (state_ == StateInteger || state_ == StateFraction)) {
+      // Most bytes of a token: a digit after the first significant one,
+      // with no zeros pending before it.
+      const bool beforePoint = state_ == StateInteger;
+      if (digit != 0 && pendingZeros_ == 0 && count_ > 0 &&
+          count_ < DecimalDigitLimit) {
+        digits_[count_++] = static_cast<uint8_t>(digit);
+        beforePoint_ += beforePoint ? 1 : 0;
+      } else {
+        Digit(digit, beforePoint);
+      }
+      continue;
+    }
     const bool isSign = c == '+' || c == '-';
     const bool isMark = c == 'e' || c == 'E';
     State next = StateInvalid;
