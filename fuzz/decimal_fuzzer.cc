@@ -177,7 +177,8 @@ void CheckDifferenceText(const ShortText& text, const mpq_t exact,
     return;
   }
   ReferenceDecimal read;
-  ReferenceParseDecimal(shown, &read);
+  // A quotient's exponent may be the sum of two in the bound.
+  ReferenceParseDecimal(shown, &read, 4 * ReferenceExponentBound);
   Check(read.hasValue && shown.size() >= 8 && shown[1] == '.' &&
             shown.find('e') == 7,
         what + " shown as " + shown, "");

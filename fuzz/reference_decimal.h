@@ -15,8 +15,8 @@ namespace intcheck {
 
 __extension__ typedef __int128 ReferenceInt128;
 
-// Exponents up to this magnitude are made rationals; beyond, only the
-// syntax, the digits and the exponent are known.
+// Exponents up to this magnitude are made rationals, unless a parse asks
+// for more; beyond, only the syntax, the digits and the exponent are known.
 inline constexpr int ReferenceExponentBound = 5000;
 
 enum ReferenceStatus {
@@ -58,7 +58,8 @@ inline void ReferencePowerOfTen(mpq_t value, long power) {
 }
 
 inline void ReferenceParseDecimal(const std::string& token,
-                                  ReferenceDecimal* number) {
+                                  ReferenceDecimal* number,
+                                  int bound = ReferenceExponentBound) {
   number->status = ReferenceNotInGrammar;
   number->hasValue = false;
   const size_t mark = token.find_first_of("eE");
@@ -126,8 +127,7 @@ inline void ReferenceParseDecimal(const std::string& token,
     number->status = ReferenceExponentOutOfRange;
     return;
   }
-  if (number->exponent > ReferenceExponentBound ||
-      number->exponent < -ReferenceExponentBound) {
+  if (number->exponent > bound || number->exponent < -bound) {
     return;
   }
   mpz_t integer;

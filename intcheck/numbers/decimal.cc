@@ -436,18 +436,15 @@ void DecimalParser::Feed(const char* bytes, int count) {
           next = StateSign;
         }
         break;
-      case StateInteger:
-        if (isDigit) {
-          next = StateInteger;
-          Digit(digit, true);
-        } else if (c == '.') {
+      case StateInteger:  // its digits are taken above
+        if (c == '.') {
           next = StateFraction;
         } else if (isMark) {
           next = StateExponentMark;
         }
         break;
       case StatePoint:
-      case StateFraction:
+      case StateFraction:  // a digit comes here only after a bare point
         if (isDigit) {
           next = StateFraction;
           Digit(digit, false);
