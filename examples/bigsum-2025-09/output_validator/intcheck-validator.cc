@@ -398,6 +398,774 @@ ShortText DecimalText(int64_t value) {
 }
 
 }  // namespace intcheck
+#line 1 "intcheck/numbers/decimal.cc"
+#line 1 "intcheck/numbers/decimal.h"
+
+
+// Decimal numbers as the problem package format writes floats, kept exactly,
+// and the exact decision of whether a contestant's value lies within a
+// tolerance of the jury's. The grammar (decimal only):
+//   float        {sign}? {significand} {exponent}?
+//   significand  {digit}* "." {digit}+ | {digit}+ "." | {digit}+
+//   exponent     [Ee] {sign}? {digit}+        sign [+-]   digit [0-9]
+// so "1.", ".5", "-0", "+.5e-3" are numbers and "0x1p-2", "inf", "nan", "1e",
+// "." are not. Nothing here is rounded to a binary floating-point number:
+// 0.3 against 0.4 with an absolute tolerance of 0.1 is accepted, 10^20 + 1
+// against 10^20 with 0.5 is not.
+
+#include <cstdint>
+
+
+
+namespace intcheck {
+
+// The most significant digits a number may have: those from its first
+// digit that is not 0 to its last, so that leading zeros, and zeros at the
+// end of the significand, may run to any length.
+inline constexpr int DecimalDigitLimit = 1000;
+// The greatest magnitude of a number's exponent as scientific notation
+// writes it (d.ddd × 10^e), after the point's place is taken into account.
+inline constexpr int64_t DecimalExponentLimit = 1000000000000000000;
+
+// A number: sign, significant digits and the exponent of the first one, so
+// that the value is d1.d2d3...dn × 10^exponent. Zero has no digits.
+struct Decimal {
+  bool negative = false;  // never set for zero
+  int count = 0;          // significant digits; 0 for zero
+  int64_t exponent = 0;   // within ±DecimalExponentLimit; 0 for zero
+  // The digits d1...dn as one integer when count is at most 19, else 0.
+  uint64_t coefficient = 0;
+  // Values 0 to 9, the first and the last never 0; those past count are
+  // left as they were, so that a number is made without filling 1000 bytes.
+  uint8_t digits[DecimalDigitLimit];
+};
+
+enum DecimalStatus : uint8_t {
+  DecimalNumber,        // in the grammar and within the limits
+  DecimalNotInGrammar,  // not a float of the grammar
+  // In the grammar but beyond a limit, which the caller names: a
+  // contestant's answer refused, or the jury's a judging error.
+  DecimalTooManyDigits,      // more than DecimalDigitLimit significant
+  DecimalExponentOutOfRange  // beyond ±DecimalExponentLimit
+};
+
+// Reads one token handed in pieces of any size, in constant memory, so that
+// a token of any length is read from a stream's buffer as it comes.
+class DecimalParser {
+ public:
+  // Takes the next bytes of the token.
+  void Feed(const char* bytes, int count);
+  // Ends the token: whether it is a number, which is then in *number. The
+  // parser is ready for the next token.
+  DecimalStatus End(Decimal* number);
+
+ private:
+  enum State : uint8_t {
+    StateStart,
+    StateSign,
+    StateInteger,
+    StatePoint,  // a point with no digit before it
+    StateFraction,
+    StateExponentMark,
+    StateExponentSign,
+    StateExponent,
+    StateInvalid
+  };
+  State state_ = StateStart;
+  bool negative_ = false;
+  bool exponentNegative_ = false;
+  bool tooManyDigits_ = false;
+  int count_ = 0;
+  // Digits from the first significant one up to the point, zeros after the
+  // point before the first significant digit, and zeros after the last
+  // significant digit so far, which count only if another follows.
+  int64_t beforePoint_ = 0;
+  int64_t leadingZeros_ = 0;
+  int64_t pendingZeros_ = 0;
+  int64_t exponent_ = 0;  // the written exponent, held at a bound beyond it
+  uint8_t digits_[DecimalDigitLimit];
+
+  void Digit(int digit, bool beforePoint);
+  void Reset();
+};
+
+// The whole of bytes as one token.
+DecimalStatus ParseDecimal(const char* bytes, int count, Decimal* number);
+
+// Less than zero, zero or more than zero as left is less than, equal to or
+// greater than right.
+int CompareDecimals(const Decimal& left, const Decimal& right);
+
+// The tolerances of a comparison, each one optional. Negative ones are the
+// caller's to refuse; here they accept nothing that the other does not.
+struct DecimalTolerance {
+  bool hasAbsolute = false;
+  bool hasRelative = false;
+  Decimal absolute;
+  Decimal relative;
+};
+
+// Whether |output − answer| ≤ absolute, or ≤ relative × |answer|, within
+// either when both are set; with neither, whether the two are equal. Exact.
+bool DecimalWithinTolerance(const Decimal& output, const Decimal& answer,
+                            const DecimalTolerance& tolerance);
+
+// |output − answer| and |output − answer| / |answer| to six significant
+// digits, for messages: "1.00000e-1", "0" for none, "inf" for a difference
+// relative to a zero answer. Close to the exact value, not always rounded
+// as it would round.
+ShortText DecimalDifferenceText(const Decimal& output, const Decimal& answer);
+ShortText DecimalRelativeDifferenceText(const Decimal& output,
+                                        const Decimal& answer);
+
+// The value for messages: plain ("-0.00125", "1500") when its exponent is
+// from -6 to 20, else scientific ("1.5e+300"); exact up to 40 significant
+// digits, beyond them the first 40 and "...".
+ShortText DecimalValueText(const Decimal& number);
+
+}  // namespace intcheck
+#line 2 "intcheck/numbers/decimal.cc"
+
+namespace intcheck {
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+// A written exponent is held here once it passes it: beyond any exponent
+// in range after the point's place is added, and far from overflowing.
+constexpr int64_t ExponentHold = 4000000000000000000;
+
+// Coefficients of at most this many digits take the fast path, in 128 bits.
+constexpr int FastDigits = 19;
+// Aligned values of at most this many digits: their sum stays below 10^38.
+constexpr int FastAlignedDigits = 37;
+
+struct PowersOfTen {
+  Wide values[39];
+};
+
+constexpr PowersOfTen MakePowersOfTen() {
+  PowersOfTen powers{};
+  Wide power = 1;
+  for (Wide& value : powers.values) {
+    value = power;
+    power *= 10;
+  }
+  return powers;
+}
+
+constexpr PowersOfTen Pow10 = MakePowersOfTen();
+
+int DigitsOf(Wide value) {
+  if (value == 0) {
+    return 0;
+  }
+  const uint64_t high = static_cast<uint64_t>(value >> 64);
+  const int bits = high != 0
+                       ? 128 - __builtin_clzll(high)
+                       : 64 - __builtin_clzll(static_cast<uint64_t>(value));
+  // bits·log10(2) from below, then the one power of ten that may lie between.
+  const int estimate = (bits * 1233) >> 12;
+  return estimate + (value >= Pow10.values[estimate] ? 1 : 0);
+}
+
+// A value of the fast path: value × 10^low, value below 10^38, digits its
+// number of digits (0 for zero).
+struct Scaled {
+  Wide value = 0;
+  int64_t low = 0;
+  int digits = 0;
+};
+
+int64_t LowOf(const Decimal& number) {
+  return number.exponent - number.count + 1;
+}
+
+Scaled ScaledOf(const Decimal& number) {
+  return {number.coefficient, LowOf(number), number.count};
+}
+
+// Orders two non-negative values.
+int CompareScaled(Scaled left, Scaled right) {
+  if (left.value == 0 || right.value == 0) {
+    return (left.value != 0) - (right.value != 0);
+  }
+  const int64_t leftTop = left.low + left.digits;
+  const int64_t rightTop = right.low + right.digits;
+  if (leftTop != rightTop) {
+    return leftTop < rightTop ? -1 : 1;
+  }
+  // As long as each other: the shifted one gets the other's digits, at
+  // most 38, so it fits.
+  if (left.low > right.low) {
+    left.value *= Pow10.values[left.low - right.low];
+  } else {
+    right.value *= Pow10.values[right.low - left.low];
+  }
+  return (left.value > right.value) - (left.value < right.value);
+}
+
+// |output − answer| exactly in 128 bits, when both are short and close
+// enough in magnitude; false otherwise.
+bool FastDifference(const Decimal& output, const Decimal& answer,
+                    Scaled* difference) {
+  if (output.count > FastDigits || answer.count > FastDigits) {
+    return false;
+  }
+  if (output.count == 0 || answer.count == 0) {
+    *difference = ScaledOf(output.count == 0 ? answer : output);
+    return true;
+  }
+  const int64_t outputLow = LowOf(output);
+  const int64_t answerLow = LowOf(answer);
+  const int64_t low = outputLow < answerLow ? outputLow : answerLow;
+  const int64_t outputShift = outputLow - low;
+  const int64_t answerShift = answerLow - low;
+  if (output.count + outputShift > FastAlignedDigits ||
+      answer.count + answerShift > FastAlignedDigits) {
+    return false;
+  }
+  const Wide left = output.coefficient * Pow10.values[outputShift];
+  const Wide right = answer.coefficient * Pow10.values[answerShift];
+  Wide value = left + right;
+  if (output.negative == answer.negative) {
+    value = left > right ? left - right : right - left;
+  }
+  *difference = {value, low, DigitsOf(value)};
+  return true;
+}
+
+// A signed term of an exact sum: ±digits × 10^low, digits most significant
+// first; a term of no digits is zero.
+struct Term {
+  const uint8_t* digits = nullptr;
+  int count = 0;
+  int64_t low = 0;
+  bool negative = false;
+};
+
+int64_t TopOf(const Term& term) { return term.low + term.count; }
+
+Term TermOf(const Decimal& number, bool negate) {
+  return {number.digits, number.count, LowOf(number),
+          number.negative != negate};
+}
+
+// Room for the terms of one exact sum: two numbers and a product of two.
+constexpr int SumWidth = 4 * DecimalDigitLimit + 2;
+
+// Sums terms that lie within [low, low + width) into columns[0..width],
+// least significant first, digits 0 to 9 after the carries; returns the
+// sign of the sum.
+int SumWindow(const Term* terms, int count, int64_t low, int width,
+              int8_t* columns) {
+  for (int i = 0; i <= width; ++i) {
+    columns[i] = 0;
+  }
+  for (int t = 0; t < count; ++t) {
+    const Term& term = terms[t];
+    int8_t* place = columns + (term.low - low) + term.count - 1;
+    if (term.negative) {
+      for (int j = 0; j < term.count; ++j) {
+        place[-j] = static_cast<int8_t>(place[-j] - term.digits[j]);
+      }
+    } else {
+      for (int j = 0; j < term.count; ++j) {
+        place[-j] = static_cast<int8_t>(place[-j] + term.digits[j]);
+      }
+    }
+  }
+  int carry = 0;
+  bool nonzero = false;
+  for (int i = 0; i <= width; ++i) {
+    const int sum = columns[i] + carry;
+    const int digit = (sum % 10 + 10) % 10;
+    carry = (sum - digit) / 10;
+    columns[i] = static_cast<int8_t>(digit);
+    nonzero = nonzero || digit != 0;
+  }
+  // What is left is the carry out of the top column: a negative sum leaves
+  // a negative one, since the digits below it are never negative.
+  if (carry != 0) {
+    return carry < 0 ? -1 : 1;
+  }
+  return nonzero ? 1 : 0;
+}
+
+// The sign of the sum of a few terms, whose exponents may lie any distance
+// apart: the terms are taken in clusters from the greatest down, each one
+// summed exactly over the digits it spans. A cluster whose sum is not zero
+// is at least 10^(its lowest place), and all terms below it, each below
+// 10^(its top place) ≤ 10^(that place − 1), together less, so it decides.
+int SignOfSum(Term* terms, int count) {
+  int kept = 0;
+  for (int i = 0; i < count; ++i) {
+    if (terms[i].count > 0) {
+      terms[kept++] = terms[i];
+    }
+  }
+  for (int i = 1; i < kept; ++i) {
+    for (int j = i; j > 0 && TopOf(terms[j]) > TopOf(terms[j - 1]); --j) {
+      const Term swap = terms[j];
+      terms[j] = terms[j - 1];
+      terms[j - 1] = swap;
+    }
+  }
+  int8_t columns[SumWidth + 1];
+  for (int first = 0; first < kept;) {
+    int64_t low = terms[first].low;
+    int last = first + 1;
+    while (last < kept && TopOf(terms[last]) >= low) {
+      if (terms[last].low < low) {
+        low = terms[last].low;
+      }
+      ++last;
+    }
+    const int sign =
+        last == first + 1
+            ? (terms[first].negative ? -1 : 1)
+            : SumWindow(terms + first, last - first, low,
+                        static_cast<int>(TopOf(terms[first]) - low), columns);
+    if (sign != 0) {
+      return sign;
+    }
+    first = last;
+  }
+  return 0;
+}
+
+// |left × right| into digits (room for twice DecimalDigitLimit), as a term.
+Term Product(const Decimal& left, const Decimal& right, uint8_t* digits) {
+  if (left.count == 0 || right.count == 0) {
+    return {};
+  }
+  const int width = left.count + right.count;
+  uint32_t columns[2 * DecimalDigitLimit];
+  for (int i = 0; i < width; ++i) {
+    columns[i] = 0;
+  }
+  // Column k, least significant first, holds the products of digits whose
+  // places from the end add up to k; at most 1000 · 81, far within 32 bits.
+  for (int i = 0; i < left.count; ++i) {
+    const uint32_t digit = left.digits[left.count - 1 - i];
+    for (int j = 0; j < right.count; ++j) {
+      columns[i + j] += digit * right.digits[right.count - 1 - j];
+    }
+  }
+  uint32_t carry = 0;
+  for (int k = 0; k < width; ++k) {
+    const uint32_t sum = columns[k] + carry;
+    digits[width - 1 - k] = static_cast<uint8_t>(sum % 10);
+    carry = sum / 10;
+  }
+  const int skip = digits[0] == 0 ? 1 : 0;
+  return {digits + skip, width - skip, LowOf(left) + LowOf(right), false};
+}
+
+// Whether |output − answer| ≤ bound, exactly: output − answer − bound ≤ 0
+// and answer − output − bound ≤ 0.
+bool WithinBound(const Decimal& output, const Decimal& answer, Term bound) {
+  bound.negative = !bound.negative;
+  Term terms[3] = {TermOf(output, false), TermOf(answer, true), bound};
+  if (SignOfSum(terms, 3) > 0) {
+    return false;
+  }
+  Term mirrored[3] = {TermOf(output, true), TermOf(answer, false), bound};
+  return SignOfSum(mirrored, 3) <= 0;
+}
+
+bool WithinAbsolute(const Decimal& output, const Decimal& answer,
+                    const Decimal& tolerance, bool fast,
+                    const Scaled& difference) {
+  if (fast && tolerance.count <= FastDigits) {
+    if (tolerance.negative) {
+      return false;
+    }
+    return CompareScaled(difference, ScaledOf(tolerance)) <= 0;
+  }
+  return WithinBound(output, answer, TermOf(tolerance, false));
+}
+
+bool WithinRelative(const Decimal& output, const Decimal& answer,
+                    const Decimal& tolerance, bool fast,
+                    const Scaled& difference) {
+  if (fast && tolerance.count <= FastDigits) {
+    if (tolerance.negative && answer.count > 0) {
+      return false;
+    }
+    // Both coefficients are below 10^19, so their product is below 10^38.
+    const Wide product = static_cast<Wide>(tolerance.coefficient) *
+                         static_cast<Wide>(answer.coefficient);
+    const Scaled bound = {product, LowOf(tolerance) + LowOf(answer),
+                          DigitsOf(product)};
+    return CompareScaled(difference, bound) <= 0;
+  }
+  uint8_t digits[2 * DecimalDigitLimit];
+  Term bound = Product(tolerance, answer, digits);
+  bound.negative = tolerance.negative;
+  return WithinBound(output, answer, bound);
+}
+
+// The first digits of |output − answer| that messages show, and the
+// exponent of the first; false when the two are equal. Exact when the two
+// lie within this many places of each other; otherwise the greater alone,
+// which the other changes by less than 10^-30 of it.
+constexpr int DifferenceGap = 30;
+constexpr int LeadingDigitCount = 19;
+
+bool LeadingDifference(const Decimal& output, const Decimal& answer,
+                       uint8_t* leading, int* count, int64_t* exponent) {
+  const int order = CompareDecimals(output, answer);
+  if (order == 0) {
+    return false;
+  }
+  Term terms[2] = {TermOf(order > 0 ? output : answer, false),
+                   TermOf(order > 0 ? answer : output, true)};
+  if (terms[0].count == 0 ||
+      (terms[1].count > 0 && TopOf(terms[1]) > TopOf(terms[0]))) {
+    const Term swap = terms[0];
+    terms[0] = terms[1];
+    terms[1] = swap;
+  }
+  const Term& high = terms[0];
+  if (terms[1].count == 0 || TopOf(terms[1]) < high.low - DifferenceGap) {
+    *count = high.count < LeadingDigitCount ? high.count : LeadingDigitCount;
+    for (int i = 0; i < *count; ++i) {
+      leading[i] = high.digits[i];
+    }
+    *exponent = TopOf(high) - 1;
+    return true;
+  }
+  const int64_t low = high.low < terms[1].low ? high.low : terms[1].low;
+  int8_t columns[2 * DecimalDigitLimit + DifferenceGap + 2];
+  const int width = static_cast<int>(TopOf(high) - low);
+  SumWindow(terms, 2, low, width, columns);
+  int top = width;
+  while (columns[top] == 0) {
+    --top;
+  }
+  *exponent = low + top;
+  *count = 0;
+  for (int i = top; i >= 0 && *count < LeadingDigitCount; --i) {
+    leading[(*count)++] = static_cast<uint8_t>(columns[i]);
+  }
+  return true;
+}
+
+void AppendUnsigned(ShortText* text, uint64_t value) {
+  char reversed[20];
+  int length = 0;
+  do {
+    reversed[length++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (length > 0) {
+    text->Append(reversed[--length]);
+  }
+}
+
+void AppendExponent(ShortText* text, int64_t exponent) {
+  text->Append('e');
+  text->Append(exponent < 0 ? '-' : '+');
+  AppendUnsigned(text, exponent < 0 ? 0 - static_cast<uint64_t>(exponent)
+                                    : static_cast<uint64_t>(exponent));
+}
+
+// mantissa (100000 to 999999) × 10^(exponent − 5) as "d.ddddde±x".
+ShortText SixDigitsText(uint64_t mantissa, int64_t exponent) {
+  ShortText digits;
+  AppendUnsigned(&digits, mantissa);
+  ShortText text;
+  text.Append(digits.bytes[0]);
+  text.Append('.');
+  for (int i = 1; i < digits.length; ++i) {
+    text.Append(digits.bytes[i]);
+  }
+  AppendExponent(&text, exponent);
+  return text;
+}
+
+}  // namespace
+
+void DecimalParser::Reset() {
+  state_ = StateStart;
+  negative_ = false;
+  exponentNegative_ = false;
+  tooManyDigits_ = false;
+  count_ = 0;
+  beforePoint_ = 0;
+  leadingZeros_ = 0;
+  pendingZeros_ = 0;
+  exponent_ = 0;
+}
+
+void DecimalParser::Digit(int digit, bool beforePoint) {
+  if (tooManyDigits_) {
+    return;
+  }
+  if (count_ == 0 && digit == 0) {
+    if (!beforePoint) {
+      ++leadingZeros_;
+    }
+    return;
+  }
+  if (beforePoint) {
+    ++beforePoint_;
+  }
+  if (digit == 0) {
+    ++pendingZeros_;
+    return;
+  }
+  if (count_ + pendingZeros_ >= DecimalDigitLimit) {
+    tooManyDigits_ = true;
+    pendingZeros_ = 0;
+    return;
+  }
+  for (; pendingZeros_ > 0; --pendingZeros_) {
+    digits_[count_++] = 0;
+  }
+  digits_[count_++] = static_cast<uint8_t>(digit);
+}
+
+void DecimalParser::Feed(const char* bytes, int count) {
+  for (int i = 0; i < count && state_ != StateInvalid; ++i) {
+    const char c = bytes[i];
+    const int digit = static_cast<unsigned char>(c) - '0';
+    const bool isDigit = digit >= 0 && digit <= 9;
+    if (isDigit && (state_ == StateInteger || state_ == StateFraction)) {
+      // Most bytes of a token: a digit after the first significant one,
+      // with no zeros pending before it.
+      const bool beforePoint = state_ == StateInteger;
+      if (digit != 0 && pendingZeros_ == 0 && count_ > 0 &&
+          count_ < DecimalDigitLimit) {
+        digits_[count_++] = static_cast<uint8_t>(digit);
+        beforePoint_ += beforePoint ? 1 : 0;
+      } else {
+        Digit(digit, beforePoint);
+      }
+      continue;
+    }
+    const bool isSign = c == '+' || c == '-';
+    const bool isMark = c == 'e' || c == 'E';
+    State next = StateInvalid;
+    switch (state_) {
+      case StateStart:
+      case StateSign:
+        if (isDigit) {
+          next = StateInteger;
+          Digit(digit, true);
+        } else if (c == '.') {
+          next = StatePoint;
+        } else if (isSign && state_ == StateStart) {
+          negative_ = c == '-';
+          next = StateSign;
+        }
+        break;
+      case StateInteger:  // its digits are taken above
+        if (c == '.') {
+          next = StateFraction;
+        } else if (isMark) {
+          next = StateExponentMark;
+        }
+        break;
+      case StatePoint:
+      case StateFraction:  // a digit comes here only after a bare point
+        if (isDigit) {
+          next = StateFraction;
+          Digit(digit, false);
+        } else if (isMark && state_ == StateFraction) {
+          next = StateExponentMark;
+        }
+        break;
+      case StateExponentMark:
+      case StateExponentSign:
+      case StateExponent:
+        if (isDigit) {
+          next = StateExponent;
+          exponent_ = exponent_ < ExponentHold / 10 ? exponent_ * 10 + digit
+                                                    : ExponentHold;
+        } else if (isSign && state_ == StateExponentMark) {
+          exponentNegative_ = c == '-';
+          next = StateExponentSign;
+        }
+        break;
+      case StateInvalid:
+        break;
+    }
+    state_ = next;
+  }
+}
+
+DecimalStatus DecimalParser::End(Decimal* number) {
+  DecimalStatus status = DecimalNumber;
+  // The value is 0.d1d2... × 10^(beforePoint_ − leadingZeros_) before the
+  // written exponent: one of the two counts is always 0.
+  const int64_t exponent = beforePoint_ - leadingZeros_ - 1 +
+                           (exponentNegative_ ? -exponent_ : exponent_);
+  if (state_ != StateInteger && state_ != StateFraction &&
+      state_ != StateExponent) {
+    status = DecimalNotInGrammar;
+  } else if (tooManyDigits_) {
+    status = DecimalTooManyDigits;
+  } else if (count_ == 0) {
+    number->negative = false;
+    number->count = 0;
+    number->exponent = 0;
+    number->coefficient = 0;
+  } else if (exponent > DecimalExponentLimit ||
+             exponent < -DecimalExponentLimit) {
+    status = DecimalExponentOutOfRange;
+  } else {
+    number->negative = negative_;
+    number->count = count_;
+    number->exponent = exponent;
+    uint64_t coefficient = 0;
+    for (int i = 0; i < count_; ++i) {
+      number->digits[i] = digits_[i];
+      coefficient = coefficient * 10 + digits_[i];
+    }
+    number->coefficient = count_ <= FastDigits ? coefficient : 0;
+  }
+  Reset();
+  return status;
+}
+
+DecimalStatus ParseDecimal(const char* bytes, int count, Decimal* number) {
+  DecimalParser parser;
+  parser.Feed(bytes, count);
+  return parser.End(number);
+}
+
+int CompareDecimals(const Decimal& left, const Decimal& right) {
+  Term terms[2] = {TermOf(left, false), TermOf(right, true)};
+  return SignOfSum(terms, 2);
+}
+
+bool DecimalWithinTolerance(const Decimal& output, const Decimal& answer,
+                            const DecimalTolerance& tolerance) {
+  if (!tolerance.hasAbsolute && !tolerance.hasRelative) {
+    return CompareDecimals(output, answer) == 0;
+  }
+  Scaled difference;
+  const bool fast = FastDifference(output, answer, &difference);
+  return (tolerance.hasAbsolute &&
+          WithinAbsolute(output, answer, tolerance.absolute, fast,
+                         difference)) ||
+         (tolerance.hasRelative &&
+          WithinRelative(output, answer, tolerance.relative, fast, difference));
+}
+
+ShortText DecimalDifferenceText(const Decimal& output, const Decimal& answer) {
+  uint8_t leading[LeadingDigitCount];
+  int count = 0;
+  int64_t exponent = 0;
+  if (!LeadingDifference(output, answer, leading, &count, &exponent)) {
+    ShortText zero;
+    zero.Append('0');
+    return zero;
+  }
+  uint64_t mantissa = 0;
+  for (int i = 0; i < 6; ++i) {
+    mantissa = mantissa * 10 + (i < count ? leading[i] : 0);
+  }
+  if (count > 6 && leading[6] >= 5) {
+    ++mantissa;
+  }
+  if (mantissa == 1000000) {
+    mantissa = 100000;
+    ++exponent;
+  }
+  return SixDigitsText(mantissa, exponent);
+}
+
+ShortText DecimalRelativeDifferenceText(const Decimal& output,
+                                        const Decimal& answer) {
+  uint8_t leading[LeadingDigitCount];
+  int count = 0;
+  int64_t exponent = 0;
+  ShortText text;
+  if (!LeadingDifference(output, answer, leading, &count, &exponent)) {
+    text.Append('0');
+    return text;
+  }
+  if (answer.count == 0) {
+    text.Append('i');
+    text.Append('n');
+    text.Append('f');
+    return text;
+  }
+  // Both leading parts as d.ddd, from 1 to 10: their quotient lies between
+  // 0.1 and 10, well within a double; only its first six digits are shown.
+  double difference = 0;
+  for (int i = count - 1; i >= 0; --i) {
+    difference = difference / 10 + leading[i];
+  }
+  double magnitude = 0;
+  const int answerCount =
+      answer.count < LeadingDigitCount ? answer.count : LeadingDigitCount;
+  for (int i = answerCount - 1; i >= 0; --i) {
+    magnitude = magnitude / 10 + answer.digits[i];
+  }
+  double quotient = difference / magnitude;
+  exponent -= answer.exponent;
+  if (quotient < 1) {
+    quotient *= 10;
+    --exponent;
+  }
+  uint64_t mantissa = static_cast<uint64_t>(quotient * 100000 + 0.5);
+  if (mantissa >= 1000000) {
+    mantissa = 100000;
+    ++exponent;
+  }
+  return SixDigitsText(mantissa, exponent);
+}
+
+ShortText DecimalValueText(const Decimal& number) {
+  constexpr int ShownDigits = 40;
+  ShortText text;
+  if (number.count == 0) {
+    text.Append('0');
+    return text;
+  }
+  if (number.negative) {
+    text.Append('-');
+  }
+  const int shown = number.count < ShownDigits ? number.count : ShownDigits;
+  const char* const more = number.count > shown ? "..." : "";
+  if (number.exponent < -6 || number.exponent > 20) {
+    text.Append(static_cast<char>('0' + number.digits[0]));
+    if (shown > 1) {
+      text.Append('.');
+    }
+    for (int i = 1; i < shown; ++i) {
+      text.Append(static_cast<char>('0' + number.digits[i]));
+    }
+    text.Append(RawText(more));
+    AppendExponent(&text, number.exponent);
+    return text;
+  }
+  const int exponent = static_cast<int>(number.exponent);
+  if (exponent < 0) {
+    text.Append('0');
+    text.Append('.');
+    for (int i = exponent + 1; i < 0; ++i) {
+      text.Append('0');
+    }
+  }
+  // At most 21 places before the point, so all of them are among those
+  // shown.
+  for (int i = 0; i < shown || i <= exponent; ++i) {
+    if (i == exponent + 1 && i > 0) {
+      text.Append('.');
+    }
+    text.Append(static_cast<char>('0' + (i < shown ? number.digits[i] : 0)));
+  }
+  text.Append(RawText(more));
+  return text;
+}
+
+}  // namespace intcheck
 #line 1 "intcheck/numbers/integer.cc"
 #line 1 "intcheck/numbers/integer.h"
 

@@ -1,0 +1,124 @@
+#pragma once
+
+// Decimal numbers as the problem package format writes floats, kept exactly,
+// and the exact decision of whether a contestant's value lies within a
+// tolerance of the jury's. The grammar (decimal only):
+//   float        {sign}? {significand} {exponent}?
+//   significand  {digit}* "." {digit}+ | {digit}+ "." | {digit}+
+//   exponent     [Ee] {sign}? {digit}+        sign [+-]   digit [0-9]
+// so "1.", ".5", "-0", "+.5e-3" are numbers and "0x1p-2", "inf", "nan", "1e",
+// "." are not. Nothing here is rounded to a binary floating-point number:
+// 0.3 against 0.4 with an absolute tolerance of 0.1 is accepted, 10^20 + 1
+// against 10^20 with 0.5 is not.
+
+#include <cstdint>
+
+#include <intcheck/text/short_text.h>
+
+namespace intcheck {
+
+// The most significant digits a number may have: those from its first
+// digit that is not 0 to its last, so that leading zeros, and zeros at the
+// end of the significand, may run to any length.
+inline constexpr int DecimalDigitLimit = 1000;
+// The greatest magnitude of a number's exponent as scientific notation
+// writes it (d.ddd × 10^e), after the point's place is taken into account.
+inline constexpr int64_t DecimalExponentLimit = 1000000000000000000;
+
+// A number: sign, significant digits and the exponent of the first one, so
+// that the value is d1.d2d3...dn × 10^exponent. Zero has no digits.
+struct Decimal {
+  bool negative = false;  // never set for zero
+  int count = 0;          // significant digits; 0 for zero
+  int64_t exponent = 0;   // within ±DecimalExponentLimit; 0 for zero
+  // The digits d1...dn as one integer when count is at most 19, else 0.
+  uint64_t coefficient = 0;
+  // Values 0 to 9, the first and the last never 0; those past count are
+  // left as they were, so that a number is made without filling 1000 bytes.
+  uint8_t digits[DecimalDigitLimit];
+};
+
+enum DecimalStatus : uint8_t {
+  DecimalNumber,        // in the grammar and within the limits
+  DecimalNotInGrammar,  // not a float of the grammar
+  // In the grammar but beyond a limit, which the caller names: a
+  // contestant's answer refused, or the jury's a judging error.
+  DecimalTooManyDigits,      // more than DecimalDigitLimit significant
+  DecimalExponentOutOfRange  // beyond ±DecimalExponentLimit
+};
+
+// Reads one token handed in pieces of any size, in constant memory, so that
+// a token of any length is read from a stream's buffer as it comes.
+class DecimalParser {
+ public:
+  // Takes the next bytes of the token.
+  void Feed(const char* bytes, int count);
+  // Ends the token: whether it is a number, which is then in *number. The
+  // parser is ready for the next token.
+  DecimalStatus End(Decimal* number);
+
+ private:
+  enum State : uint8_t {
+    StateStart,
+    StateSign,
+    StateInteger,
+    StatePoint,  // a point with no digit before it
+    StateFraction,
+    StateExponentMark,
+    StateExponentSign,
+    StateExponent,
+    StateInvalid
+  };
+  State state_ = StateStart;
+  bool negative_ = false;
+  bool exponentNegative_ = false;
+  bool tooManyDigits_ = false;
+  int count_ = 0;
+  // Digits from the first significant one up to the point, zeros after the
+  // point before the first significant digit, and zeros after the last
+  // significant digit so far, which count only if another follows.
+  int64_t beforePoint_ = 0;
+  int64_t leadingZeros_ = 0;
+  int64_t pendingZeros_ = 0;
+  int64_t exponent_ = 0;  // the written exponent, held at a bound beyond it
+  uint8_t digits_[DecimalDigitLimit];
+
+  void Digit(int digit, bool beforePoint);
+  void Reset();
+};
+
+// The whole of bytes as one token.
+DecimalStatus ParseDecimal(const char* bytes, int count, Decimal* number);
+
+// Less than zero, zero or more than zero as left is less than, equal to or
+// greater than right.
+int CompareDecimals(const Decimal& left, const Decimal& right);
+
+// The tolerances of a comparison, each one optional. Negative ones are the
+// caller's to refuse; here they accept nothing that the other does not.
+struct DecimalTolerance {
+  bool hasAbsolute = false;
+  bool hasRelative = false;
+  Decimal absolute;
+  Decimal relative;
+};
+
+// Whether |output − answer| ≤ absolute, or ≤ relative × |answer|, within
+// either when both are set; with neither, whether the two are equal. Exact.
+bool DecimalWithinTolerance(const Decimal& output, const Decimal& answer,
+                            const DecimalTolerance& tolerance);
+
+// |output − answer| and |output − answer| / |answer| to six significant
+// digits, for messages: "1.00000e-1", "0" for none, "inf" for a difference
+// relative to a zero answer. Close to the exact value, not always rounded
+// as it would round.
+ShortText DecimalDifferenceText(const Decimal& output, const Decimal& answer);
+ShortText DecimalRelativeDifferenceText(const Decimal& output,
+                                        const Decimal& answer);
+
+// The value for messages: plain ("-0.00125", "1500") when its exponent is
+// from -6 to 20, else scientific ("1.5e+300"); exact up to 40 significant
+// digits, beyond them the first 40 and "...".
+ShortText DecimalValueText(const Decimal& number);
+
+}  // namespace intcheck
