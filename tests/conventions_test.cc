@@ -347,8 +347,8 @@ TEST(ConventionsTest, EjudgeCall) {
 // that is not alone.
 TEST(ConventionsTest, HelpAndVersion) {
   TempDir dir;
-  for (const std::string name :
-       {"intcheck-validator", "intcheck-cms", "intcheck-ejudge"}) {
+  for (const std::string name : {"intcheck-validator", "intcheck-tokens",
+                                 "intcheck-cms", "intcheck-ejudge"}) {
     SCOPED_TRACE(name);
     const RunResult help = ::Run(Program(name), {"--help"}, dir.path());
     EXPECT_EQ(0, help.exitCode);

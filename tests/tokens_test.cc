@@ -15,6 +15,12 @@
 
 #include "tests/harness.h"
 
+// GCC 12 warns of an overlap in the inlined copies of string concatenation
+// that cannot happen (its bug 105329).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 namespace intcheck {
 
 namespace {
@@ -290,6 +296,196 @@ TEST(TokensTest, AnUnknownFlagIsAJudgingErrorThatNamesIt) {
        1,
        "judging error: unknown flag after feedback_dir: \"some_flag\""},
       {"1", "1", {"", "case_sensitive", ""}, 42, "accepted"},
+  });
+}
+
+const std::vector<std::string> Absolute(const char* e) {
+  return {"float_absolute_tolerance", e};
+}
+const std::vector<std::string> Relative(const char* e) {
+  return {"float_relative_tolerance", e};
+}
+const std::vector<std::string> Both(const char* e) {
+  return {"float_tolerance", e};
+}
+
+// Where the judges' own validators part ways, the exact answer.
+TEST(TokensFloatTest, TheJudgesDivergencesDecidedExactly) {
+  ExpectRows({
+      {"0.4", "0.3", Absolute("0.1"), 42, "accepted"},
+      {"0.2", "0.3", Absolute("0.1"), 42, "accepted"},
+      {"0.41", "0.3", Absolute("0.1"), 43, ""},
+      {"9223372036854775809", "9223372036854775808", Absolute("0.5"), 43,
+       "wrong answer: token 1 (line 1) is \"9223372036854775809\", the jury's "
+       "\"9223372036854775808\": difference 1.00000e+0, beyond the absolute "
+       "tolerance 0.5"},
+      {"100000000000000000001", "100000000000000000000", Absolute("0.5"), 43,
+       ""},
+      {"0.0", "0", Relative("1e-9"), 42, "accepted"},
+      {"0x1p-2", "0.25", Both("1e-9"), 43,
+       "format error: expected a number, found \"0x1p-2\", the jury's \"0.25\" "
+       "(line 1, token 1)"},
+      {"1",
+       "1",
+       {"float_tolerance", "1e-6", "some_flag"},
+       1,
+       "judging error: unknown flag after feedback_dir: \"some_flag\""},
+      {"1",
+       "1",
+       {"float_tolerance", "1e-6", "float_tolerance", "1e-6"},
+       1,
+       "judging error: flag \"float_tolerance\" given twice"},
+  });
+}
+
+TEST(TokensFloatTest, TolerancesApplyToEveryAnswerTokenThatIsANumber) {
+  ExpectRows({
+      // Absolute, relative, either of both.
+      {"1.5", "1.4", Absolute("0.1"), 42, "accepted"},
+      {"1.5", "1.4", Absolute("0.0999"), 43,
+       "wrong answer: token 1 (line 1) is \"1.5\", the jury's \"1.4\": "
+       "difference 1.00000e-1, beyond the absolute tolerance 0.0999"},
+      {"1.5", "1.4", Relative("0.0715"), 42, "accepted"},
+      {"1.5", "1.4", Relative("0.07"), 43,
+       "wrong answer: token 1 (line 1) is \"1.5\", the jury's \"1.4\": "
+       "relative difference 7.14286e-2, beyond the relative tolerance 0.07"},
+      {"1000.5", "1000", Both("0.0005"), 42, "accepted"},
+      {"0.0015", "0.001", Both("0.0005"), 42, "accepted"},
+      {"1.5", "1.4", Both("0.07"), 43,
+       "wrong answer: token 1 (line 1) is \"1.5\", the jury's \"1.4\": "
+       "difference 1.00000e-1, relative difference 7.14286e-2, beyond the "
+       "tolerance 0.07"},
+      {"1.5",
+       "1.4",
+       {"float_relative_tolerance", "0.07", "float_absolute_tolerance", "0.01"},
+       43,
+       "wrong answer: token 1 (line 1) is \"1.5\", the jury's \"1.4\": "
+       "difference 1.00000e-1, relative difference 7.14286e-2, beyond both "
+       "tolerances, absolute 0.01 and relative 0.07"},
+      {"1.5",
+       "1.4",
+       {"float_relative_tolerance", "0.01", "float_absolute_tolerance", "0.1"},
+       42,
+       "accepted"},
+      // Integers are numbers; words are compared as words, case rules and
+      // all; a word where the jury has a number is refused.
+      {"YES 10 -2.0", "yes 9 -2", Absolute("1"), 42, "accepted"},
+      {"YES 10",
+       "yes 9",
+       {"float_tolerance", "1", "case_sensitive"},
+       43,
+       "wrong answer: token 1 (line 1) is \"YES\", the jury's \"yes\""},
+      {"1E1", "10", {"float_tolerance", "0", "case_sensitive"}, 42, "accepted"},
+      {"ten", "10", Absolute("1"), 43,
+       "format error: expected a number, found \"ten\", the jury's \"10\" "
+       "(line 1, token 1)"},
+      {"5 x", "5 7", Absolute("1"), 43,
+       "format error: expected a number, found \"x\", the jury's \"7\" (line "
+       "1, token 2)"},
+      // Without a tolerance numbers are words.
+      {"1.0", "1", None, 43, ""},
+      {"-0", "0", Absolute("0"), 42, "accepted"},
+      {"-0", "0", None, 43, ""},
+  });
+}
+
+TEST(TokensFloatTest, TheGrammarsEdges) {
+  std::vector<Row> rows;
+  const std::pair<const char*, const char*> numbers[] = {
+      {"1.", "1"},    {".5", "0.5"},        {"-0", "0"},       {"1e+0", "1"},
+      {"1E5", "1e5"}, {"+.5e-3", "0.0005"}, {"007.50", "7.5"}, {"1e-0", "1"},
+  };
+  for (const auto& [output, answer] : numbers) {
+    rows.push_back({output, answer, Both("0"), 42, "accepted"});
+    rows.push_back({answer, output, Both("0"), 42, "accepted"});
+  }
+  for (const char* refused : {"0x1p-2", "inf", "-inf", "nan", "NaN", "1e", ".",
+                              "--1", "+", "1e+", "1.2.3", "1,5", "e5"}) {
+    rows.push_back({refused, "1", Both("1000"), 43,
+                    std::string("format error: expected a number, found \"") +
+                        refused + "\", the jury's \"1\" (line 1, token 1)"});
+    // A jury's token out of the grammar is a word, equal to itself.
+    rows.push_back({refused, refused, Both("1"), 42, "accepted"});
+  }
+  ExpectRows(rows);
+}
+
+// 1000 significant digits and exponents up to 10^18 are decided exactly;
+// beyond them the contestant's token is refused, the jury's is a judging
+// error, each saying which limit.
+TEST(TokensFloatTest, LongNumbersAndLargeExponentsAreExactUpToTheirLimits) {
+  const std::string ones(999, '1');
+  const std::string answer = "1" + ones;                  // 1000 digits
+  const std::string within = "1" + ones.substr(1) + "2";  // one unit more
+  const std::string beyond = answer + "1";                // 1001 digits
+  ExpectRows({
+      {within, answer, Absolute("1"), 42, "accepted"},
+      {within, answer, Absolute("0.999"), 43, ""},
+      {"0." + within, "0." + answer, Absolute("1e-1000"), 42, "accepted"},
+      {"0." + within, "0." + answer, Absolute("0.99e-1000"), 43, ""},
+      {"1e1000000000000000000", "1.0000000000001e1000000000000000000",
+       Relative("1e-13"), 42, "accepted"},
+      {"1e-1000000000000000000", "2e-1000000000000000000", Absolute("0"), 43,
+       ""},
+      {"1e-1000000000000000000", "2e-1000000000000000000",
+       Absolute("1e-1000000000000000000"), 42, "accepted"},
+      {beyond, answer, Absolute("1"), 43,
+       "format error: \"1111111111111111111111111111111111111111...\" (1001 "
+       "bytes) has more than 1000 significant digits, the most compared "
+       "exactly (line 1, token 1)"},
+      {"1e1000000000000000001", "1", Absolute("1"), 43,
+       "format error: \"1e1000000000000000001\" has an exponent beyond 10^18 "
+       "in magnitude, the most compared exactly (line 1, token 1)"},
+      {answer, beyond, Absolute("1"), 1,
+       "judging error: \"1111111111111111111111111111111111111111...\" (1001 "
+       "bytes) has more than 1000 significant digits, the most compared "
+       "exactly (line 1, token 1 of answer)"},
+      // Leading zeros and zeros at the end of the significand are not
+      // significant.
+      {"0000" + within + ".000000", answer + "0000e-4", Absolute("1"), 42,
+       "accepted"},
+      {"0000" + within + ".000000", answer + "0000e-4", Absolute("0.5"), 43,
+       ""},
+      {"0000" + answer + ".000000", answer, Absolute("0"), 42, "accepted"},
+      // The same token is accepted whatever it holds.
+      {beyond, beyond, Absolute("1"), 42, "accepted"},
+  });
+}
+
+TEST(TokensFloatTest, AToleranceThatIsNotANumberOfAtLeastZeroIsAJudgingError) {
+  const std::string prefix =
+      "judging error: the value of flag \"float_absolute_tolerance\" is not "
+      "a number of at least 0: ";
+  ExpectRows({
+      {"1", "1", Absolute("-1"), 1, prefix + "\"-1\""},
+      {"1", "1", Absolute("abc"), 1, prefix + "\"abc\""},
+      {"1", "1", Absolute("inf"), 1, prefix + "\"inf\""},
+      {"1", "1", Absolute("0x1p-2"), 1, prefix + "\"0x1p-2\""},
+      {"1", "1", Absolute(""), 1,
+       "judging error: flag \"float_absolute_tolerance\" lacks its value"},
+      {"1", "1", Absolute("-0"), 42, "accepted"},
+      {"1",
+       "1",
+       {"float_absolute_tolerance"},
+       1,
+       "judging error: flag \"float_absolute_tolerance\" lacks its value"},
+      {"1",
+       "1",
+       {"float_tolerance", "1", "float_relative_tolerance", "1"},
+       1,
+       "judging error: flag \"float_tolerance\" given beside "
+       "\"float_relative_tolerance\": it sets both tolerances"},
+      {"1",
+       "1",
+       {"float_absolute_tolerance", "1", "float_tolerance", "1"},
+       1,
+       "judging error: flag \"float_tolerance\" given beside "
+       "\"float_absolute_tolerance\": it sets both tolerances"},
+      {"1",
+       "1",
+       {"float_relative_tolerance", "1", "float_relative_tolerance", "2"},
+       1,
+       "judging error: flag \"float_relative_tolerance\" given twice"},
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/verdict.h>
+#include <intcheck/numbers/decimal.h>
 #include <intcheck/numbers/integer_tokens.h>
 #include <intcheck/platform/scan.h>
 
@@ -35,10 +36,17 @@ struct TokenPair {
 
 TokenPair tokenPair;
 
+// The numbers of the two tokens, where a tolerance makes them count.
+DecimalParser tokenParsers[2];
+Decimal tokenNumbers[2];
+
 void TokenAppendUpTo(ShortText* text, const uint8_t* bytes, int count,
                      int limit) {
-  for (int i = 0; i < count && text->length < limit; ++i) {
-    text->Append(static_cast<char>(bytes[i]));
+  const int room = limit - text->length;
+  const int taken = count < room ? count : room;
+  if (taken > 0) {
+    std::memcpy(text->bytes + text->length, bytes, taken);
+    text->length = static_cast<uint8_t>(text->length + taken);
   }
 }
 
@@ -46,8 +54,8 @@ void TokenAppendUpTo(ShortText* text, const uint8_t* bytes, int count,
 void TokenKeepLast(ShortText* text, const uint8_t* bytes, int count,
                    int limit) {
   if (count >= limit) {
-    text->length = 0;
-    TokenAppendUpTo(text, bytes + count - limit, limit, limit);
+    std::memcpy(text->bytes, bytes + count - limit, limit);
+    text->length = static_cast<uint8_t>(limit);
     return;
   }
   const int drop = text->length + count - limit;
@@ -61,6 +69,9 @@ void TokenKeepLast(ShortText* text, const uint8_t* bytes, int count,
 // Notes bytes of a token, before or from its first difference.
 void NoteBytes(TokenView* view, const uint8_t* bytes, int count,
                bool beforeDifference) {
+  if (count == 0) {
+    return;
+  }
   if (view->head.length < ShownTokenBytes) {
     TokenAppendUpTo(&view->head, bytes, count, ShownTokenBytes);
   }
@@ -98,7 +109,16 @@ int FirstTokenDifference(const uint8_t* a, const uint8_t* b, int count,
 // Reads the next token of both streams to its end, piece by piece from
 // their buffers, into tokenPair.
 void StreamTokenPair(const TokenRules& rules) {
-  tokenPair = {};
+  // Only what the bytes fill is reset: the texts are long, tokens short.
+  for (TokenView& view : tokenPair.views) {
+    view.length = 0;
+    view.head.length = 0;
+    view.before.length = 0;
+    view.from.length = 0;
+  }
+  tokenPair.differ = false;
+  tokenPair.differenceAt = 0;
+  tokenPair.same = 0;
   CheckStream* const streams[2] = {&outputStream, &answerStream};
   CheckStream::Piece pieces[2] = {};
   bool ended[2] = {false, false};
@@ -109,6 +129,11 @@ void StreamTokenPair(const TokenRules& rules) {
       if (!ended[side] && pieces[side].length == 0) {
         pieces[side] = streams[side]->TakeTokenPiece();
         ended[side] = pieces[side].length == 0;
+        if (rules.Numbers() && !ended[side]) {
+          tokenParsers[side].Feed(
+              reinterpret_cast<const char*>(pieces[side].bytes),
+              pieces[side].length);
+        }
       }
     }
     if (ended[0] && ended[1]) {
@@ -146,7 +171,7 @@ void StreamTokenPair(const TokenRules& rules) {
   }
 }
 
-ShortText Quoted(const ShortText& text) {
+ShortText QuotedToken(const ShortText& text) {
   return Text(u8"\"") + text + Text(u8"\"");
 }
 
@@ -154,7 +179,7 @@ ShortText Quoted(const ShortText& text) {
 // difference, with its length.
 ShortText ShownToken(const TokenView& view) {
   if (view.length <= ShownTokenBytes) {
-    return Quoted(view.head);
+    return QuotedToken(view.head);
   }
   ShortText text = Text(u8"\"");
   if (tokenPair.differenceAt > view.before.length) {
@@ -206,7 +231,7 @@ ShortText TokenStart(CheckStream& stream) {
     }
     TokenAppendUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
   }
-  return more ? Quoted(text + Text(u8"...")) : Quoted(text);
+  return more ? QuotedToken(text + Text(u8"...")) : QuotedToken(text);
 }
 
 // One stream holds another token, the other none.
@@ -225,6 +250,97 @@ ShortText TokenStart(CheckStream& stream) {
              Text(u8" tokens, before the answer's token ") +
              CountText(answerStream.tokens) + Text(u8" (line ") + place +
              Text(u8" of the answer) ") + TokenStart(answerStream));
+}
+
+// A token as the messages about numbers show it: around the first
+// difference from the other; or by its start, with its length.
+ShortText ShownNumber(int side) { return ShownToken(tokenPair.views[side]); }
+ShortText ShownStart(int side) {
+  const TokenView& view = tokenPair.views[side];
+  if (view.length <= ShownTokenBytes) {
+    return QuotedToken(view.head);
+  }
+  return QuotedToken(view.head + Text(u8"...")) + Text(u8" (") +
+         CountText(view.length) + Text(u8" bytes)");
+}
+
+ShortText LimitText(DecimalStatus status) {
+  return status == DecimalTooManyDigits
+             ? Text(
+                   u8"more than 1000 significant digits, the most compared "
+                   u8"exactly")
+             : Text(
+                   u8"an exponent beyond 10^18 in magnitude, the most "
+                   u8"compared exactly");
+}
+
+[[noreturn]] void FinishOutsideTolerance(const TokenRules& rules) {
+  const Decimal& output = tokenNumbers[0];
+  const Decimal& answer = tokenNumbers[1];
+  ShortText text = TokenPlace() + Text(u8" is ") + ShownNumber(0) +
+                   Text(u8", the jury's ") + ShownNumber(1) + Text(u8": ");
+  const DecimalTolerance& tolerance = rules.tolerance;
+  if (tolerance.hasAbsolute) {
+    text.Append(Text(u8"difference ") + DecimalDifferenceText(output, answer));
+  }
+  if (tolerance.hasAbsolute && tolerance.hasRelative) {
+    text.Append(Text(u8", "));
+  }
+  if (tolerance.hasRelative) {
+    text.Append(Text(u8"relative difference ") +
+                DecimalRelativeDifferenceText(output, answer));
+  }
+  if (tolerance.hasAbsolute && tolerance.hasRelative &&
+      !(rules.absoluteText == rules.relativeText)) {
+    text.Append(Text(u8", beyond both tolerances, absolute ") +
+                rules.absoluteText + Text(u8" and relative ") +
+                rules.relativeText);
+  } else if (tolerance.hasAbsolute && tolerance.hasRelative) {
+    text.Append(Text(u8", beyond the tolerance ") + rules.absoluteText);
+  } else if (tolerance.hasAbsolute) {
+    text.Append(Text(u8", beyond the absolute tolerance ") +
+                rules.absoluteText);
+  } else {
+    text.Append(Text(u8", beyond the relative tolerance ") +
+                rules.relativeText);
+  }
+  Finish(VerdictWrongAnswer, text);
+}
+
+// Where a tolerance is set and the jury's token is a number, decides the
+// pair as numbers, true when it did; a pair that is not within the
+// tolerance ends the check.
+bool DecideNumbers(const TokenRules& rules) {
+  const DecimalStatus output = tokenParsers[0].End(&tokenNumbers[0]);
+  const DecimalStatus answer = tokenParsers[1].End(&tokenNumbers[1]);
+  if (answer == DecimalNotInGrammar) {
+    return false;
+  }
+  // A token the same as the jury's is accepted whatever it holds.
+  if (!tokenPair.differ) {
+    return true;
+  }
+  if (answer != DecimalNumber) {
+    answerStream.ReportTokenProblem(
+        VerdictCheckerError,
+        ShownStart(1) + Text(u8" has ") + LimitText(answer));
+  }
+  if (output == DecimalNotInGrammar) {
+    outputStream.ReportTokenProblem(
+        VerdictFormatError, Text(u8"expected a number, found ") +
+                                ShownNumber(0) + Text(u8", the jury's ") +
+                                ShownNumber(1));
+  }
+  if (output != DecimalNumber) {
+    outputStream.ReportTokenProblem(
+        VerdictFormatError,
+        ShownStart(0) + Text(u8" has ") + LimitText(output));
+  }
+  if (!DecimalWithinTolerance(tokenNumbers[0], tokenNumbers[1],
+                              rules.tolerance)) {
+    FinishOutsideTolerance(rules);
+  }
+  return true;
 }
 
 ShortText WhitespaceName(const CheckStream::Piece& piece) {
@@ -289,9 +405,57 @@ void CompareWhitespace() {
 
 }  // namespace
 
+namespace {
+
+// A tolerance's value: a number of the grammar, not below zero.
+void ReadTolerance(const char* flag, const char* value, Decimal* number,
+                   ShortText* shown) {
+  int length = 0;
+  while (value[length] != '\0') {
+    ++length;
+  }
+  *shown = ElideMiddle(RawText(value), 20);
+  const DecimalStatus status = ParseDecimal(value, length, number);
+  if (status != DecimalNumber || number->negative) {
+    Finish(VerdictCheckerError,
+           Text(u8"the value of flag \"") + RawText(flag) +
+               Text(u8"\" is not a number of at least 0: \"") +
+               ElideMiddle(RawText(value), 40) + Text(u8"\""));
+  }
+}
+
+}  // namespace
+
 void ReadTokenRules(TokenRules* rules) {
   rules->caseSensitive = FlagGiven(FlagCaseSensitive);
   rules->spaceChangeSensitive = FlagGiven(FlagSpaceChangeSensitive);
+  const char* absolute = FlagValue(FlagFloatAbsoluteTolerance);
+  const char* relative = FlagValue(FlagFloatRelativeTolerance);
+  const char* both = FlagValue(FlagFloatTolerance);
+  if (both != nullptr && (absolute != nullptr || relative != nullptr)) {
+    Finish(VerdictCheckerError,
+           Text(u8"flag \"float_tolerance\" given beside \"") +
+               RawText(absolute != nullptr ? FlagFloatAbsoluteTolerance
+                                           : FlagFloatRelativeTolerance) +
+               Text(u8"\": it sets both tolerances"));
+  }
+  if (both != nullptr) {
+    absolute = both;
+    relative = both;
+  }
+  DecimalTolerance& tolerance = rules->tolerance;
+  tolerance.hasAbsolute = absolute != nullptr;
+  tolerance.hasRelative = relative != nullptr;
+  if (absolute != nullptr) {
+    ReadTolerance(
+        both != nullptr ? FlagFloatTolerance : FlagFloatAbsoluteTolerance,
+        absolute, &tolerance.absolute, &rules->absoluteText);
+  }
+  if (relative != nullptr) {
+    ReadTolerance(
+        both != nullptr ? FlagFloatTolerance : FlagFloatRelativeTolerance,
+        relative, &tolerance.relative, &rules->relativeText);
+  }
 }
 
 void CompareTokens(const TokenRules& rules) {
@@ -310,6 +474,9 @@ void CompareTokens(const TokenRules& rules) {
       FinishCountMismatch(outputHasToken);
     }
     StreamTokenPair(rules);
+    if (rules.Numbers() && DecideNumbers(rules)) {
+      continue;
+    }
     if (tokenPair.differ) {
       FinishDifferentTokens();
     }

@@ -246,12 +246,49 @@ int FirstDifferentByte(const uint8_t* a, const uint8_t* b, int count) {
   return i;
 }
 
+// Eight bytes, the first the lowest, whatever the processor's byte order.
+uint64_t LoadLittleEndian(const uint8_t* bytes) {
+  uint64_t word = 0;
+  for (int i = 7; i >= 0; --i) {
+    word = (word << 8) | bytes[i];
+  }
+  return word;
+}
+
+// The high bit of each byte of word that is whitespace (9 to 13, or 32).
+uint64_t WhitespaceHighBits(uint64_t word) {
+  constexpr uint64_t EachByte = 0x0101010101010101u;
+  constexpr uint64_t EachLow7 = EachByte * 0x7F;
+  constexpr uint64_t EachHigh = EachByte * 0x80;
+  const uint64_t low = word & EachLow7;
+  // Each sum stays below 0x100 in its byte: its high bit tells b >= 9 and
+  // b >= 14 for a byte below 0x80.
+  const uint64_t atLeast9 = (low + EachByte * (0x80 - 9)) & EachHigh;
+  const uint64_t atLeast14 = (low + EachByte * (0x80 - 14)) & EachHigh;
+  const uint64_t controls = atLeast9 & ~atLeast14 & ~word & EachHigh;
+  const uint64_t x = word ^ (EachByte * ' ');
+  const uint64_t spaces = ~(((x & EachLow7) + EachLow7) | x | EachLow7);
+  return controls | spaces;
+}
+
 // The tokens begun in bytes[0..count), the byte before them taken for a
-// separator: each token byte that follows a separator.
+// separator: each token byte that follows a separator. Eight bytes at a
+// time.
 int64_t CountTokenStarts(const uint8_t* bytes, int count) {
+  constexpr uint64_t EachByte = 0x0101010101010101u;
+  constexpr uint64_t EachHigh = EachByte * 0x80;
   int64_t starts = 0;
-  bool afterSeparator = true;
-  for (int i = 0; i < count; ++i) {
+  uint64_t previousLast = uint64_t{1} << 63;  // the byte before: whitespace
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const uint64_t whitespace = WhitespaceHighBits(LoadLittleEndian(bytes + i));
+    const uint64_t before = (whitespace << 8) | (previousLast >> 56);
+    // One bit a byte at most: their sum gathers in the top byte.
+    starts += ((((~whitespace & before & EachHigh) >> 7) * EachByte) >> 56);
+    previousLast = whitespace & (uint64_t{1} << 63);
+  }
+  bool afterSeparator = previousLast != 0;
+  for (; i < count; ++i) {
     const bool separator = WhitespaceChars.Contains(bytes[i]);
     starts += afterSeparator && !separator;
     afterSeparator = separator;
@@ -271,6 +308,8 @@ void CheckStream::PassBuffered(int count, int64_t lineFeeds,
   Advance();
 }
 
+constexpr int ShortestSameRun = 64;
+
 bool CheckStream::PassSameAs(CheckStream& other) {
   if (!packageTokens || !other.packageTokens || AtEnd() || other.AtEnd() ||
       !LookAheadBuffered() || !other.LookAheadBuffered()) {
@@ -282,6 +321,10 @@ bool CheckStream::PassSameAs(CheckStream& other) {
   const int otherAvailable = other.filled - other.position + 1;
   const int same = FirstDifferentByte(
       a, b, available < otherAvailable ? available : otherAvailable);
+  // A short run is not worth it: the caller compares it token by token.
+  if (same < ShortestSameRun) {
+    return false;
+  }
   int count = same;
   while (count > 0 && !WhitespaceChars.Contains(a[count - 1])) {
     --count;

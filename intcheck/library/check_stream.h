@@ -133,8 +133,8 @@ struct CheckStream {
   // separators between them, equal under any comparison of tokens, at the
   // speed of comparing memory. Lines and tokens are counted in both, as
   // though the byte before the look-ahead were a separator, so it is called
-  // where no token is begun. False, and nothing passed, when the run holds
-  // no separator (or in the classic tokens).
+  // where no token is begun. False, and nothing passed, when the run is
+  // shorter than 64 bytes or holds no separator (or in the classic tokens).
   bool PassSameAs(CheckStream& other);
 
   // As ReportProblem for a problem of the token just read; in the English

@@ -3118,6 +3118,16 @@ struct CheckStream {
   // streams, their whitespace runs are compared without a copy.
   Piece TakeWhitespacePiece();
 
+  // Passes, in this stream and in other at once, the longest run of bytes
+  // that both hold the same from their look-aheads on, as far as their
+  // buffers hold them, cut after its last separator: whole tokens and the
+  // separators between them, equal under any comparison of tokens, at the
+  // speed of comparing memory. Lines and tokens are counted in both, as
+  // though the byte before the look-ahead were a separator, so it is called
+  // where no token is begun. False, and nothing passed, when the run is
+  // shorter than 64 bytes or holds no separator (or in the classic tokens).
+  bool PassSameAs(CheckStream& other);
+
   // As ReportProblem for a problem of the token just read; in the English
   // conventions the message tells where it is: "(line 2, token 1)" in the
   // contestant's output, "(line 2, token 1 of NAME)" in a jury's file.
@@ -3151,6 +3161,12 @@ struct CheckStream {
   void SkipBlanks();
   // TakeTokenPiece or TakeWhitespacePiece.
   Piece TakeRun(bool separators);
+  // Whether the look-ahead is the byte before position in the buffer.
+  bool LookAheadBuffered() const {
+    return position > 0 && buffer[position - 1] == current;
+  }
+  // Moves the look-ahead count bytes on in the buffer, counted as passed.
+  void PassBuffered(int count, int64_t lineFeeds, int64_t tokenStarts);
 };
 
 // Takes the runs of separators at the look-ahead of two streams together,
@@ -3467,6 +3483,116 @@ CheckStream::Piece CheckStream::TakeRun(bool separators) {
     line += CountLineFeeds(piece.bytes, piece.length);
   }
   return piece;
+}
+
+namespace {
+
+// The place of the first byte where a and b differ in [0, count), or count:
+// whole blocks by memcmp, the differing one narrowed down.
+int FirstDifferentByte(const uint8_t* a, const uint8_t* b, int count) {
+  int i = 0;
+  for (int block = 4096; block >= 8; block /= 8) {
+    while (i + block <= count && std::memcmp(a + i, b + i, block) == 0) {
+      i += block;
+    }
+  }
+  while (i < count && a[i] == b[i]) {
+    ++i;
+  }
+  return i;
+}
+
+// Eight bytes, the first the lowest, whatever the processor's byte order.
+uint64_t LoadLittleEndian(const uint8_t* bytes) {
+  uint64_t word = 0;
+  for (int i = 7; i >= 0; --i) {
+    word = (word << 8) | bytes[i];
+  }
+  return word;
+}
+
+// The high bit of each byte of word that is whitespace (9 to 13, or 32).
+uint64_t WhitespaceHighBits(uint64_t word) {
+  constexpr uint64_t EachByte = 0x0101010101010101u;
+  constexpr uint64_t EachLow7 = EachByte * 0x7F;
+  constexpr uint64_t EachHigh = EachByte * 0x80;
+  const uint64_t low = word & EachLow7;
+  // Each sum stays below 0x100 in its byte: its high bit tells b >= 9 and
+  // b >= 14 for a byte below 0x80.
+  const uint64_t atLeast9 = (low + EachByte * (0x80 - 9)) & EachHigh;
+  const uint64_t atLeast14 = (low + EachByte * (0x80 - 14)) & EachHigh;
+  const uint64_t controls = atLeast9 & ~atLeast14 & ~word & EachHigh;
+  const uint64_t x = word ^ (EachByte * ' ');
+  const uint64_t spaces = ~(((x & EachLow7) + EachLow7) | x | EachLow7);
+  return controls | spaces;
+}
+
+// The tokens begun in bytes[0..count), the byte before them taken for a
+// separator: each token byte that follows a separator. Eight bytes at a
+// time.
+int64_t CountTokenStarts(const uint8_t* bytes, int count) {
+  constexpr uint64_t EachByte = 0x0101010101010101u;
+  constexpr uint64_t EachHigh = EachByte * 0x80;
+  int64_t starts = 0;
+  uint64_t previousLast = uint64_t{1} << 63;  // the byte before: whitespace
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const uint64_t whitespace = WhitespaceHighBits(LoadLittleEndian(bytes + i));
+    const uint64_t before = (whitespace << 8) | (previousLast >> 56);
+    // One bit a byte at most: their sum gathers in the top byte.
+    starts += ((((~whitespace & before & EachHigh) >> 7) * EachByte) >> 56);
+    previousLast = whitespace & (uint64_t{1} << 63);
+  }
+  bool afterSeparator = previousLast != 0;
+  for (; i < count; ++i) {
+    const bool separator = WhitespaceChars.Contains(bytes[i]);
+    starts += afterSeparator && !separator;
+    afterSeparator = separator;
+  }
+  return starts;
+}
+
+}  // namespace
+
+void CheckStream::PassBuffered(int count, int64_t lineFeeds,
+                               int64_t tokenStarts) {
+  line += lineFeeds;
+  tokens += tokenStarts;
+  // The look-ahead is buffer[position - 1]: the new one is count bytes on,
+  // or the next fetch when those end the buffer.
+  position += count - 1;
+  Advance();
+}
+
+constexpr int ShortestSameRun = 64;
+
+bool CheckStream::PassSameAs(CheckStream& other) {
+  if (!packageTokens || !other.packageTokens || AtEnd() || other.AtEnd() ||
+      !LookAheadBuffered() || !other.LookAheadBuffered()) {
+    return false;
+  }
+  const uint8_t* const a = buffer + position - 1;
+  const uint8_t* const b = other.buffer + other.position - 1;
+  const int available = filled - position + 1;
+  const int otherAvailable = other.filled - other.position + 1;
+  const int same = FirstDifferentByte(
+      a, b, available < otherAvailable ? available : otherAvailable);
+  // A short run is not worth it: the caller compares it token by token.
+  if (same < ShortestSameRun) {
+    return false;
+  }
+  int count = same;
+  while (count > 0 && !WhitespaceChars.Contains(a[count - 1])) {
+    --count;
+  }
+  if (count == 0) {
+    return false;
+  }
+  const int64_t lineFeeds = CountLineFeeds(a, count);
+  const int64_t tokenStarts = CountTokenStarts(a, count);
+  PassBuffered(count, lineFeeds, tokenStarts);
+  other.PassBuffered(count, lineFeeds, tokenStarts);
+  return true;
 }
 
 CheckStream::Piece CheckStream::TakeTokenPiece() { return TakeRun(false); }
@@ -5374,6 +5500,553 @@ void CompareIntegersOfAnySize(bool spaceChangeSensitive) {
     Finish(VerdictFormatError, Say(PhraseWhitespaceAfter));
   }
   Finish(VerdictOk, ShortText{});
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/compare/tokens.cc"
+#line 1 "intcheck/compare/tokens.h"
+
+
+// The problem package format's default comparison of a contestant's output
+// with the jury's answer, token by token: tokens are runs of bytes between
+// its six whitespace bytes, compared one by one and as they stream in, so
+// that a token of any length takes constant memory; a different number of
+// tokens is a rejection. The flags after feedback_dir choose the rules:
+// case_sensitive (else ASCII letters fold), space_change_sensitive (every
+// whitespace run, leading and trailing ones included, must be the answer's)
+// and the tolerances: with float_absolute_tolerance ε, float_relative_tolerance
+// ε or float_tolerance ε (both), each answer token that is a number of the
+// grammar (intcheck/numbers/decimal.h; integers are numbers) is compared as
+// one, exactly: accepted when |s - a| <= ε, or <= ε·|a|, within either when
+// both are set. The contestant's token must then be a number too.
+
+
+
+
+
+namespace intcheck {
+
+inline constexpr char FlagFloatAbsoluteTolerance[] = "float_absolute_tolerance";
+inline constexpr char FlagFloatRelativeTolerance[] = "float_relative_tolerance";
+inline constexpr char FlagFloatTolerance[] = "float_tolerance";
+
+// The flags the comparison takes besides the two always taken: declared
+// (DeclareFlags) before StartCheck.
+inline constexpr Flag TokenFlags[] = {{FlagFloatAbsoluteTolerance, true},
+                                      {FlagFloatRelativeTolerance, true},
+                                      {FlagFloatTolerance, true}};
+
+// The rules of a comparison of tokens.
+struct TokenRules {
+  bool caseSensitive = false;
+  bool spaceChangeSensitive = false;
+  DecimalTolerance tolerance;
+  // The tolerances as given, for messages.
+  ShortText absoluteText;
+  ShortText relativeText;
+
+  bool Numbers() const {
+    return tolerance.hasAbsolute || tolerance.hasRelative;
+  }
+};
+
+// Reads the rules from the flags given (after StartCheck, the flags declared
+// with TokenFlags). float_tolerance beside another tolerance, or a tolerance
+// that is not a number of the grammar at least 0, is a checker error; a flag
+// given twice already is (BindFlags).
+void ReadTokenRules(TokenRules* rules);
+
+// Compares the rest of outputStream with the rest of answerStream token by
+// token and ends the check: accepted when every token matches and both hold
+// as many; otherwise rejected with one line for the judges that says where
+// (line and token number) and shows both tokens around their first
+// difference, or which side ran out of tokens first.
+[[noreturn]] void CompareTokens(const TokenRules& rules);
+
+}  // namespace intcheck
+#line 2 "intcheck/compare/tokens.cc"
+
+
+
+
+
+
+
+#include <cstring>
+
+namespace intcheck {
+
+namespace {
+
+// A token of at most ShownTokenBytes is shown whole; a longer one by the
+// bytes around the first difference, so that the line stays readable.
+constexpr int ShownTokenBytes = 40;
+constexpr int BytesBeforeDifference = 10;
+constexpr int BytesFromDifference = 20;
+
+// One token as a message shows it, kept while it streams.
+struct TokenView {
+  int64_t length;
+  ShortText head;    // its first ShownTokenBytes bytes
+  ShortText before;  // the last bytes before the first difference
+  ShortText from;    // bytes from the first difference on
+};
+
+// The two tokens being compared, the contestant's (0) and the jury's (1).
+struct TokenPair {
+  TokenView views[2];
+  bool differ;
+  int64_t differenceAt;  // 0-based byte of the first difference
+  int64_t same;          // bytes equal on both sides before it
+};
+
+TokenPair tokenPair;
+
+// The numbers of the two tokens, where a tolerance makes them count.
+DecimalParser tokenParsers[2];
+Decimal tokenNumbers[2];
+
+void TokenAppendUpTo(ShortText* text, const uint8_t* bytes, int count,
+                     int limit) {
+  const int room = limit - text->length;
+  const int taken = count < room ? count : room;
+  if (taken > 0) {
+    std::memcpy(text->bytes + text->length, bytes, taken);
+    text->length = static_cast<uint8_t>(text->length + taken);
+  }
+}
+
+// Keeps the last limit bytes of text followed by bytes[0..count).
+void TokenKeepLast(ShortText* text, const uint8_t* bytes, int count,
+                   int limit) {
+  if (count >= limit) {
+    std::memcpy(text->bytes, bytes + count - limit, limit);
+    text->length = static_cast<uint8_t>(limit);
+    return;
+  }
+  const int drop = text->length + count - limit;
+  if (drop > 0) {
+    std::memmove(text->bytes, text->bytes + drop, text->length - drop);
+    text->length = static_cast<uint8_t>(text->length - drop);
+  }
+  TokenAppendUpTo(text, bytes, count, limit);
+}
+
+// Notes bytes of a token, before or from its first difference.
+void NoteBytes(TokenView* view, const uint8_t* bytes, int count,
+               bool beforeDifference) {
+  if (count == 0) {
+    return;
+  }
+  if (view->head.length < ShownTokenBytes) {
+    TokenAppendUpTo(&view->head, bytes, count, ShownTokenBytes);
+  }
+  if (beforeDifference) {
+    TokenKeepLast(&view->before, bytes, count, BytesBeforeDifference);
+  } else if (view->from.length < BytesFromDifference) {
+    TokenAppendUpTo(&view->from, bytes, count, BytesFromDifference);
+  }
+  view->length += count;
+}
+
+uint8_t FoldedByte(uint8_t b) {
+  return b >= 'A' && b <= 'Z' ? static_cast<uint8_t>(b + ('a' - 'A')) : b;
+}
+
+// The place of the first byte where a and b differ in [0, count), or count;
+// with fold, ASCII letters of either case are the same.
+int FirstTokenDifference(const uint8_t* a, const uint8_t* b, int count,
+                         bool fold) {
+  int i = 0;
+  for (;;) {
+    while (i + 64 <= count && std::memcmp(a + i, b + i, 64) == 0) {
+      i += 64;
+    }
+    while (i < count && a[i] == b[i]) {
+      ++i;
+    }
+    if (i == count || !fold || FoldedByte(a[i]) != FoldedByte(b[i])) {
+      return i;
+    }
+    ++i;
+  }
+}
+
+// Reads the next token of both streams to its end, piece by piece from
+// their buffers, into tokenPair.
+void StreamTokenPair(const TokenRules& rules) {
+  // Only what the bytes fill is reset: the texts are long, tokens short.
+  for (TokenView& view : tokenPair.views) {
+    view.length = 0;
+    view.head.length = 0;
+    view.before.length = 0;
+    view.from.length = 0;
+  }
+  tokenPair.differ = false;
+  tokenPair.differenceAt = 0;
+  tokenPair.same = 0;
+  CheckStream* const streams[2] = {&outputStream, &answerStream};
+  CheckStream::Piece pieces[2] = {};
+  bool ended[2] = {false, false};
+  const bool fold = !rules.caseSensitive;
+  TokenPair& p = tokenPair;
+  for (;;) {
+    for (int side = 0; side < 2; ++side) {
+      if (!ended[side] && pieces[side].length == 0) {
+        pieces[side] = streams[side]->TakeTokenPiece();
+        ended[side] = pieces[side].length == 0;
+        if (rules.Numbers() && !ended[side]) {
+          tokenParsers[side].Feed(
+              reinterpret_cast<const char*>(pieces[side].bytes),
+              pieces[side].length);
+        }
+      }
+    }
+    if (ended[0] && ended[1]) {
+      return;
+    }
+    if (ended[0] || ended[1]) {
+      // One token goes on past the other's end: the difference is there.
+      const int side = ended[0] ? 1 : 0;
+      if (!p.differ) {
+        p.differ = true;
+        p.differenceAt = p.same;
+      }
+      NoteBytes(&p.views[side], pieces[side].bytes, pieces[side].length, false);
+      pieces[side].length = 0;
+      continue;
+    }
+    const int count = pieces[0].length < pieces[1].length ? pieces[0].length
+                                                          : pieces[1].length;
+    int equal = 0;
+    if (!p.differ) {
+      equal =
+          FirstTokenDifference(pieces[0].bytes, pieces[1].bytes, count, fold);
+      p.same += equal;
+      if (equal < count) {
+        p.differ = true;
+        p.differenceAt = p.same;
+      }
+    }
+    for (int side = 0; side < 2; ++side) {
+      CheckStream::Piece& piece = pieces[side];
+      NoteBytes(&p.views[side], piece.bytes, equal, true);
+      NoteBytes(&p.views[side], piece.bytes + equal, count - equal, false);
+      piece = {piece.bytes + count, piece.length - count};
+    }
+  }
+}
+
+ShortText QuotedToken(const ShortText& text) {
+  return Text(u8"\"") + text + Text(u8"\"");
+}
+
+// A token as the message shows it: whole when short, else around the first
+// difference, with its length.
+ShortText ShownToken(const TokenView& view) {
+  if (view.length <= ShownTokenBytes) {
+    return QuotedToken(view.head);
+  }
+  ShortText text = Text(u8"\"");
+  if (tokenPair.differenceAt > view.before.length) {
+    text.Append(Text(u8"..."));
+  }
+  text.Append(view.before);
+  text.Append(view.from);
+  if (tokenPair.differenceAt + view.from.length < view.length) {
+    text.Append(Text(u8"..."));
+  }
+  return text + Text(u8"\" (") + CountText(view.length) + Text(u8" bytes)");
+}
+
+// Where the current token is: "token 7 (line 3)", the output's line, and
+// the answer's when it is another.
+ShortText TokenPlace() {
+  ShortText text = Text(u8"token ") + CountText(outputStream.tokens) +
+                   Text(u8" (line ") + CountText(outputStream.line);
+  if (answerStream.line != outputStream.line) {
+    text.Append(Text(u8"; line ") + CountText(answerStream.line) +
+                Text(u8" of the answer"));
+  }
+  return text + Text(u8")");
+}
+
+[[noreturn]] void FinishDifferentTokens() {
+  const TokenView& output = tokenPair.views[0];
+  const TokenView& answer = tokenPair.views[1];
+  if (output.length <= ShownTokenBytes && answer.length <= ShownTokenBytes) {
+    Finish(VerdictWrongAnswer,
+           TokenPlace() + Text(u8" is ") + ShownToken(output) +
+               Text(u8", the jury's ") + ShownToken(answer));
+  }
+  Finish(VerdictWrongAnswer,
+         TokenPlace() + Text(u8" differs from the jury's at byte ") +
+             CountText(tokenPair.differenceAt + 1) + Text(u8": ") +
+             ShownToken(output) + Text(u8", the jury's ") + ShownToken(answer));
+}
+
+// The start of the token just begun in a stream, for a message.
+ShortText TokenStart(CheckStream& stream) {
+  ShortText text;
+  bool more = false;
+  for (CheckStream::Piece piece = stream.TakeTokenPiece(); piece.length > 0;
+       piece = stream.TakeTokenPiece()) {
+    if (text.length + piece.length > ShownTokenBytes) {
+      more = true;
+      break;
+    }
+    TokenAppendUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
+  }
+  return more ? QuotedToken(text + Text(u8"...")) : QuotedToken(text);
+}
+
+// One stream holds another token, the other none.
+[[noreturn]] void FinishCountMismatch(bool outputGoesOn) {
+  if (outputGoesOn) {
+    const ShortText place = CountText(outputStream.line);
+    Finish(VerdictWrongAnswer,
+           Text(u8"the output goes on after the answer's ") +
+               CountText(answerStream.tokens) + Text(u8" tokens: token ") +
+               CountText(outputStream.tokens) + Text(u8" (line ") + place +
+               Text(u8") is ") + TokenStart(outputStream));
+  }
+  const ShortText place = CountText(answerStream.line);
+  Finish(VerdictWrongAnswer,
+         Text(u8"the output ends after ") + CountText(outputStream.tokens) +
+             Text(u8" tokens, before the answer's token ") +
+             CountText(answerStream.tokens) + Text(u8" (line ") + place +
+             Text(u8" of the answer) ") + TokenStart(answerStream));
+}
+
+// A token as the messages about numbers show it: around the first
+// difference from the other; or by its start, with its length.
+ShortText ShownNumber(int side) { return ShownToken(tokenPair.views[side]); }
+ShortText ShownStart(int side) {
+  const TokenView& view = tokenPair.views[side];
+  if (view.length <= ShownTokenBytes) {
+    return QuotedToken(view.head);
+  }
+  return QuotedToken(view.head + Text(u8"...")) + Text(u8" (") +
+         CountText(view.length) + Text(u8" bytes)");
+}
+
+ShortText LimitText(DecimalStatus status) {
+  return status == DecimalTooManyDigits
+             ? Text(
+                   u8"more than 1000 significant digits, the most compared "
+                   u8"exactly")
+             : Text(
+                   u8"an exponent beyond 10^18 in magnitude, the most "
+                   u8"compared exactly");
+}
+
+[[noreturn]] void FinishOutsideTolerance(const TokenRules& rules) {
+  const Decimal& output = tokenNumbers[0];
+  const Decimal& answer = tokenNumbers[1];
+  ShortText text = TokenPlace() + Text(u8" is ") + ShownNumber(0) +
+                   Text(u8", the jury's ") + ShownNumber(1) + Text(u8": ");
+  const DecimalTolerance& tolerance = rules.tolerance;
+  if (tolerance.hasAbsolute) {
+    text.Append(Text(u8"difference ") + DecimalDifferenceText(output, answer));
+  }
+  if (tolerance.hasAbsolute && tolerance.hasRelative) {
+    text.Append(Text(u8", "));
+  }
+  if (tolerance.hasRelative) {
+    text.Append(Text(u8"relative difference ") +
+                DecimalRelativeDifferenceText(output, answer));
+  }
+  if (tolerance.hasAbsolute && tolerance.hasRelative &&
+      !(rules.absoluteText == rules.relativeText)) {
+    text.Append(Text(u8", beyond both tolerances, absolute ") +
+                rules.absoluteText + Text(u8" and relative ") +
+                rules.relativeText);
+  } else if (tolerance.hasAbsolute && tolerance.hasRelative) {
+    text.Append(Text(u8", beyond the tolerance ") + rules.absoluteText);
+  } else if (tolerance.hasAbsolute) {
+    text.Append(Text(u8", beyond the absolute tolerance ") +
+                rules.absoluteText);
+  } else {
+    text.Append(Text(u8", beyond the relative tolerance ") +
+                rules.relativeText);
+  }
+  Finish(VerdictWrongAnswer, text);
+}
+
+// Where a tolerance is set and the jury's token is a number, decides the
+// pair as numbers, true when it did; a pair that is not within the
+// tolerance ends the check.
+bool DecideNumbers(const TokenRules& rules) {
+  const DecimalStatus output = tokenParsers[0].End(&tokenNumbers[0]);
+  const DecimalStatus answer = tokenParsers[1].End(&tokenNumbers[1]);
+  if (answer == DecimalNotInGrammar) {
+    return false;
+  }
+  // A token the same as the jury's is accepted whatever it holds.
+  if (!tokenPair.differ) {
+    return true;
+  }
+  if (answer != DecimalNumber) {
+    answerStream.ReportTokenProblem(
+        VerdictCheckerError,
+        ShownStart(1) + Text(u8" has ") + LimitText(answer));
+  }
+  if (output == DecimalNotInGrammar) {
+    outputStream.ReportTokenProblem(
+        VerdictFormatError, Text(u8"expected a number, found ") +
+                                ShownNumber(0) + Text(u8", the jury's ") +
+                                ShownNumber(1));
+  }
+  if (output != DecimalNumber) {
+    outputStream.ReportTokenProblem(
+        VerdictFormatError,
+        ShownStart(0) + Text(u8" has ") + LimitText(output));
+  }
+  if (!DecimalWithinTolerance(tokenNumbers[0], tokenNumbers[1],
+                              rules.tolerance)) {
+    FinishOutsideTolerance(rules);
+  }
+  return true;
+}
+
+ShortText WhitespaceName(const CheckStream::Piece& piece) {
+  if (piece.length == 0) {
+    return Text(u8"none");
+  }
+  switch (piece.bytes[0]) {
+    case ' ':
+      return Text(u8"a space");
+    case '\t':
+      return Text(u8"a tab");
+    case '\n':
+      return Text(u8"a line feed");
+    case '\r':
+      return Text(u8"a carriage return");
+    case '\f':
+      return Text(u8"a form feed");
+    default:
+      return Text(u8"a vertical tab");
+  }
+}
+
+// Compares the runs of whitespace at both streams' look-aheads byte for
+// byte, and ends the check at the first difference.
+void CompareWhitespace() {
+  CheckStream::Piece a = {nullptr, 0};
+  CheckStream::Piece b = {nullptr, 0};
+  for (;;) {
+    if (a.length == 0) {
+      a = outputStream.TakeWhitespacePiece();
+    }
+    if (b.length == 0) {
+      b = answerStream.TakeWhitespacePiece();
+    }
+    if (a.length == 0 && b.length == 0) {
+      return;
+    }
+    const int count = a.length < b.length ? a.length : b.length;
+    const int equal = FirstTokenDifference(a.bytes, b.bytes, count, false);
+    if (equal < count || a.length == 0 || b.length == 0) {
+      a = {a.bytes + equal, a.length - equal};
+      b = {b.bytes + equal, b.length - equal};
+      const ShortText where =
+          outputStream.tokens == 0
+              ? Text(u8"before the first token")
+              : Text(u8"after token ") + CountText(outputStream.tokens);
+      // The line feeds of the output taken from the difference on are not
+      // before it.
+      const int64_t line =
+          outputStream.line - CountLineFeeds(a.bytes, a.length);
+      Finish(VerdictWrongAnswer,
+             Text(u8"the whitespace ") + where + Text(u8" (line ") +
+                 CountText(line) + Text(u8") differs from the answer's: ") +
+                 WhitespaceName(a) +
+                 Text(u8" in the output where the answer has ") +
+                 WhitespaceName(b));
+    }
+    a = {a.bytes + count, a.length - count};
+    b = {b.bytes + count, b.length - count};
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A tolerance's value: a number of the grammar, not below zero.
+void ReadTolerance(const char* flag, const char* value, Decimal* number,
+                   ShortText* shown) {
+  int length = 0;
+  while (value[length] != '\0') {
+    ++length;
+  }
+  *shown = ElideMiddle(RawText(value), 20);
+  const DecimalStatus status = ParseDecimal(value, length, number);
+  if (status != DecimalNumber || number->negative) {
+    Finish(VerdictCheckerError,
+           Text(u8"the value of flag \"") + RawText(flag) +
+               Text(u8"\" is not a number of at least 0: \"") +
+               ElideMiddle(RawText(value), 40) + Text(u8"\""));
+  }
+}
+
+}  // namespace
+
+void ReadTokenRules(TokenRules* rules) {
+  rules->caseSensitive = FlagGiven(FlagCaseSensitive);
+  rules->spaceChangeSensitive = FlagGiven(FlagSpaceChangeSensitive);
+  const char* absolute = FlagValue(FlagFloatAbsoluteTolerance);
+  const char* relative = FlagValue(FlagFloatRelativeTolerance);
+  const char* both = FlagValue(FlagFloatTolerance);
+  if (both != nullptr && (absolute != nullptr || relative != nullptr)) {
+    Finish(VerdictCheckerError,
+           Text(u8"flag \"float_tolerance\" given beside \"") +
+               RawText(absolute != nullptr ? FlagFloatAbsoluteTolerance
+                                           : FlagFloatRelativeTolerance) +
+               Text(u8"\": it sets both tolerances"));
+  }
+  if (both != nullptr) {
+    absolute = both;
+    relative = both;
+  }
+  DecimalTolerance& tolerance = rules->tolerance;
+  tolerance.hasAbsolute = absolute != nullptr;
+  tolerance.hasRelative = relative != nullptr;
+  if (absolute != nullptr) {
+    ReadTolerance(
+        both != nullptr ? FlagFloatTolerance : FlagFloatAbsoluteTolerance,
+        absolute, &tolerance.absolute, &rules->absoluteText);
+  }
+  if (relative != nullptr) {
+    ReadTolerance(
+        both != nullptr ? FlagFloatTolerance : FlagFloatRelativeTolerance,
+        relative, &tolerance.relative, &rules->relativeText);
+  }
+}
+
+void CompareTokens(const TokenRules& rules) {
+  for (;;) {
+    while (outputStream.PassSameAs(answerStream)) {
+    }
+    if (rules.spaceChangeSensitive) {
+      CompareWhitespace();
+    }
+    const bool outputHasToken = outputStream.BeginToken();
+    const bool answerHasToken = answerStream.BeginToken();
+    if (!outputHasToken && !answerHasToken) {
+      Finish(VerdictOk, ShortText{});
+    }
+    if (outputHasToken != answerHasToken) {
+      FinishCountMismatch(outputHasToken);
+    }
+    StreamTokenPair(rules);
+    if (rules.Numbers() && DecideNumbers(rules)) {
+      continue;
+    }
+    if (tokenPair.differ) {
+      FinishDifferentTokens();
+    }
+  }
 }
 
 }  // namespace intcheck
