@@ -6025,8 +6025,12 @@ void ReadTokenRules(TokenRules* rules) {
 }
 
 void CompareTokens(const TokenRules& rules) {
+  // Runs of the same bytes are looked for after a token the same as the
+  // jury's: after a different one (a number within a tolerance, a word in
+  // another case) the next most likely differs too.
+  bool lookForSameBytes = true;
   for (;;) {
-    while (outputStream.PassSameAs(answerStream)) {
+    while (lookForSameBytes && outputStream.PassSameAs(answerStream)) {
     }
     if (rules.spaceChangeSensitive) {
       CompareWhitespace();
@@ -6040,6 +6044,7 @@ void CompareTokens(const TokenRules& rules) {
       FinishCountMismatch(outputHasToken);
     }
     StreamTokenPair(rules);
+    lookForSameBytes = !tokenPair.differ;
     if (rules.Numbers() && DecideNumbers(rules)) {
       continue;
     }
