@@ -1,5 +1,7 @@
 #include <intcheck/readers/readers.h>
 
+#include <cstring>
+
 #include <intcheck/library/convention.h>
 #include <intcheck/library/phrases.h>
 #include <intcheck/library/token_comparison.h>
@@ -248,6 +250,28 @@ bool KeepShown(ShortText* shown, const uint8_t* bytes, int count) {
   return kept < count;
 }
 
+// A token's first bytes, kept for a message while it is read: a copy of a
+// few bytes a token, where a ShortText would first clear all 255.
+struct TokenStart {
+  int length = 0;
+  char bytes[ShortText::Capacity];
+
+  void Keep(const uint8_t* run, int count) {
+    const int kept = count < ShortText::Capacity - length
+                         ? count
+                         : ShortText::Capacity - length;
+    std::memcpy(bytes + length, run, kept);
+    length += kept;
+  }
+
+  ShortText Text() const {
+    ShortText text;
+    std::memcpy(text.bytes, bytes, length);
+    text.length = static_cast<uint8_t>(length);
+    return text;
+  }
+};
+
 // The token at the look-ahead, taken whole: at most 255 bytes are kept,
 // *longer tells whether there were more.
 ShortText TakeToken(CheckStream& stream, bool* longer) {
@@ -449,15 +473,15 @@ bool ParseReal(const ShortText& text, Real* real) {
 Real ReadReal(CheckStream& stream, const ValueName& name) {
   SkipToToken(stream, name, KindReal);
   DecimalParser parser;
-  ShortText shown;
+  TokenStart start;
   TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
     parser.Feed(reinterpret_cast<const char*>(bytes), count);
-    KeepShown(&shown, bytes, count);
+    start.Keep(bytes, count);
   });
   Real real;
   const DecimalStatus status = parser.End(&real);
   if (status != DecimalNumber) {
-    FailReal(stream, name, status, shown);
+    FailReal(stream, name, status, start.Text());
   }
   return real;
 }
