@@ -239,29 +239,20 @@ void TakeTokenRuns(CheckStream& stream, Take take) {
   }
 }
 
-// Adds what fits of bytes to a token's text for messages: true when some
-// did not fit.
-bool KeepShown(ShortText* shown, const uint8_t* bytes, int count) {
-  const int room = ShortText::Capacity - shown->length;
-  const int kept = count < room ? count : room;
-  for (int i = 0; i < kept; ++i) {
-    shown->Append(static_cast<char>(bytes[i]));
-  }
-  return kept < count;
-}
-
-// A token's first bytes, kept for a message while it is read: a copy of a
-// few bytes a token, where a ShortText would first clear all 255.
+// A token's first 255 bytes, kept while it is read: a copy of each run,
+// where a ShortText would first clear all 255 bytes and then take one at a
+// time.
 struct TokenStart {
   int length = 0;
   char bytes[ShortText::Capacity];
 
-  void Keep(const uint8_t* run, int count) {
-    const int kept = count < ShortText::Capacity - length
-                         ? count
-                         : ShortText::Capacity - length;
+  // Keeps what fits of a run: false when some of it did not.
+  bool Keep(const uint8_t* run, int count) {
+    const int room = ShortText::Capacity - length;
+    const int kept = count < room ? count : room;
     std::memcpy(bytes + length, run, kept);
     length += kept;
+    return kept == count;
   }
 
   ShortText Text() const {
@@ -275,12 +266,12 @@ struct TokenStart {
 // The token at the look-ahead, taken whole: at most 255 bytes are kept,
 // *longer tells whether there were more.
 ShortText TakeToken(CheckStream& stream, bool* longer) {
-  ShortText token;
+  TokenStart start;
   *longer = false;
   TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
-    *longer = KeepShown(&token, bytes, count) || *longer;
+    *longer = !start.Keep(bytes, count) || *longer;
   });
-  return token;
+  return start.Text();
 }
 
 // The token at the look-ahead for a kind with a capacity of 255 bytes.
@@ -361,15 +352,15 @@ struct Int64Parse {
 [[gnu::noinline]] int64_t ReadInt64Token(CheckStream& stream,
                                          const ValueName& name) {
   Int64Parse parse;
-  ShortText shown;
+  TokenStart start;
   TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
     if (parse.valid) {
       parse.Feed(bytes, count);
     }
-    KeepShown(&shown, bytes, count);
+    start.Keep(bytes, count);
   });
   if (!parse.valid || !parse.digits) {
-    FailFound(stream, name, KindInt64, shown);
+    FailFound(stream, name, KindInt64, start.Text());
   }
   return parse.Value();
 }
