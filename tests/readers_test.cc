@@ -282,9 +282,9 @@ TEST(ReadersTest, ReadWordAndLine) {
 TEST(ReadersTest, ReadRealAndSequences) {
   RunTable("reader_program",
            {
-               {"reals are kept as written",
+               {"reals read as their exact values",
                 {"output real r\noutput real r\n", "-0.250 1E+3", ""},
-                {Accepted, "-0.250|1E+3", "-0.250|1E+3"}},
+                {Accepted, "-0.25|1000", "-0.25|1000"}},
                {"hexadecimal is not in the grammar",
                 {"output real r\n", "0x1p-2", ""},
                 {FormatError,
@@ -339,8 +339,18 @@ TEST(ReadersTest, CompareIntegersAndTolerances) {
            {"output within x absolute 0.5\n", "100000000000000000001", "1e20"},
            {WrongAnswer,
             "x: 100000000000000000001 is not within the tolerance of the "
-            "jury's 1e20",
-            "x: не совпадает с ответом жюри с заданной точностью"}},
+            "jury's 100000000000000000000: the difference 1.00000e+0 exceeds "
+            "0.5",
+            "x: 100000000000000000001 не совпадает с ответом жюри "
+            "100000000000000000000 с заданной точностью: разность 1.00000e+0 "
+            "больше 0.5"}},
+          {"a relative bound against a zero answer",
+           {"output within x relative 0.5\n", "-1e-9", "0"},
+           {WrongAnswer,
+            "x: -1e-9 is not within the tolerance of the jury's 0: the "
+            "relative difference inf exceeds 0.5",
+            "x: -1e-9 не совпадает с ответом жюри 0 с заданной "
+            "точностью: относительная разность inf больше 0.5"}},
           {"a bound that is not a non-negative number",
            {"output within x relative -1\n", "1", "1"},
            {CheckerError,
@@ -348,6 +358,66 @@ TEST(ReadersTest, CompareIntegersAndTolerances) {
             "\"-1\"",
             "bound: вместо \"-1\" ожидалось неотрицательное вещественное "
             "число"}},
+      });
+}
+
+// Floats of any length are read in pieces and decided exactly; beyond the
+// decimal limits they are their stream's problem, which names the limit.
+TEST(ReadersTest, RealsOfAnyLengthAndTheirLimits) {
+  const std::string tiny = "0." + std::string(3000000, '0') + "1";
+  const std::string ones(DecimalDigitLimit, '1');
+  const std::string huge = "1e1000000000000000001";
+  RunTable(
+      "reader_program",
+      {
+          {"3 MB of zeros equal to 1e-3000001",
+           {"output within x absolute 0\n", tiny, "1e-3000001"},
+           {Accepted, "within", "within"}},
+          {"3 MB of zeros outside a smaller bound",
+           {"output within x absolute 9.9e-3000002\n", tiny, "0"},
+           {WrongAnswer,
+            "x: 1e-3000001 is not within the tolerance of the jury's 0: the "
+            "difference 1.00000e-3000001 exceeds 9.9e-3000002",
+            "x: 1e-3000001 не совпадает с ответом жюри 0 с заданной "
+            "точностью: разность 1.00000e-3000001 больше 9.9e-3000002"}},
+          {"as many significant digits as allowed, then zeros",
+           {"output within x absolute 0\n", ones + "000.000", ones + "e3"},
+           {Accepted, "within", "within"}},
+          {"a contestant's digit beyond the limit",
+           {"output real r\n", ones + "1", ""},
+           {FormatError,
+            "r: a floating-point number of more than 1000 significant digits "
+            "(line 1, token 1)",
+            "r: вещественное число с более чем 1000 значащими цифрами "
+            "(строка 1, слово 1)"}},
+          {"a jury's digit beyond the limit",
+           {"output within x absolute 0\n", "1", "0." + ones + "1"},
+           {CheckerError,
+            "x: a floating-point number of more than 1000 significant digits "
+            "(line 1, token 1 of answer)",
+            "x: вещественное число с более чем 1000 значащими цифрами "
+            "(строка 1, слово 1, файл answer)"}},
+          {"a contestant's exponent beyond the limit",
+           {"output real r\n", "\n " + huge, ""},
+           {FormatError,
+            "r: a floating-point number whose exponent exceeds "
+            "1000000000000000000 in magnitude (line 2, token 1)",
+            "r: вещественное число с порядком больше 1000000000000000000 по "
+            "модулю (строка 2, слово 1)"}},
+          {"a jury's exponent beyond the limit",
+           {"output within x absolute 0\n", "0", "-0.01e-999999999999999999"},
+           {CheckerError,
+            "x: a floating-point number whose exponent exceeds "
+            "1000000000000000000 in magnitude (line 1, token 1 of answer)",
+            "x: вещественное число с порядком больше 1000000000000000000 по "
+            "модулю (строка 1, слово 1, файл answer)"}},
+          {"a jury's bound beyond the limit",
+           {"output within x absolute " + huge + "\n", "0", "0"},
+           {CheckerError,
+            "bound: a floating-point number whose exponent exceeds "
+            "1000000000000000000 in magnitude",
+            "bound: вещественное число с порядком больше 1000000000000000000 "
+            "по модулю"}},
       });
 }
 
@@ -451,9 +521,11 @@ TEST(ReadersTest, FloatChecker) {
            {"3\n", "0.3 1e20 -5.0000051", "0.3 1e20 -5"},
            {WrongAnswer,
             "the 3rd value of the answer: -5.0000051 is not within the "
-            "tolerance of the jury's -5",
-            "the answer, значение 3: не совпадает с ответом жюри с заданной "
-            "точностью"}},
+            "tolerance of the jury's -5: the difference 5.10000e-6 exceeds "
+            "0.000001, the relative difference 1.02000e-6 exceeds 0.000001",
+            "the answer, значение 3: -5.0000051 не совпадает с ответом жюри "
+            "-5 с заданной точностью: разность 5.10000e-6 больше 0.000001, "
+            "относительная разность 1.02000e-6 больше 0.000001"}},
           {"hexadecimal",
            {"1\n", "0x1p-2", "0.25"},
            {FormatError,
@@ -477,7 +549,8 @@ TEST(ReadersTest, FloatCheckerTakesItsToleranceFromTheFlag) {
       {{"float_tolerance", "0.0999"},
        43,
        "wrong answer: the 1st value of the answer: 0.4 is not within the "
-       "tolerance of the jury's 0.3\n"},
+       "tolerance of the jury's 0.3: the difference 1.00000e-1 exceeds "
+       "0.0999, the relative difference 3.33333e-1 exceeds 0.0999\n"},
       {{"float_tolerance", "abc"},
        1,
        "judging error: float_tolerance: expected a non-negative "
@@ -564,6 +637,15 @@ TEST(WithinToleranceTest, DecidedExactly) {
       {"1.000001", "1", "1e-6", true, true},
       {"1.0000010000000000000000000000000000000001", "1", "1e-6", true, false},
       {"1e-1000000", "0", "1e-999999", false, true},
+      // Exponents beyond 10^15, where a bound that took them as 10^15
+      // accepted differences ten thousand times its own.
+      {"2e20000000000000000", "1e20000000000000000", "1e19999999999999999",
+       false, false},
+      {"1.5e20000000000000000", "1e20000000000000000", "5e19999999999999999",
+       false, true},
+      {"2e1000000000000001", "1e1000000000000001", "2e1000000000000000", false,
+       false},
+      {"1e999999999999999999", "1e999999999999999999", "0", false, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.output + " against " + row.answer + " within " +

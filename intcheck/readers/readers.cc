@@ -1,11 +1,12 @@
 #include <intcheck/readers/readers.h>
 
+#include <cstring>
+
 #include <intcheck/library/convention.h>
 #include <intcheck/library/phrases.h>
 #include <intcheck/library/token_comparison.h>
 #include <intcheck/library/verdict.h>
 #include <intcheck/numbers/integer_tokens.h>
-#include <intcheck/readers/exact_tolerance.h>
 
 namespace intcheck {
 
@@ -75,15 +76,28 @@ constexpr KindPhrases Kinds[KindCount] = {
       Text(u8"unexpected end of the data, expected a floating-point number")},
      {Text(u8"вместо \"\x01\" ожидалось вещественное число"),
       Text(u8"expected a floating-point number, found \"\x01\"")},
-     {Text(u8"вещественное число длиннее 255 байт"),
-      Text(u8"a floating-point number longer than 255 bytes")}},
+     {}},  // of any length, within the decimal limits below
 };
+
+constexpr ShortText TooManyDigitsForm[2] = {
+    Text(u8"вещественное число с более чем \x01 значащими цифрами"),
+    Text(u8"a floating-point number of more than \x01 significant digits")};
+constexpr ShortText ExponentForm[2] = {
+    Text(u8"вещественное число с порядком больше \x01 по модулю"),
+    Text(u8"a floating-point number whose exponent exceeds \x01 in "
+         u8"magnitude")};
 
 constexpr ShortText IndexForm[2] = {Text(u8"\x01, значение \x02"),
                                     Text(u8"the \x02 value of \x01")};
 constexpr ShortText OutsideForm[2] = {
-    Text(u8"не совпадает с ответом жюри с заданной точностью"),
-    Text(u8"\x01 is not within the tolerance of the jury's \x02")};
+    Text(u8"\x01 не совпадает с ответом жюри \x02 с заданной точностью: "),
+    Text(u8"\x01 is not within the tolerance of the jury's \x02: ")};
+constexpr ShortText AbsoluteForm[2] = {
+    Text(u8"разность \x01 больше \x02"),
+    Text(u8"the difference \x01 exceeds \x02")};
+constexpr ShortText RelativeForm[2] = {
+    Text(u8"относительная разность \x01 больше \x02"),
+    Text(u8"the relative difference \x01 exceeds \x02")};
 constexpr ShortText TooManyForm[2] = {
     Text(u8"\x01 значений не помещаются в массив из \x02"),
     Text(u8"\x01 values do not fit in an array of \x02")};
@@ -206,12 +220,12 @@ inline void EndTokenAt(CheckStream& stream, int end) {
   stream.TakeChar();
 }
 
-// The token at the look-ahead, taken whole: at most 255 bytes are kept,
-// *longer tells whether there were more.
-ShortText TakeToken(CheckStream& stream, bool* longer) {
+// Takes the token at the look-ahead a run of the buffer at a time, whatever
+// its length, handing each run to take(bytes, count); the runs of the
+// stream's own TakeTokenPiece are a byte long in the classic tokens.
+template <class Take>
+void TakeTokenRuns(CheckStream& stream, Take take) {
   const ByteClasses& classes = ClassesOf(stream);
-  ShortText token;
-  *longer = false;
   while (!stream.AtEnd() && classes.of[stream.current] == ByteToken) {
     // The run of token bytes from the look-ahead on lies in the buffer.
     const int start = stream.position - 1;
@@ -219,17 +233,45 @@ ShortText TakeToken(CheckStream& stream, bool* longer) {
     while (end < stream.filled && classes.of[stream.buffer[end]] == ByteToken) {
       ++end;
     }
-    for (int i = start; i < end; ++i) {
-      if (token.length == ShortText::Capacity) {
-        *longer = true;
-        break;
-      }
-      token.Append(static_cast<char>(stream.buffer[i]));
-    }
+    take(stream.buffer + start, end - start);
     stream.position = end;
     stream.TakeChar();
   }
-  return token;
+}
+
+// A token's first 255 bytes, kept while it is read: a copy of each run,
+// where a ShortText would first clear all 255 bytes and then take one at a
+// time.
+struct TokenStart {
+  int length = 0;
+  char bytes[ShortText::Capacity];
+
+  // Keeps what fits of a run: false when some of it did not.
+  bool Keep(const uint8_t* run, int count) {
+    const int room = ShortText::Capacity - length;
+    const int kept = count < room ? count : room;
+    std::memcpy(bytes + length, run, kept);
+    length += kept;
+    return kept == count;
+  }
+
+  ShortText Text() const {
+    ShortText text;
+    std::memcpy(text.bytes, bytes, length);
+    text.length = static_cast<uint8_t>(length);
+    return text;
+  }
+};
+
+// The token at the look-ahead, taken whole: at most 255 bytes are kept,
+// *longer tells whether there were more.
+ShortText TakeToken(CheckStream& stream, bool* longer) {
+  TokenStart start;
+  *longer = false;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    *longer = !start.Keep(bytes, count) || *longer;
+  });
+  return start.Text();
 }
 
 // The token at the look-ahead for a kind with a capacity of 255 bytes.
@@ -246,6 +288,21 @@ ShortText TakeShortToken(CheckStream& stream, const ValueName& name,
 [[noreturn]] void FailFound(const CheckStream& stream, const ValueName& name,
                             ValueKind kind, const ShortText& token) {
   Fail(stream, name, Fill(Kinds[kind].found, MessageValue(token)));
+}
+
+// What a float in the grammar but beyond a decimal limit is: the limit.
+ShortText BeyondLimit(DecimalStatus status) {
+  return status == DecimalTooManyDigits
+             ? Fill(TooManyDigitsForm, CountText(DecimalDigitLimit))
+             : Fill(ExponentForm, CountText(DecimalExponentLimit));
+}
+
+[[noreturn]] void FailReal(const CheckStream& stream, const ValueName& name,
+                           DecimalStatus status, const ShortText& token) {
+  if (status == DecimalNotInGrammar) {
+    FailFound(stream, name, KindReal, token);
+  }
+  Fail(stream, name, BeyondLimit(status));
 }
 
 // The 64-bit integer at the start of a token, in one pass: false when the
@@ -295,28 +352,15 @@ struct Int64Parse {
 [[gnu::noinline]] int64_t ReadInt64Token(CheckStream& stream,
                                          const ValueName& name) {
   Int64Parse parse;
-  ShortText shown;
-  bool longer = false;
-  const ByteClasses& classes = ClassesOf(stream);
-  while (!stream.AtEnd() && classes.of[stream.current] == ByteToken) {
-    const int runStart = stream.position - 1;
-    int runEnd = stream.position;
-    while (runEnd < stream.filled &&
-           classes.of[stream.buffer[runEnd]] == ByteToken) {
-      ++runEnd;
-    }
+  TokenStart start;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
     if (parse.valid) {
-      parse.Feed(stream.buffer + runStart, runEnd - runStart);
+      parse.Feed(bytes, count);
     }
-    for (int i = runStart; i < runEnd && !longer; ++i) {
-      longer = shown.length == ShortText::Capacity;
-      shown.Append(static_cast<char>(stream.buffer[i]));
-    }
-    stream.position = runEnd;
-    stream.TakeChar();
-  }
+    start.Keep(bytes, count);
+  });
   if (!parse.valid || !parse.digits) {
-    FailFound(stream, name, KindInt64, shown);
+    FailFound(stream, name, KindInt64, start.Text());
   }
   return parse.Value();
 }
@@ -414,19 +458,21 @@ ShortText ReadLine(CheckStream& stream, const ValueName& name) {
 }
 
 bool ParseReal(const ShortText& text, Real* real) {
-  if (!IsRealGrammar(text)) {
-    return false;
-  }
-  real->text = text;
-  return true;
+  return ParseDecimal(text.bytes, text.length, real) == DecimalNumber;
 }
 
 Real ReadReal(CheckStream& stream, const ValueName& name) {
   SkipToToken(stream, name, KindReal);
+  DecimalParser parser;
+  TokenStart start;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    parser.Feed(reinterpret_cast<const char*>(bytes), count);
+    start.Keep(bytes, count);
+  });
   Real real;
-  const ShortText token = TakeShortToken(stream, name, KindReal);
-  if (!ParseReal(token, &real)) {
-    FailFound(stream, name, KindReal, token);
+  const DecimalStatus status = parser.End(&real);
+  if (status != DecimalNumber) {
+    FailReal(stream, name, status, start.Text());
   }
   return real;
 }
@@ -436,34 +482,49 @@ Real RealFromJury(const char* text, const ValueName& name) {
   while (text[length] != '\0') {
     ++length;
   }
-  const ShortText token = RawText(text);
   Real real;
-  if (length > RealCapacity || !ParseReal(token, &real) ||
-      token.bytes[0] == '-') {
-    const ShortText shown =
-        MessageValue(ActiveRules().english ? token : TextFromUtf8(text));
+  const DecimalStatus status = ParseDecimal(text, length, &real);
+  if (status == DecimalTooManyDigits || status == DecimalExponentOutOfRange) {
+    Finish(VerdictCheckerError,
+           NameText(name) + RawText(": ") + BeyondLimit(status));
+  }
+  if (status != DecimalNumber || text[0] == '-') {
+    const ShortText shown = MessageValue(
+        ActiveRules().english ? RawText(text) : TextFromUtf8(text));
     Finish(VerdictCheckerError,
            NameText(name) + RawText(": ") + Fill(ToleranceForm, shown));
   }
   return real;
 }
 
-bool WithinTolerance(const Real& output, const Real& answer,
-                     const Tolerance& tolerance) {
-  return (tolerance.hasAbsolute &&
-          WithinBound(output.text, answer.text, tolerance.absolute.text,
-                      false)) ||
-         (tolerance.hasRelative &&
-          WithinBound(output.text, answer.text, tolerance.relative.text, true));
-}
-
 void ExpectReal(const ValueName& name, const Tolerance& tolerance) {
   const Real answer = ReadReal(answerStream, name);
   const Real output = ReadReal(outputStream, name);
   if (!WithinTolerance(output, answer, tolerance)) {
-    FinishWrongValue(name, Fill(OutsideForm, MessageValue(output.text),
-                                MessageValue(answer.text)));
+    FinishOutsideTolerance(name, output, answer, tolerance);
   }
+}
+
+void FinishOutsideTolerance(const ValueName& name, const Real& output,
+                            const Real& answer, const Tolerance& tolerance) {
+  ShortText message = Fill(OutsideForm, MessageValue(DecimalValueText(output)),
+                           MessageValue(DecimalValueText(answer)));
+  // With no bound set only equal values are accepted: a bound of 0.
+  if (tolerance.hasAbsolute || !tolerance.hasRelative) {
+    message.Append(Fill(AbsoluteForm, DecimalDifferenceText(output, answer),
+                        tolerance.hasAbsolute
+                            ? MessageValue(DecimalValueText(tolerance.absolute))
+                            : RawText("0")));
+  }
+  if (tolerance.hasRelative) {
+    if (tolerance.hasAbsolute) {
+      message.Append(RawText(", "));
+    }
+    message.Append(Fill(RelativeForm,
+                        DecimalRelativeDifferenceText(output, answer),
+                        MessageValue(DecimalValueText(tolerance.relative))));
+  }
+  FinishWrongValue(name, message);
 }
 
 int CompareIntegers(const ValueName& name, ShortText* contestant,

@@ -9,12 +9,13 @@
 //   max: expected a 64-bit integer, found "12a" (line 3, token 5)
 // A value handed to the checker has a fixed capacity, stated below; beyond it
 // the value is a problem of its stream that names the limit. Values of any
-// length, such as integers of any size, are compared as they are read
-// instead. Nothing here allocates.
+// length, such as integers of any size and floating-point numbers, are read
+// piece by piece as they stream. Nothing here allocates.
 
 #include <cstdint>
 
 #include <intcheck/library/check_stream.h>
+#include <intcheck/numbers/decimal.h>
 #include <intcheck/text/short_text.h>
 
 namespace intcheck {
@@ -56,15 +57,17 @@ ShortText ReadLine(CheckStream& stream, const ValueName& name);
 // A floating-point number in the problem package format's grammar, decimal
 // only: an optional sign, digits with at most one point and at least one
 // digit ("5", "5.", ".5", "-0.25"), then optionally "e" or "E", an optional
-// sign and digits. No hexadecimal, infinity or NaN. Kept as its token, at
-// most RealCapacity bytes, so that it is compared exactly.
-inline constexpr int RealCapacity = ShortText::Capacity;
-struct Real {
-  ShortText text;
-};
+// sign and digits. No hexadecimal, infinity or NaN. Held as its exact
+// decimal value (numbers/decimal.h), so that it is compared exactly and a
+// token of any length is read in constant memory; beyond DecimalDigitLimit
+// significant digits or an exponent beyond ±DecimalExponentLimit it is a
+// problem of its stream that names the limit. About 1 KB: an array of
+// many is better decided value by value, as ExpectReal does.
+using Real = Decimal;
 Real ReadReal(CheckStream& stream, const ValueName& name);
 
-// Whether a text follows the grammar of a Real; sets *real when it does.
+// Whether a text follows the grammar of a Real within its limits; sets *real
+// when it does.
 bool ParseReal(const ShortText& text, Real* real);
 
 // The jury's tolerance, such as a flag's value: a text that is not a
@@ -72,23 +75,28 @@ bool ParseReal(const ShortText& text, Real* real);
 Real RealFromJury(const char* text, const ValueName& name);
 
 // Accepted differences: |output - answer| <= absolute, or <= relative *
-// |answer|; a bound that is not set accepts nothing of its own.
-struct Tolerance {
-  bool hasAbsolute = false;
-  bool hasRelative = false;
-  Real absolute;
-  Real relative;
-};
+// |answer|; with neither bound set, only equal values. The numbers' own
+// type, so that it reaches the decision without a copy.
+using Tolerance = DecimalTolerance;
 
 // Whether the output lies within the tolerance of the answer, decided
 // exactly on the decimal values (0.4 against 0.3 lies within 0.1).
-bool WithinTolerance(const Real& output, const Real& answer,
-                     const Tolerance& tolerance);
+inline bool WithinTolerance(const Real& output, const Real& answer,
+                            const Tolerance& tolerance) {
+  return DecimalWithinTolerance(output, answer, tolerance);
+}
 
 // Reads the next Real of the output and of the answer (the answer's first)
 // and ends the check with a wrong answer that names the value when the
 // output's lies outside the tolerance.
 void ExpectReal(const ValueName& name, const Tolerance& tolerance);
+
+// Ends the check with ExpectReal's wrong answer: the two values and their
+// differences against the tolerance's bounds, for a checker that decides
+// itself.
+[[noreturn]] void FinishOutsideTolerance(const ValueName& name,
+                                         const Real& output, const Real& answer,
+                                         const Tolerance& tolerance);
 
 // Reads the next integer, of any length, of the output and of the answer
 // and compares them exactly as they stream from both files, a piece of each

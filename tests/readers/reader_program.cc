@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     } else if (reader == "line") {
       value.append("[").append(Bytes(ReadLine(stream, name))).append("]");
     } else if (reader == "real") {
-      value = Bytes(ReadReal(stream, name).text);
+      value = Bytes(DecimalValueText(ReadReal(stream, name)));
     } else if (reader == "int64s") {
       int64_t values[100];
       const int64_t count = ReadInt64(inputStream, "count");
