@@ -199,6 +199,15 @@ TEST(TokensTest, ADifferentCountSaysWhichSideRanOutFirst) {
       {"x", "", None, 43,
        "wrong answer: the output goes on after the answer's 0 tokens: token 1 "
        "(line 1) is \"x\""},
+      // A long token's start: its first 40 bytes.
+      {"1 " + std::string(41, 'z'), "1", None, 43,
+       "wrong answer: the output goes on after the answer's 1 token: token 2 "
+       "(line 1) is \"" +
+           std::string(40, 'z') + "...\""},
+      {"1", "1 " + std::string(40, 'z'), None, 43,
+       "wrong answer: the output ends after 1 token, before the answer's "
+       "token 2 (line 1 of the answer) \"" +
+           std::string(40, 'z') + "\""},
   });
 }
 

@@ -5606,6 +5606,7 @@ TokenPair tokenPair;
 DecimalParser tokenParsers[2];
 Decimal tokenNumbers[2];
 
+// Appends bytes[0..count) to text as far as limit bytes.
 void TokenAppendUpTo(ShortText* text, const uint8_t* bytes, int count,
                      int limit) {
   const int room = limit - text->length;
@@ -5785,19 +5786,24 @@ ShortText TokenPlace() {
              ShownToken(output) + Text(u8", the jury's ") + ShownToken(answer));
 }
 
-// The start of the token just begun in a stream, for a message.
+// The start of the token just begun in a stream, for a message: its first
+// ShownTokenBytes bytes, and "..." when more follow.
 ShortText TokenStart(CheckStream& stream) {
   ShortText text;
-  bool more = false;
   for (CheckStream::Piece piece = stream.TakeTokenPiece(); piece.length > 0;
        piece = stream.TakeTokenPiece()) {
     if (text.length + piece.length > ShownTokenBytes) {
-      more = true;
-      break;
+      TokenAppendUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
+      return QuotedToken(text + Text(u8"..."));
     }
     TokenAppendUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
   }
-  return more ? QuotedToken(text + Text(u8"...")) : QuotedToken(text);
+  return QuotedToken(text);
+}
+
+// "1 token", "3 tokens".
+ShortText TokenCount(int64_t count) {
+  return CountText(count) + (count == 1 ? Text(u8" token") : Text(u8" tokens"));
 }
 
 // One stream holds another token, the other none.
@@ -5806,14 +5812,14 @@ ShortText TokenStart(CheckStream& stream) {
     const ShortText place = CountText(outputStream.line);
     Finish(VerdictWrongAnswer,
            Text(u8"the output goes on after the answer's ") +
-               CountText(answerStream.tokens) + Text(u8" tokens: token ") +
+               TokenCount(answerStream.tokens) + Text(u8": token ") +
                CountText(outputStream.tokens) + Text(u8" (line ") + place +
                Text(u8") is ") + TokenStart(outputStream));
   }
   const ShortText place = CountText(answerStream.line);
   Finish(VerdictWrongAnswer,
-         Text(u8"the output ends after ") + CountText(outputStream.tokens) +
-             Text(u8" tokens, before the answer's token ") +
+         Text(u8"the output ends after ") + TokenCount(outputStream.tokens) +
+             Text(u8", before the answer's token ") +
              CountText(answerStream.tokens) + Text(u8" (line ") + place +
              Text(u8" of the answer) ") + TokenStart(answerStream));
 }
