@@ -246,6 +246,86 @@ TEST(ReadersTest, ReadInt64AcrossTheBufferAndBeyondATokensText) {
       });
 }
 
+// Tokens with at least 32 bytes after them are read in place a word of eight
+// bytes at a time; those nearer the end of a fetch byte by byte.
+TEST(ReadersTest, ReadInt64InPlace) {
+  const std::string one = "output int64 v\n";
+  const std::string after = std::string(40, ' ') + "\n";
+  auto reads = [&](int count) {
+    std::string script;
+    for (int i = 0; i < count; ++i) {
+      script += one;
+    }
+    return script;
+  };
+  auto notAnInteger = [](const std::string& token) {
+    return Ending{FormatError,
+                  "v: expected a 64-bit integer, found \"" + token +
+                      "\" (line 1, token 1)",
+                  "v: вместо \"" + token +
+                      "\" ожидалось 64-битное целое число (строка 1, слово 1)"};
+  };
+  const std::string nineteen = "1234567890123456789 ";
+  RunTable(
+      "reader_program",
+      {
+          {"1, 8, 9, 16, 17 and 19 digits, signs and leading zeros",
+           {reads(6),
+            "7 -12345678 +123456789 1234567890123456 -00000000000000001 "
+            "1234567890123456789" +
+                after,
+            ""},
+           {Accepted,
+            "7|-12345678|123456789|1234567890123456|-1|1234567890123456789",
+            "7|-12345678|123456789|1234567890123456|-1|1234567890123456789"}},
+          {"the extremes, and 20 digits with a leading zero",
+           {reads(3),
+            "-9223372036854775808 9223372036854775807 "
+            "09223372036854775807" +
+                after,
+            ""},
+           {Accepted,
+            "-9223372036854775808|9223372036854775807|9223372036854775807",
+            "-9223372036854775808|9223372036854775807|9223372036854775807"}},
+          {"one past the highest",
+           {one, "9223372036854775808" + after, ""},
+           notAnInteger("9223372036854775808")},
+          {"one past the lowest",
+           {one, "-9223372036854775809" + after, ""},
+           notAnInteger("-9223372036854775809")},
+          {"20 digits, beyond 64 bits and past a wrap of them",
+           {one, "99999999999999999999" + after, ""},
+           notAnInteger("99999999999999999999")},
+          {"a token byte right after 8 digits",
+           {one, "12345678x" + after, ""},
+           notAnInteger("12345678x")},
+          {"a token byte right after 16 digits",
+           {one, "+1234567812345678e5" + after, ""},
+           notAnInteger("+1234567812345678e5")},
+          {"lines and tokens counted past line feeds and CR LF",
+           {reads(4), "1\n2\r\n\r\n3 x" + after, ""},
+           {FormatError,
+            "v: expected a 64-bit integer, found \"x\" (line 4, token 4)",
+            "v: вместо \"x\" ожидалось 64-битное целое число (строка 4, "
+            "слово 4)"}},
+          {"a token ending at the last byte of the first fetch",
+           {reads(4),
+            std::string(4037, ' ') + nineteen + nineteen + nineteen + nineteen,
+            ""},
+           {Accepted,
+            "1234567890123456789|1234567890123456789|1234567890123456789|"
+            "1234567890123456789",
+            "1234567890123456789|1234567890123456789|1234567890123456789|"
+            "1234567890123456789"}},
+          {"the lowest 32 bytes before the first fetch's end",
+           {reads(2),
+            std::string(4064, ' ') + "-9223372036854775808 9223372036854775807",
+            ""},
+           {Accepted, "-9223372036854775808|9223372036854775807",
+            "-9223372036854775808|9223372036854775807"}},
+      });
+}
+
 TEST(ReadersTest, ReadWordAndLine) {
   const std::string word = "output word w\n";
   const std::string line = "output line l\n";

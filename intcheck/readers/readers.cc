@@ -1,5 +1,6 @@
 #include <intcheck/readers/readers.h>
 
+#include <bit>
 #include <cstring>
 
 #include <intcheck/library/convention.h>
@@ -208,16 +209,11 @@ inline void SkipToToken(CheckStream& stream, const ValueName& name,
   SkipBlanksToToken(stream, name, kind);
 }
 
-// Ends a token that lies in the buffer before buffer[end]: its terminator
-// there becomes the look-ahead, as TakeChar would make it.
-inline void EndTokenAt(CheckStream& stream, int end) {
-  if (stream.buffer[end] != EndMarker || stream.packageTokens) {
-    stream.current = stream.buffer[end];
-    stream.position = end + 1;
-    return;
-  }
-  stream.position = end;
-  stream.TakeChar();
+// Ends a token that lies in the buffer before end, a blank or a line feed
+// there: that becomes the look-ahead, as TakeChar would make it.
+inline void EndTokenAt(CheckStream& stream, const uint8_t* end) {
+  stream.current = *end;
+  stream.position = static_cast<int>(end - stream.buffer) + 1;
 }
 
 // Takes the token at the look-ahead a run of the buffer at a time, whatever
@@ -345,12 +341,82 @@ struct Int64Parse {
   }
 };
 
+// In place, a word of eight bytes at a time: ReadInt64 reads this many
+// bytes from a token's first one; a token nearer the end of the data in the
+// buffer takes the general path.
+constexpr int WordsWindow = 32;
+
+constexpr uint64_t OnesInBytes = 0x0101010101010101u;
+
+// Eight bytes, the first the lowest, each XOR '0': a digit becomes its value.
+inline uint64_t DigitWord(const uint8_t* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word ^ (OnesInBytes * '0');
+}
+
+// The number of digits at the start of a DigitWord, 0 to 8. A byte is none
+// when it has a high nibble or + 6 carries into it; a carry reaches the next
+// byte only from one that is none already, so the first is found exactly.
+inline int DigitsInWord(uint64_t word) {
+  return std::countr_zero((word | (word + OnesInBytes * 6)) &
+                          (OnesInBytes * 0xF0)) >>
+         3;
+}
+
+// The value of the first count (0 to 8) digits of a DigitWord: moved up to
+// its top, below them zeros, then pairs and fours summed by multiplies.
+inline uint64_t WordValue(uint64_t word, int count) {
+  word = (word << ((64 - 8 * count) & 63)) & (0 - uint64_t{count != 0});
+  word = word * 10 + (word >> 8);
+  constexpr uint64_t Pairs = 0x000000FF000000FFu;
+  return ((word & Pairs) * (100 + (uint64_t{1000000} << 32)) +
+          ((word >> 16) & Pairs) * (1 + (uint64_t{10000} << 32))) >>
+         32;
+}
+
+constexpr uint64_t Powers[9] = {1,      10,      100,      1000,     10000,
+                                100000, 1000000, 10000000, 100000000};
+
+// The 64-bit integer that starts at token, when it is one of at most 19
+// digits (which fit in 64 bits unsigned) ended by a blank or a line feed,
+// which *end is set to; WordsWindow bytes from token must be readable. Any
+// other token, leading zeros beyond 19 digits included, is left to the
+// general path.
+inline bool IntegerInPlace(const uint8_t* token, const ByteClasses& classes,
+                           int64_t* value, const uint8_t** end) {
+  const bool negative = *token == '-';
+  const uint8_t* const digits = token + (negative || *token == '+');
+  const uint64_t first = DigitWord(digits);
+  const uint64_t second = DigitWord(digits + 8);
+  const int firstCount = DigitsInWord(first);
+  const int rest = firstCount == 8 ? DigitsInWord(second) : 0;
+  int count = firstCount + rest;
+  uint64_t magnitude =
+      WordValue(first, firstCount) * Powers[rest] + WordValue(second, rest);
+  if (count == 16) {
+    const uint64_t third = DigitWord(digits + 16);
+    const int thirdCount = DigitsInWord(third);
+    count += thirdCount;
+    magnitude = magnitude * Powers[thirdCount] + WordValue(third, thirdCount);
+    if (count > 19 || magnitude > (uint64_t{1} << 63) - !negative) {
+      return false;
+    }
+  }
+  const uint8_t after = classes.of[digits[count]];
+  if (count == 0 || (after != ByteBlank && after != ByteLineFeed)) {
+    return false;
+  }
+  *value = negative ? static_cast<int64_t>(0 - magnitude)
+                    : static_cast<int64_t>(magnitude);
+  *end = digits + count;
+  return true;
+}
+
 // ReadInt64 for a token that goes on into the next fetch, or is no
 // integer, or has more than 19 digits (leading zeros): the general path,
-// which keeps what the message shows. Apart, so that the common path stays
-// small.
-[[gnu::noinline]] int64_t ReadInt64Token(CheckStream& stream,
-                                         const ValueName& name) {
+// which keeps what the message shows.
+int64_t ReadInt64Token(CheckStream& stream, const ValueName& name) {
   Int64Parse parse;
   TokenStart start;
   TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
@@ -363,6 +429,23 @@ struct Int64Parse {
     FailFound(stream, name, KindInt64, start.Text());
   }
   return parse.Value();
+}
+
+// ReadInt64 but for its common case, apart so that that stays small: the
+// blanks before the token skipped whatever they are, then the token read in
+// place where the buffer holds enough of it.
+[[gnu::noinline]] int64_t ReadInt64Skipping(CheckStream& stream,
+                                            const ValueName& name) {
+  SkipToToken(stream, name, KindInt64);
+  const int at = stream.position - 1;
+  int64_t value = 0;
+  const uint8_t* end = nullptr;
+  if (stream.filled - at >= WordsWindow &&
+      IntegerInPlace(stream.buffer + at, ClassesOf(stream), &value, &end)) {
+    EndTokenAt(stream, end);
+    return value;
+  }
+  return ReadInt64Token(stream, name);
 }
 
 }  // namespace
@@ -379,27 +462,23 @@ ShortText NameText(const ValueName& name) {
 }
 
 int64_t ReadInt64(CheckStream& stream, const ValueName& name) {
-  SkipToToken(stream, name, KindInt64);
-  // The common case, read in place in one pass: a sign, at most 19 digits
-  // (which fit in 64 bits unsigned) and the token's end, all in the buffer.
-  const uint8_t* p = stream.buffer + stream.position - 1;
-  const uint8_t* const limit = stream.buffer + stream.filled;
-  const bool negative = *p == '-';
-  p += *p == '-' || *p == '+';
-  const uint8_t* const digits = p;
-  uint64_t magnitude = 0;
-  for (unsigned digit; p < limit && (digit = *p - 48u) <= 9; ++p) {
-    magnitude = magnitude * 10 + digit;
+  // The common case, decided before anything changes: one blank as the
+  // look-ahead, then the token in place in the buffer.
+  if (!stream.AtEnd() && stream.filled - stream.position >= WordsWindow) {
+    const ByteClasses& classes = ClassesOf(stream);
+    const uint8_t blank = classes.of[stream.current];
+    int64_t value = 0;
+    const uint8_t* end = nullptr;
+    if ((blank == ByteBlank || blank == ByteLineFeed) &&
+        IntegerInPlace(stream.buffer + stream.position, classes, &value,
+                       &end)) {
+      stream.line += blank == ByteLineFeed;
+      ++stream.tokens;
+      EndTokenAt(stream, end);
+      return value;
+    }
   }
-  const uint64_t highest = uint64_t{1} << 63;
-  if (p < limit && p > digits && p - digits <= 19 &&
-      ClassesOf(stream).of[*p] != ByteToken &&
-      magnitude <= highest - !negative) {
-    EndTokenAt(stream, static_cast<int>(p - stream.buffer));
-    return negative ? static_cast<int64_t>(0 - magnitude)
-                    : static_cast<int64_t>(magnitude);
-  }
-  return ReadInt64Token(stream, name);
+  return ReadInt64Skipping(stream, name);
 }
 
 ShortText ReadWord(CheckStream& stream, const ValueName& name) {
