@@ -160,6 +160,15 @@ TEST(DecimalTest, ReadsTokensInPiecesSplitAnywhere) {
       "1" + Zeros(30) + "7." + Zeros(20) + "e-005",
       std::string(DecimalDigitLimit + 1, '9'),
       "1e1000000000000000001",
+      // Read whole in one pass when short, by the general loop when a
+      // piece ends inside them or at the bounds of the short ones.
+      "-1234567890123456789",
+      "1.000000000000000000",
+      "12345678901234567890",
+      "0.0001234567890123456789",
+      "000.000e5",
+      "-120.003400e-999999999999999999",
+      "1e0000000000000000001",
   };
   for (const std::string& token : tokens) {
     Decimal whole;

@@ -81,8 +81,13 @@ class DecimalParser {
   int64_t leadingZeros_ = 0;
   int64_t pendingZeros_ = 0;
   int64_t exponent_ = 0;  // the written exponent, held at a bound beyond it
+  // Whether coefficient_ holds digits_[0..count_) as one integer: set when
+  // the token's first piece was read whole by FeedWhole.
+  bool hasCoefficient_ = false;
+  uint64_t coefficient_ = 0;
   uint8_t digits_[DecimalDigitLimit];
 
+  bool FeedWhole(const char* bytes, int count);
   void Digit(int digit, bool beforePoint);
   void Reset();
 };

@@ -483,8 +483,13 @@ class DecimalParser {
   int64_t leadingZeros_ = 0;
   int64_t pendingZeros_ = 0;
   int64_t exponent_ = 0;  // the written exponent, held at a bound beyond it
+  // Whether coefficient_ holds digits_[0..count_) as one integer: set when
+  // the token's first piece was read whole by FeedWhole.
+  bool hasCoefficient_ = false;
+  uint64_t coefficient_ = 0;
   uint8_t digits_[DecimalDigitLimit];
 
+  bool FeedWhole(const char* bytes, int count);
   void Digit(int digit, bool beforePoint);
   void Reset();
 };
@@ -526,6 +531,8 @@ ShortText DecimalValueText(const Decimal& number);
 }  // namespace intcheck
 #line 2 "intcheck/numbers/decimal.cc"
 
+#include <cstring>
+
 namespace intcheck {
 
 namespace {
@@ -557,25 +564,10 @@ constexpr PowersOfTen MakePowersOfTen() {
 
 constexpr PowersOfTen Pow10 = MakePowersOfTen();
 
-int DigitsOf(Wide value) {
-  if (value == 0) {
-    return 0;
-  }
-  const uint64_t high = static_cast<uint64_t>(value >> 64);
-  const int bits = high != 0
-                       ? 128 - __builtin_clzll(high)
-                       : 64 - __builtin_clzll(static_cast<uint64_t>(value));
-  // bits·log10(2) from below, then the one power of ten that may lie between.
-  const int estimate = (bits * 1233) >> 12;
-  return estimate + (value >= Pow10.values[estimate] ? 1 : 0);
-}
-
-// A value of the fast path: value × 10^low, value below 10^38, digits its
-// number of digits (0 for zero).
+// A value of the fast path: value × 10^low, value below 10^38.
 struct Scaled {
   Wide value = 0;
   int64_t low = 0;
-  int digits = 0;
 };
 
 int64_t LowOf(const Decimal& number) {
@@ -583,25 +575,27 @@ int64_t LowOf(const Decimal& number) {
 }
 
 Scaled ScaledOf(const Decimal& number) {
-  return {number.coefficient, LowOf(number), number.count};
+  return {number.coefficient, LowOf(number)};
 }
 
-// Orders two non-negative values.
+// Orders two non-negative values: the one of the higher exponent is
+// brought to the other's, unless that reaches 10^38, above the other.
 int CompareScaled(Scaled left, Scaled right) {
   if (left.value == 0 || right.value == 0) {
     return (left.value != 0) - (right.value != 0);
   }
-  const int64_t leftTop = left.low + left.digits;
-  const int64_t rightTop = right.low + right.digits;
-  if (leftTop != rightTop) {
-    return leftTop < rightTop ? -1 : 1;
-  }
-  // As long as each other: the shifted one gets the other's digits, at
-  // most 38, so it fits.
-  if (left.low > right.low) {
-    left.value *= Pow10.values[left.low - right.low];
+  if (left.low >= right.low) {
+    const int64_t shift = left.low - right.low;
+    if (shift > 38 || left.value >= Pow10.values[38 - shift]) {
+      return 1;
+    }
+    left.value *= Pow10.values[shift];
   } else {
-    right.value *= Pow10.values[right.low - left.low];
+    const int64_t shift = right.low - left.low;
+    if (shift > 38 || right.value >= Pow10.values[38 - shift]) {
+      return -1;
+    }
+    right.value *= Pow10.values[shift];
   }
   return (left.value > right.value) - (left.value < right.value);
 }
@@ -632,7 +626,7 @@ bool FastDifference(const Decimal& output, const Decimal& answer,
   if (output.negative == answer.negative) {
     value = left > right ? left - right : right - left;
   }
-  *difference = {value, low, DigitsOf(value)};
+  *difference = {value, low};
   return true;
 }
 
@@ -797,8 +791,7 @@ bool WithinRelative(const Decimal& output, const Decimal& answer,
     // Both coefficients are below 10^19, so their product is below 10^38.
     const Wide product = static_cast<Wide>(tolerance.coefficient) *
                          static_cast<Wide>(answer.coefficient);
-    const Scaled bound = {product, LowOf(tolerance) + LowOf(answer),
-                          DigitsOf(product)};
+    const Scaled bound = {product, LowOf(tolerance) + LowOf(answer)};
     return CompareScaled(difference, bound) <= 0;
   }
   uint8_t digits[2 * DecimalDigitLimit];
@@ -898,6 +891,105 @@ void DecimalParser::Reset() {
   leadingZeros_ = 0;
   pendingZeros_ = 0;
   exponent_ = 0;
+  hasCoefficient_ = false;
+}
+
+// The usual token, whole in its first piece, of at most FastDigits digits
+// from the first significant one and at most 18 of exponent: read in one
+// pass, leaving the state that the bytes one by one would leave, so that a
+// further piece goes on from it. False for any other piece, whose bytes the
+// general loop then reads from the start.
+bool DecimalParser::FeedWhole(const char* bytes, int count) {
+  const char* p = bytes;
+  const char* const end = bytes + count;
+  const bool negative = p < end && *p == '-';
+  p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
+  const char* const integer = p;
+  while (p < end && *p == '0') {
+    ++p;
+  }
+  // The digits from the first significant one, with the zeros after the
+  // last one that is not 0 among them.
+  uint64_t value = 0;
+  uint64_t kept = 0;
+  int taken = 0;
+  int keptCount = 0;
+  const auto takeDigits = [&]() {
+    for (; p < end; ++p) {
+      const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+      if (digit > 9) {
+        return true;
+      }
+      if (taken == FastDigits) {
+        return false;
+      }
+      value = value * 10 + digit;
+      digits_[taken++] = static_cast<uint8_t>(digit);
+      if (digit != 0) {
+        kept = value;
+        keptCount = taken;
+      }
+    }
+    return true;
+  };
+  if (!takeDigits()) {
+    return false;
+  }
+  const int beforePoint = taken;
+  bool hasDigits = p > integer;
+  bool point = false;
+  int leadingZeros = 0;
+  if (p < end && *p == '.') {
+    point = true;
+    const char* const fraction = ++p;
+    if (taken == 0) {
+      while (p < end && *p == '0') {
+        ++p;
+      }
+      leadingZeros = static_cast<int>(p - fraction);
+    }
+    if (!takeDigits()) {
+      return false;
+    }
+    hasDigits = hasDigits || p > fraction;
+  }
+  if (!hasDigits) {
+    return false;
+  }
+  bool hasExponent = false;
+  bool exponentNegative = false;
+  int64_t exponent = 0;
+  if (p < end && (*p == 'e' || *p == 'E')) {
+    hasExponent = true;
+    ++p;
+    exponentNegative = p < end && *p == '-';
+    p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
+    const char* const written = p;
+    for (; p < end && p - written < 18; ++p) {
+      const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+      if (digit > 9) {
+        break;
+      }
+      exponent = exponent * 10 + digit;
+    }
+    if (p == written) {
+      return false;
+    }
+  }
+  if (p != end) {
+    return false;
+  }
+  state_ = hasExponent ? StateExponent : point ? StateFraction : StateInteger;
+  negative_ = negative;
+  exponentNegative_ = exponentNegative;
+  count_ = keptCount;
+  beforePoint_ = beforePoint;
+  leadingZeros_ = leadingZeros;
+  pendingZeros_ = taken - keptCount;
+  exponent_ = exponent;
+  hasCoefficient_ = true;
+  coefficient_ = kept;
+  return true;
 }
 
 void DecimalParser::Digit(int digit, bool beforePoint) {
@@ -929,6 +1021,10 @@ void DecimalParser::Digit(int digit, bool beforePoint) {
 }
 
 void DecimalParser::Feed(const char* bytes, int count) {
+  if (state_ == StateStart && FeedWhole(bytes, count)) {
+    return;
+  }
+  hasCoefficient_ = false;
   for (int i = 0; i < count && state_ != StateInvalid; ++i) {
     const char c = bytes[i];
     const int digit = static_cast<unsigned char>(c) - '0';
@@ -1020,12 +1116,16 @@ DecimalStatus DecimalParser::End(Decimal* number) {
     number->negative = negative_;
     number->count = count_;
     number->exponent = exponent;
-    uint64_t coefficient = 0;
-    for (int i = 0; i < count_; ++i) {
-      number->digits[i] = digits_[i];
-      coefficient = coefficient * 10 + digits_[i];
+    const int count = count_;
+    std::memcpy(number->digits, digits_, count);
+    uint64_t coefficient = coefficient_;
+    if (!hasCoefficient_) {
+      coefficient = 0;
+      for (int i = 0; i < count && count <= FastDigits; ++i) {
+        coefficient = coefficient * 10 + digits_[i];
+      }
     }
-    number->coefficient = count_ <= FastDigits ? coefficient : 0;
+    number->coefficient = coefficient;
   }
   Reset();
   return status;
