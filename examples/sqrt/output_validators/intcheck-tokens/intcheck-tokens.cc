@@ -4937,6 +4937,11 @@ void FinishValidator(const FinalVerdict& verdict) {
   if (messageFile.temporary != NoFile) {
     const ShortText failed = Publish(messageFile, line.bytes, line.count);
     if (failed.length > 0) {
+      // A judging error leaves no score: the one published goes again.
+      if (judged.partial) {
+        FileRemove(scoreFile.path);
+        FileStatusOk();
+      }
       FailJudgement(judged, failed);
       line = MessageLine({}, judged.name, judged.comment);
     }
