@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -580,6 +581,30 @@ TEST(FaultTest, ConsoleThatCannotBeWrittenLeavesVerdictAndExitCode) {
   }
 }
 
+// A score file is published before judgemessage.txt; when the message then
+// fails, the judging error leaves no score behind it.
+TEST(FaultTest, AScoreFileIsRemovedWhenTheMessageCannotBeWritten) {
+  TempDir dir;
+  mkdir((dir / "fb").c_str(), 0755);
+  dir.Write("input", "");
+  dir.Write("answer", "7\n");
+  dir.Write("output", "7\n");
+  ScopedEnvironment environment;
+  PreloadFaults(&environment);
+  environment.Set("INTCHECK_FAIL_CLOSE", dir / "fb/.judgemessage.txt.00.tmp");
+  RunOptions options;
+  options.standardInput = dir / "output";
+  const RunResult run =
+      ::Run(SCORE_PROGRAM_PATH,
+            {"validator", "1", "2", "fraction", "input", "answer", "fb"},
+            dir.path(), options);
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_EQ(
+      "judging error: cannot write fb/judgemessage.txt: an input/output "
+      "error\n",
+      run.stderrBytes);
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "fb"));
+}
 }  // namespace
 
 }  // namespace intcheck

@@ -491,14 +491,22 @@ TEST(FeedbackFileTest, ScoresReachBothJudges) {
         {"score.txt", "3.5\n"}},
        "3.5",
        "partial"},
+      // No point is a wrong answer, as in every convention: no score file.
       {"0",
        "1",
        "points",
-       42,
-       {{"judgemessage.txt", "accepted, score 0.0" + scored},
-        {"score.txt", "0.0\n"}},
+       43,
+       {{"judgemessage.txt", "wrong answer" + scored}},
        "0.0",
        "wrong"},
+      {"1",
+       "1",
+       "points",
+       42,
+       {{"judgemessage.txt", "accepted, score 1.0" + scored},
+        {"score.txt", "1.0\n"}},
+       "1.0",
+       "partial"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.numerator + "/" + c.denominator + " " + c.kind);

@@ -4869,7 +4869,6 @@ struct Judgement {
   ShortText number;      // the score's decimal when it is scored
   bool partial = false;  // an acceptance with a score file
   bool points = false;
-  bool zero = false;  // no point and no part of the test's score
 };
 
 Judgement JudgementOf(const FinalVerdict& verdict) {
@@ -4892,9 +4891,10 @@ Judgement JudgementOf(const FinalVerdict& verdict) {
   }
   judged.number = DecimalScore(score.numerator, score.denominator);
   judged.points = verdict.scorePoints;
-  judged.zero = score.numerator == 0;
-  const bool whole = score.numerator == score.denominator;
-  if (!judged.points && (score.numerator == 0 || whole)) {
+  // No point and no part of the test is a wrong answer, as Finish decided;
+  // the whole test a plain acceptance.
+  const bool whole = !judged.points && score.numerator == score.denominator;
+  if (score.numerator == 0 || whole) {
     judged.code = whole ? VerdictOk : VerdictWrongAnswer;
     judged.name = Say(JudgeVerdictOf(judged.code).name);
     return judged;
@@ -5037,6 +5037,11 @@ void FinishValidator(const FinalVerdict& verdict) {
   if (messageFile.temporary != NoFile) {
     const ShortText failed = Publish(messageFile, line.bytes, line.count);
     if (failed.length > 0) {
+      // A judging error leaves no score: the one published goes again.
+      if (judged.partial) {
+        FileRemove(scoreFile.path);
+        FileStatusOk();
+      }
       FailJudgement(judged, failed);
       line = MessageLine({}, judged.name, judged.comment);
     }
@@ -5061,9 +5066,8 @@ void FinishCms(const FinalVerdict& verdict) {
         Text(u8"\n");
     FileWrite(FileStandardOutput(), outcome.bytes, outcome.length);
     if (FileStatusOk()) {
-      const ShortText message = judged.zero      ? Text(u8"translate:wrong")
-                                : judged.partial ? Text(u8"translate:partial")
-                                                 : plain.cmsMessage;
+      const ShortText message =
+          judged.partial ? Text(u8"translate:partial") : plain.cmsMessage;
       WriteToStandardError(MessageLine(message, {}, {}));
       WriteToStandardError(
           MessageLine(Text(u8"ADMIN_MESSAGE: "), judged.name, judged.comment));
