@@ -114,6 +114,8 @@ FileHandle Open(const char* path, DWORD access, DWORD disposition) {
 // Opens path's own entry with no access, a link itself and not its target.
 HANDLE OpenEntry(const char* path) {
   if (Utf16FromUtf8(path, widePath, WidePathCapacity) < 0) {
+    // No file has a name that UTF-16 cannot hold: nothing is there.
+    widePath[0] = L'\0';
     return INVALID_HANDLE_VALUE;
   }
   return CreateFileW(
