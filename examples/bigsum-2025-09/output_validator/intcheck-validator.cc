@@ -4385,7 +4385,7 @@ namespace intcheck {
 
 // The project's version. The build reads it from here, so that it is written
 // once, in the sources a judge builds too.
-inline constexpr char Version[] = "1.0.0";
+inline constexpr char Version[] = "1.1.0";
 
 // Answers "--help" (help, as given) and "--version" (the program's name and
 // the project's version), each only as the one argument, on standard output,
