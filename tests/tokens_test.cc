@@ -5,6 +5,7 @@
 // one line of judgemessage.txt, an empty standard output and a feedback
 // folder that holds nothing else.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -295,6 +296,35 @@ TEST(TokensTest, ACountMismatchAfterMegabytesOfTokens) {
            " tokens, before the answer's token " + std::to_string(tokens + 1) +
            " (line " + std::to_string(lines) + " of the answer) \"extra\""},
   });
+}
+
+// An answer that cannot be opened is no answer of no tokens: a judging
+// error that says why, whatever the output holds.
+TEST(TokensTest, AnAnswerThatCannotBeOpenedIsAJudgingError) {
+  const std::string cannot = "judging error: cannot open the file ";
+  TempDir dir;
+  dir.Write("input", "");
+  ASSERT_EQ(0, mkdir((dir / "folder").c_str(), 0777));
+  const struct {
+    std::string answer;
+    std::string output;
+    std::string message;
+  } cases[] = {
+      {"missing", "", cannot + "missing: no such file, or a loop of links"},
+      {"missing", "1\n", cannot + "missing: no such file, or a loop of links"},
+      {"folder", "", cannot + "folder: it is a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer + " " + Escaped(c.output));
+    TempDir feedback;
+    RunOptions options;
+    options.standardInput = dir.Write("output", c.output);
+    const RunResult run = ::Run(
+        TokensPath, {"input", c.answer, feedback.path()}, dir.path(), options);
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_EQ(c.message + "\n", ReadFile(feedback / "judgemessage.txt"));
+    EXPECT_EQ("", run.stdoutBytes);
+  }
 }
 
 TEST(TokensTest, AnUnknownFlagIsAJudgingErrorThatNamesIt) {

@@ -465,6 +465,11 @@ void ReadTokenRules(TokenRules* rules) {
 }
 
 void CompareTokens(const TokenRules& rules) {
+  // An answer that could not be opened is at its end, which would read as
+  // an answer of no tokens.
+  if (!answerStream.isOpen && answerStream.openFault != OpenFaultNone) {
+    answerStream.ReportNoInteger();
+  }
   // Runs of the same bytes are looked for after a token the same as the
   // jury's: after a different one (a number within a tolerance, a word in
   // another case) the next most likely differs too.

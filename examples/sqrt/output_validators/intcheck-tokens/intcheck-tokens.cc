@@ -5560,7 +5560,8 @@ void ReadTokenRules(TokenRules* rules);
 // token and ends the check: accepted when every token matches and both hold
 // as many; otherwise rejected with one line for the judges that says where
 // (line and token number) and shows both tokens around their first
-// difference, or which side ran out of tokens first.
+// difference, or which side ran out of tokens first. An answer that could
+// not be opened is a checker error that says why.
 [[noreturn]] void CompareTokens(const TokenRules& rules);
 
 }  // namespace intcheck
@@ -6031,6 +6032,11 @@ void ReadTokenRules(TokenRules* rules) {
 }
 
 void CompareTokens(const TokenRules& rules) {
+  // An answer that could not be opened is at its end, which would read as
+  // an answer of no tokens.
+  if (!answerStream.isOpen && answerStream.openFault != OpenFaultNone) {
+    answerStream.ReportNoInteger();
+  }
   // Runs of the same bytes are looked for after a token the same as the
   // jury's: after a different one (a number within a tolerance, a word in
   // another case) the next most likely differs too.
