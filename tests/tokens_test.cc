@@ -503,6 +503,15 @@ TEST(TokensFloatTest, AToleranceThatIsNotANumberOfAtLeastZeroIsAJudgingError) {
       {"1", "1", Absolute(""), 1,
        "judging error: flag \"float_absolute_tolerance\" lacks its value"},
       {"1", "1", Absolute("-0"), 42, "accepted"},
+      // Numbers beyond the limits are named as such.
+      {"1", "1", Absolute("1e1000000000000000001"), 1,
+       "judging error: the value of flag \"float_absolute_tolerance\" has an "
+       "exponent beyond 10^18 in magnitude, the most compared exactly: "
+       "\"1e1000000000000000001\""},
+      {"1", "1", Absolute(("0." + std::string(1001, '1')).c_str()), 1,
+       "judging error: the value of flag \"float_absolute_tolerance\" has "
+       "more than 1000 significant digits, the most compared exactly: "
+       "\"0.11111111111111111...111111111111111111\""},
       {"1",
        "1",
        {"float_absolute_tolerance"},

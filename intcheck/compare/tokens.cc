@@ -422,6 +422,12 @@ void ReadTolerance(const char* flag, const char* value, Decimal* number,
   }
   *shown = ElideMiddle(RawText(value), 20);
   const DecimalStatus status = ParseDecimal(value, length, number);
+  if (status == DecimalTooManyDigits || status == DecimalExponentOutOfRange) {
+    Finish(VerdictCheckerError,
+           Text(u8"the value of flag \"") + RawText(flag) + Text(u8"\" has ") +
+               LimitText(status) + Text(u8": \"") +
+               ElideMiddle(RawText(value), 40) + Text(u8"\""));
+  }
   if (status != DecimalNumber || number->negative) {
     Finish(VerdictCheckerError,
            Text(u8"the value of flag \"") + RawText(flag) +
