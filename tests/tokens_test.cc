@@ -5,6 +5,7 @@
 // one line of judgemessage.txt, an empty standard output and a feedback
 // folder that holds nothing else.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -297,6 +298,35 @@ TEST(TokensTest, ACountMismatchAfterMegabytesOfTokens) {
   });
 }
 
+// An answer that cannot be opened is no answer of no tokens: a judging
+// error that says why, whatever the output holds.
+TEST(TokensTest, AnAnswerThatCannotBeOpenedIsAJudgingError) {
+  const std::string cannot = "judging error: cannot open the file ";
+  TempDir dir;
+  dir.Write("input", "");
+  ASSERT_EQ(0, mkdir((dir / "folder").c_str(), 0777));
+  const struct {
+    std::string answer;
+    std::string output;
+    std::string message;
+  } cases[] = {
+      {"missing", "", cannot + "missing: no such file, or a loop of links"},
+      {"missing", "1\n", cannot + "missing: no such file, or a loop of links"},
+      {"folder", "", cannot + "folder: it is a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer + " " + Escaped(c.output));
+    TempDir feedback;
+    RunOptions options;
+    options.standardInput = dir.Write("output", c.output);
+    const RunResult run = ::Run(
+        TokensPath, {"input", c.answer, feedback.path()}, dir.path(), options);
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_EQ(c.message + "\n", ReadFile(feedback / "judgemessage.txt"));
+    EXPECT_EQ("", run.stdoutBytes);
+  }
+}
+
 TEST(TokensTest, AnUnknownFlagIsAJudgingErrorThatNamesIt) {
   ExpectRows({
       {"1",
@@ -473,6 +503,15 @@ TEST(TokensFloatTest, AToleranceThatIsNotANumberOfAtLeastZeroIsAJudgingError) {
       {"1", "1", Absolute(""), 1,
        "judging error: flag \"float_absolute_tolerance\" lacks its value"},
       {"1", "1", Absolute("-0"), 42, "accepted"},
+      // Numbers beyond the limits are named as such.
+      {"1", "1", Absolute("1e1000000000000000001"), 1,
+       "judging error: the value of flag \"float_absolute_tolerance\" has an "
+       "exponent beyond 10^18 in magnitude, the most compared exactly: "
+       "\"1e1000000000000000001\""},
+      {"1", "1", Absolute(("0." + std::string(1001, '1')).c_str()), 1,
+       "judging error: the value of flag \"float_absolute_tolerance\" has "
+       "more than 1000 significant digits, the most compared exactly: "
+       "\"0.11111111111111111...111111111111111111\""},
       {"1",
        "1",
        {"float_absolute_tolerance"},

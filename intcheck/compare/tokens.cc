@@ -422,6 +422,12 @@ void ReadTolerance(const char* flag, const char* value, Decimal* number,
   }
   *shown = ElideMiddle(RawText(value), 20);
   const DecimalStatus status = ParseDecimal(value, length, number);
+  if (status == DecimalTooManyDigits || status == DecimalExponentOutOfRange) {
+    Finish(VerdictCheckerError,
+           Text(u8"the value of flag \"") + RawText(flag) + Text(u8"\" has ") +
+               LimitText(status) + Text(u8": \"") +
+               ElideMiddle(RawText(value), 40) + Text(u8"\""));
+  }
   if (status != DecimalNumber || number->negative) {
     Finish(VerdictCheckerError,
            Text(u8"the value of flag \"") + RawText(flag) +
@@ -465,6 +471,11 @@ void ReadTokenRules(TokenRules* rules) {
 }
 
 void CompareTokens(const TokenRules& rules) {
+  // An answer that could not be opened is at its end, which would read as
+  // an answer of no tokens.
+  if (!answerStream.isOpen && answerStream.openFault != OpenFaultNone) {
+    answerStream.ReportNoInteger();
+  }
   // Runs of the same bytes are looked for after a token the same as the
   // jury's: after a different one (a number within a tolerance, a word in
   // another case) the next most likely differs too.

@@ -53,7 +53,8 @@ void ReadTokenRules(TokenRules* rules);
 // token and ends the check: accepted when every token matches and both hold
 // as many; otherwise rejected with one line for the judges that says where
 // (line and token number) and shows both tokens around their first
-// difference, or which side ran out of tokens first.
+// difference, or which side ran out of tokens first. An answer that could
+// not be opened is a checker error that says why.
 [[noreturn]] void CompareTokens(const TokenRules& rules);
 
 }  // namespace intcheck

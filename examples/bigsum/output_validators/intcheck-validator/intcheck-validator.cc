@@ -5664,7 +5664,8 @@ void ReadTokenRules(TokenRules* rules);
 // token and ends the check: accepted when every token matches and both hold
 // as many; otherwise rejected with one line for the judges that says where
 // (line and token number) and shows both tokens around their first
-// difference, or which side ran out of tokens first.
+// difference, or which side ran out of tokens first. An answer that could
+// not be opened is a checker error that says why.
 [[noreturn]] void CompareTokens(const TokenRules& rules);
 
 }  // namespace intcheck
@@ -6092,6 +6093,12 @@ void ReadTolerance(const char* flag, const char* value, Decimal* number,
   }
   *shown = ElideMiddle(RawText(value), 20);
   const DecimalStatus status = ParseDecimal(value, length, number);
+  if (status == DecimalTooManyDigits || status == DecimalExponentOutOfRange) {
+    Finish(VerdictCheckerError,
+           Text(u8"the value of flag \"") + RawText(flag) + Text(u8"\" has ") +
+               LimitText(status) + Text(u8": \"") +
+               ElideMiddle(RawText(value), 40) + Text(u8"\""));
+  }
   if (status != DecimalNumber || number->negative) {
     Finish(VerdictCheckerError,
            Text(u8"the value of flag \"") + RawText(flag) +
@@ -6135,6 +6142,11 @@ void ReadTokenRules(TokenRules* rules) {
 }
 
 void CompareTokens(const TokenRules& rules) {
+  // An answer that could not be opened is at its end, which would read as
+  // an answer of no tokens.
+  if (!answerStream.isOpen && answerStream.openFault != OpenFaultNone) {
+    answerStream.ReportNoInteger();
+  }
   // Runs of the same bytes are looked for after a token the same as the
   // jury's: after a different one (a number within a tolerance, a word in
   // another case) the next most likely differs too.
