@@ -5,6 +5,7 @@
 #include <intcheck/numbers/integer.h>
 #include <intcheck/numbers/integer_tokens.h>
 #include <intcheck/platform/scan.h>
+#include <intcheck/text/bytes.h>
 
 #include <cstring>
 
@@ -244,15 +245,6 @@ int FirstDifferentByte(const uint8_t* a, const uint8_t* b, int count) {
     ++i;
   }
   return i;
-}
-
-// Eight bytes, the first the lowest, whatever the processor's byte order.
-uint64_t LoadLittleEndian(const uint8_t* bytes) {
-  uint64_t word = 0;
-  for (int i = 7; i >= 0; --i) {
-    word = (word << 8) | bytes[i];
-  }
-  return word;
 }
 
 // The high bit of each byte of word that is whitespace (9 to 13, or 32).

@@ -8,6 +8,7 @@
 #include <intcheck/library/token_comparison.h>
 #include <intcheck/library/verdict.h>
 #include <intcheck/numbers/integer_tokens.h>
+#include <intcheck/text/bytes.h>
 
 namespace intcheck {
 
@@ -350,9 +351,7 @@ constexpr uint64_t OnesInBytes = 0x0101010101010101u;
 
 // Eight bytes, the first the lowest, each XOR '0': a digit becomes its value.
 inline uint64_t DigitWord(const uint8_t* bytes) {
-  uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  return word ^ (OnesInBytes * '0');
+  return LoadLittleEndian(bytes) ^ (OnesInBytes * '0');
 }
 
 // The number of digits at the start of a DigitWord, 0 to 8. A byte is none

@@ -3361,6 +3361,26 @@ ShortText MessageValue(const ShortText& value);
 
 
 
+#line 1 "intcheck/text/bytes.h"
+
+
+// Bytes read as wider words, the same on every processor.
+
+#include <cstdint>
+
+namespace intcheck {
+
+// The eight bytes from bytes on as one word, the first the lowest. Written
+// out so that the compiler makes it one load where that is the order.
+inline uint64_t LoadLittleEndian(const uint8_t* bytes) {
+  return uint64_t{bytes[0]} | uint64_t{bytes[1]} << 8 |
+         uint64_t{bytes[2]} << 16 | uint64_t{bytes[3]} << 24 |
+         uint64_t{bytes[4]} << 32 | uint64_t{bytes[5]} << 40 |
+         uint64_t{bytes[6]} << 48 | uint64_t{bytes[7]} << 56;
+}
+
+}  // namespace intcheck
+#line 9 "intcheck/library/check_stream.cc"
 
 #include <cstring>
 
@@ -3600,15 +3620,6 @@ int FirstDifferentByte(const uint8_t* a, const uint8_t* b, int count) {
     ++i;
   }
   return i;
-}
-
-// Eight bytes, the first the lowest, whatever the processor's byte order.
-uint64_t LoadLittleEndian(const uint8_t* bytes) {
-  uint64_t word = 0;
-  for (int i = 7; i >= 0; --i) {
-    word = (word << 8) | bytes[i];
-  }
-  return word;
 }
 
 // The high bit of each byte of word that is whitespace (9 to 13, or 32).
