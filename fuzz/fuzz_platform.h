@@ -35,6 +35,7 @@ struct FuzzCapture {
 // What one check may meet, set before it runs, and what it left behind.
 struct FuzzWorld {
   static constexpr int MaxFiles = 3;
+  static constexpr int MaxVariables = 4;
   // Room for the longest path created: a Windows path's 32767 UTF-16 units
   // at up to three bytes each, and its closing NUL.
   static constexpr int PathCapacity = 3 * 32768;
@@ -52,6 +53,9 @@ struct FuzzWorld {
   bool standardOutputFails = false;  // every write to it fails
   bool standardErrorFails = false;
   bool absentBySystem = false;  // opening a missing file fails by the system
+  // The environment, each variable as NAME=VALUE; none unless set.
+  const char* environment[MaxVariables] = {};
+  int environmentCount = 0;
 
   // A file created for writing, by FileCreate or FileCreateNew.
   bool created = false;

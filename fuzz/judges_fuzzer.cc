@@ -1,7 +1,8 @@
-// Fuzz target: whole checks of intcheck-validator and intcheck-cms,
-// in-process, through the fuzzing platform. The input chooses the program
-// and its command line (the program's path, the files' names, the feedback
-// folder, arguments after it), which files exist, which opens, reads,
+// Fuzz target: whole checks of intcheck-validator, intcheck-cms and
+// intcheck-ejudge, in-process, through the fuzzing platform. The input
+// chooses the program and its command line (the program's path, the files'
+// names, the feedback folder, arguments after it), the environment a scoring
+// problem sets for ejudge, which files exist, which opens, reads,
 // creates, writes and renames fail and how many bytes one read returns, and
 // holds the three files' contents; the validator's standard input is the
 // output file, and its standard error no terminal. Each check's exit code,
@@ -13,6 +14,7 @@
 // alongside: where reading the answer fails, that judging error may come
 // before the output's own fault, and both are taken.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,10 +34,13 @@ namespace {
 // The files, in the order of the input's layout.
 enum Role { Input, Answer, Output };
 
-// The check as the two programs' manual pages and messages tell it, step by
+// The programs.
+enum Program { Validator, Cms, Ejudge };
+
+// The check as the programs' manual pages and messages tell it, step by
 // step; done is set by the first End, after which every step returns at once.
 struct Model {
-  bool cms = false;
+  Program program = Validator;
   int parameters = 3;
   const std::string* arguments[6] = {};  // the program's path, then each
   FileSetup setups[3];
@@ -43,6 +48,9 @@ struct Model {
   bool createFails = false, writeFails = false, closeFails = false;
   bool replaceFails = false;
   bool outputFails = false, errorFails = false;
+  // EJUDGE_SCORING_CHECKER and EJUDGE_MAX_SCORE; nullptr when not set.
+  const char* scoring = nullptr;
+  const char* maxScore = nullptr;
   // The answer's read failure is reported as soon as the output's token has
   // begun: the outcome the library may reach instead of the output's fault.
   bool answerFailsFirst = false;
@@ -91,7 +99,9 @@ struct Model {
     std::string line = ReferenceSafe(verdicts[code] +
                                      (comment.empty() ? "" : ": " + comment)) +
                        "\n";
-    if (cms) {
+    if (program == Ejudge) {
+      line = EjudgeEnd(code, line);
+    } else if (program == Cms) {
       exitCode = code == 5 ? 1 : 0;
       if (code != 5 && outputFails) {
         exitCode = 1;
@@ -129,6 +139,32 @@ struct Model {
     standardError = errorFails ? "" : line;
   }
 
+  // ejudge's exit code and line for a verdict: 0 accepted, 4 presentation
+  // error, 5 wrong answer, 6 check failed. A scoring problem's checker also
+  // prints its points, all of the maximum or none.
+  std::string EjudgeEnd(int code, const std::string& line) {
+    const int exitCodes[] = {0, 5, 4, -1, -1, 6};
+    exitCode = exitCodes[code];
+    if (code == 5 || scoring == nullptr || scoring[0] == '\0') {
+      return line;
+    }
+    const std::string max = maxScore == nullptr ? "" : maxScore;
+    const bool whole = !max.empty() && max.size() <= 18 &&
+                       max.find_first_not_of("0123456789") == std::string::npos;
+    exitCode = 6;
+    if (!whole) {
+      return "judging error: EJUDGE_MAX_SCORE is missing or not a whole "
+             "number of points from 0 up\n";
+    }
+    if (outputFails) {
+      return "judging error: cannot write the points to standard output\n";
+    }
+    const size_t first = std::min(max.find_first_not_of('0'), max.size() - 1);
+    standardOutput = (code == 0 ? max.substr(first) : "0") + "\n";
+    exitCode = exitCodes[code];
+    return line;
+  }
+
   void Problem(const Stream& s, int code, const std::string& message) {
     if (s.role == Output) {
       End(code, message);
@@ -141,7 +177,8 @@ struct Model {
     const FileSetup& setup = setups[s.role];
     if (setup.failAt >= 0 && s.next >= setup.failAt) {
       if (s.role == Output) {
-        End(5, cms ? ReferenceCut("cannot read the file " + s.name)
+        End(5, program != Validator
+                   ? ReferenceCut("cannot read the file " + s.name)
                    : "cannot read standard input");
       } else {
         Problem(s, 5, "cannot read the file");
@@ -312,24 +349,38 @@ struct Model {
   }
 
   void Run() {
+    const bool cms = program == Cms;
     const std::string usage =
         cms ? " input correct_output contestant_output"
             : " input_file answer_file feedback_dir < contestant_output";
-    if (cms ? parameters != 3 : parameters < 3) {
+    if (program == Ejudge && parameters < 3) {
+      End(5,
+          ReferenceCut("no correct answer file: " + std::to_string(parameters) +
+                       " parameters given, and ejudge passes the answer "
+                       "only when the problem sets use_corr; usage: " +
+                       ReferenceShown(ProgramName()) +
+                       " input output correct [info...]"));
+      return;
+    }
+    if (program != Ejudge && (cms ? parameters != 3 : parameters < 3)) {
       End(5, ReferenceCut(
                  "wrong number of parameters: " + std::to_string(parameters) +
                  " given; usage: " + ReferenceShown(ProgramName()) + usage));
       return;
     }
+    // ejudge passes the contestant's output before the jury's answer, and
+    // what follows them is none of the checker's business.
     streams[Input].name = *arguments[1];
-    streams[Answer].name = *arguments[2];
-    streams[Output].name = cms ? *arguments[3] : "standard input";
-    if (!cms) {
+    streams[Answer].name = *arguments[program == Ejudge ? 3 : 2];
+    streams[Output].name = program == Ejudge ? *arguments[2]
+                           : cms             ? *arguments[3]
+                                             : "standard input";
+    if (program == Validator) {
       PrepareFeedbackFolder(*arguments[3]);
     }
     // The validator declares no flag: it takes the two of BAPCtools, skips
     // empty arguments and names the first other one.
-    for (int i = 4; !cms && i <= parameters; ++i) {
+    for (int i = 4; program == Validator && i <= parameters; ++i) {
       const std::string& flag = *arguments[i];
       if (!flag.empty() && flag != "case_sensitive" &&
           flag != "space_change_sensitive") {
@@ -339,7 +390,7 @@ struct Model {
       }
     }
     OpenFile(streams[Input]);
-    if (cms) {
+    if (program != Validator) {
       OpenFile(streams[Output]);
       OpenFile(streams[Answer]);
     } else {
@@ -370,6 +421,11 @@ int ValidatorMain(int argc, char** argv) {
 
 int CmsMain(int argc, char** argv) {
   StartCheck(argc, argv, ConventionCms);
+  CompareIntegersOfAnySize();
+}
+
+int EjudgeMain(int argc, char** argv) {
+  StartCheck(argc, argv, ConventionEjudge);
   CompareIntegersOfAnySize();
 }
 
@@ -430,20 +486,30 @@ const std::string Extras[4] = {"case_sensitive", "", "\x1b[2J\xff",
                                std::string(100, 'f')};
 const std::string Flags[2] = {"1e-6", "space_change_sensitive"};
 
+// EJUDGE_MAX_SCORE as a scoring problem may have it: missing, whole numbers
+// (the longest taken, leading zeros), and what is no whole number of points.
+const char* const MaxScores[8] = {
+    nullptr, "100", "0", "", "999999999999999999", "1000000000000000000",
+    "12a",   "007"};
+
 }  // namespace
 
 // Layout: the call, the files, the faults, the chunk, three read-failure
 // offsets, the lengths of the input and the answer (16 bits each), then the
 // input, the answer and, to the end, the output. The call: bit 0 runs the
-// CMS checker, else the validator; bits 1 to 3 the number of parameters (6
-// and 7 give 3); bits 4 and 5 the program's path; bits 6 and 7 the files'
-// names. The files: bits 0 to 2 make input, answer and output present, bit 3
-// makes a missing file's open fail by the system, bits 4 to 6 choose the
-// feedback folder. The faults: bits 0 to 4 make the create, write and
-// close of judgemessage.txt's temporary file fail, and every write to
-// standard output and to standard error; bits 5 and 6 choose the argument
-// after feedback_dir; bit 7 makes the temporary file's taking the name
-// fail. Bit 7 of the files chooses the argument after that one.
+// CMS checker, or with bit 0 of the faults the ejudge one, else the
+// validator; bits 1 to 3 the number of parameters (6 and 7 give 3); bits 4
+// and 5 the program's path; bits 6 and 7 the files' names. The files: bits 0
+// to 2 make input, answer and output present, bit 3 makes a missing file's
+// open fail by the system, bits 4 to 6 choose the feedback folder. The
+// faults: bits 0 to 4 make the create, write and close of judgemessage.txt's
+// temporary file fail, and every write to standard output and to standard
+// error; bits 5 and 6 choose the argument after feedback_dir (after correct
+// for ejudge); bit 7 makes the temporary file's taking the name fail. Bit 7
+// of the files chooses the argument after that one. The environment, which
+// only ejudge reads, holds EJUDGE=1 and EJUDGE_MAX_SCORE as bits 4 to 6 of
+// the files choose; bit 7 of the files sets EJUDGE_SCORING_CHECKER to 1, or
+// else bit 1 of the faults sets it empty.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr size_t Header = 11;
   if (size < Header) {
@@ -453,22 +519,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t files = data[1];
   const uint8_t faults = data[2];
   Model model;
-  model.cms = call & 1;
+  model.program = (call & 1) == 0 ? Validator : (faults & 1) ? Ejudge : Cms;
   const int shape = (call >> 1) & 7;
   model.parameters = shape <= 5 ? shape : 3;
   const std::string(&names)[3] = Names[call >> 6];
+  const bool ejudge = model.program == Ejudge;
   const std::string* const arguments[6] = {
       &Programs[(call >> 4) & 3],
       &names[Input],
-      &names[Answer],
-      model.cms ? &names[Output] : &Folders[(files >> 4) & 7],
+      ejudge ? &names[Output] : &names[Answer],
+      ejudge                 ? &names[Answer]
+      : model.program == Cms ? &names[Output]
+                             : &Folders[(files >> 4) & 7],
       &Extras[(faults >> 5) & 3],
       &Flags[files >> 7]};
   for (int i = 0; i < 6; ++i) {
     model.arguments[i] = arguments[i];
   }
   model.absentBySystem = files & 8;
-  model.createFails = faults & 1;
+  // ejudge writes no file: one it created would show.
+  model.createFails = !ejudge && (faults & 1);
   model.writeFails = faults & 2;
   model.closeFails = faults & 4;
   model.replaceFails = faults & 128;
@@ -479,7 +549,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model.setups[i].present = files & (1 << i);
   }
 
-  if (!model.cms) {
+  if (model.program == Validator) {
     ForgetMessageFile();
   }
   fuzzWorld.fileCount = 0;
@@ -489,7 +559,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     const int index = AddFuzzFile(model.setups[i], names[i].c_str());
-    if (i == Output && !model.cms) {
+    if (i == Output && model.program == Validator) {
       fuzzWorld.standardInput = index;
     }
   }
@@ -501,14 +571,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzWorld.replaceFails = model.replaceFails;
   fuzzWorld.standardOutputFails = model.outputFails;
   fuzzWorld.standardErrorFails = model.errorFails;
+  model.scoring = (files & 128) ? "1" : (faults & 2) ? "" : nullptr;
+  model.maxScore = MaxScores[(files >> 4) & 7];
+  static std::string scoringSetting, maxScoreSetting;
+  fuzzWorld.environmentCount = 0;
+  fuzzWorld.environment[fuzzWorld.environmentCount++] = "EJUDGE=1";
+  if (model.scoring != nullptr) {
+    scoringSetting = std::string("EJUDGE_SCORING_CHECKER=") + model.scoring;
+    fuzzWorld.environment[fuzzWorld.environmentCount++] =
+        scoringSetting.c_str();
+  }
+  if (model.maxScore != nullptr) {
+    maxScoreSetting = std::string("EJUDGE_MAX_SCORE=") + model.maxScore;
+    fuzzWorld.environment[fuzzWorld.environmentCount++] =
+        maxScoreSetting.c_str();
+  }
 
   char* argv[7] = {};
   for (int i = 0; i <= model.parameters; ++i) {
     argv[i] = const_cast<char*>(arguments[i]->c_str());
   }
   ResetLibrary();
-  const int exitCode = FuzzRunProcess(model.cms ? CmsMain : ValidatorMain,
-                                      model.parameters + 1, argv);
+  int (*const mains[])(int, char**) = {ValidatorMain, CmsMain, EjudgeMain};
+  const int exitCode =
+      FuzzRunProcess(mains[model.program], model.parameters + 1, argv);
   Model alternative = model;
   model.Run();
   alternative.answerFailsFirst = true;

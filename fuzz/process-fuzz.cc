@@ -39,8 +39,20 @@ void ProcessExit(uint8_t code) { longjmp(processEnd, code + 1); }
 // aborts below, so no handler is needed.
 void ProcessOnOtherEnd(void (*)()) {}
 
-// The fuzzed process has an empty environment.
-const char* ProcessEnvironmentVariable(const char*) { return nullptr; }
+// The fuzzed process sees the environment the world sets for it.
+const char* ProcessEnvironmentVariable(const char* name) {
+  for (int i = 0; i < fuzzWorld.environmentCount; ++i) {
+    const char* variable = fuzzWorld.environment[i];
+    int at = 0;
+    while (name[at] != '\0' && variable[at] == name[at]) {
+      ++at;
+    }
+    if (name[at] == '\0' && variable[at] == '=') {
+      return variable + at + 1;
+    }
+  }
+  return nullptr;
+}
 
 int FuzzRunProcess(int (*main)(int, char**), int argc, char** argv) {
   fuzzWorld.created = false;
