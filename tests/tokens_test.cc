@@ -428,6 +428,47 @@ TEST(TokensFloatTest, TolerancesApplyToEveryAnswerTokenThatIsANumber) {
   });
 }
 
+// Tokens that lie whole in the buffer with the byte after them are decided
+// in place; those that do not, or whose pair is not accepted so, are read as
+// pieces, with the same verdicts and messages. The first read takes 4096
+// bytes: the paddings put that edge at every byte of a token and of its
+// separator, on either side.
+TEST(TokensFloatTest, PairsDecidedInPlaceKeepTheirVerdictsAndPlaces) {
+  constexpr int Pairs = 600;
+  std::vector<Row> rows;
+  for (int padding = 0; padding < 10; ++padding) {
+    std::string output(padding, ' ');
+    std::string answer(9 - padding, '\t');
+    for (int i = 0; i < Pairs; ++i) {
+      output += "1.0000001\n";
+      answer += "1 ";
+    }
+    const std::string place =
+        "wrong answer: token " + std::to_string(Pairs + 1) + " (line " +
+        std::to_string(Pairs + 1) + "; line 1 of the answer) is ";
+    rows.push_back({output + "2.5\n", answer + "2\n", Relative("1e-6"), 43,
+                    place + "\"2.5\", the jury's \"2\": relative difference "
+                            "2.50000e-1, beyond the relative tolerance 1e-6"});
+    rows.push_back(
+        {output + "ten\n", answer + "10\n", Relative("1e-6"), 43,
+         "format error: expected a number, found \"ten\", the jury's \"10\" "
+         "(line " +
+             std::to_string(Pairs + 1) + ", token " +
+             std::to_string(Pairs + 1) + ")"});
+    rows.push_back(
+        {output + "Yes\n", answer + "yES\n", Relative("1e-6"), 42, "accepted"});
+    rows.push_back({output + "Yes\n",
+                    answer + "yES\n",
+                    {"float_relative_tolerance", "1e-6", "case_sensitive"},
+                    43,
+                    place + "\"Yes\", the jury's \"yES\""});
+    rows.push_back({output + "1.0000001\n", answer + "1\n", Relative("1e-7"),
+                    42, "accepted"});
+    rows.push_back({output, answer, Relative("1e-8"), 43, ""});
+  }
+  ExpectRows(rows);
+}
+
 TEST(TokensFloatTest, TheGrammarsEdges) {
   std::vector<Row> rows;
   const std::pair<const char*, const char*> numbers[] = {

@@ -172,6 +172,44 @@ void StreamTokenPair(const TokenRules& rules) {
   }
 }
 
+// The usual pair, both tokens whole in their buffers, decided in place: the
+// same under the rules, or numbers within the tolerance. Then both are
+// passed, and true; for any other pair false, with nothing taken, for
+// StreamTokenPair and the decision that explains it. *same tells whether
+// the tokens were the same.
+bool PassBufferedPair(const TokenRules& rules, bool* same) {
+  const CheckStream::Piece output = outputStream.BufferedToken();
+  const CheckStream::Piece answer = answerStream.BufferedToken();
+  if (output.length == 0 || answer.length == 0) {
+    return false;
+  }
+  *same = output.length == answer.length &&
+          FirstTokenDifference(output.bytes, answer.bytes, output.length,
+                               !rules.caseSensitive) == output.length;
+  if (!*same) {
+    if (!rules.Numbers()) {
+      return false;
+    }
+    DecimalParser& outputParser = tokenParsers[0];
+    DecimalParser& answerParser = tokenParsers[1];
+    answerParser.Feed(reinterpret_cast<const char*>(answer.bytes),
+                      answer.length);
+    if (answerParser.End(&tokenNumbers[1]) != DecimalNumber) {
+      return false;
+    }
+    outputParser.Feed(reinterpret_cast<const char*>(output.bytes),
+                      output.length);
+    if (outputParser.End(&tokenNumbers[0]) != DecimalNumber ||
+        !DecimalWithinTolerance(tokenNumbers[0], tokenNumbers[1],
+                                rules.tolerance)) {
+      return false;
+    }
+  }
+  outputStream.PassBufferedToken(output);
+  answerStream.PassBufferedToken(answer);
+  return true;
+}
+
 ShortText QuotedToken(const ShortText& text) {
   return Text(u8"\"") + text + Text(u8"\"");
 }
@@ -486,13 +524,18 @@ void CompareTokens(const TokenRules& rules) {
     if (rules.spaceChangeSensitive) {
       CompareWhitespace();
     }
-    const bool outputHasToken = outputStream.BeginToken();
-    const bool answerHasToken = answerStream.BeginToken();
+    const bool outputHasToken = outputStream.BeginTokenAfterSeparator();
+    const bool answerHasToken = answerStream.BeginTokenAfterSeparator();
     if (!outputHasToken && !answerHasToken) {
       Finish(VerdictOk, ShortText{});
     }
     if (outputHasToken != answerHasToken) {
       FinishCountMismatch(outputHasToken);
+    }
+    bool same = false;
+    if (PassBufferedPair(rules, &same)) {
+      lookForSameBytes = same;
+      continue;
     }
     StreamTokenPair(rules);
     lookForSameBytes = !tokenPair.differ;

@@ -18,6 +18,7 @@
 #include <intcheck/library/verdict.h>
 #include <intcheck/numbers/long_integer.h>
 #include <intcheck/platform/file.h>
+#include <intcheck/platform/scan.h>
 #include <intcheck/text/short_text.h>
 
 namespace intcheck {
@@ -117,6 +118,21 @@ struct CheckStream {
   // false at the end. Its bytes are then taken with TakeTokenPiece.
   bool BeginToken();
 
+  // BeginToken, with the usual case in the package format's tokens taken in
+  // place: one separator at the look-ahead and a token byte after it in the
+  // buffer.
+  bool BeginTokenAfterSeparator() {
+    if (!packageTokens || AtEnd() || position >= filled ||
+        !WhitespaceChars.Contains(current) ||
+        WhitespaceChars.Contains(buffer[position])) {
+      return BeginToken();
+    }
+    line += current == '\n';
+    current = buffer[position++];
+    ++tokens;
+    return true;
+  }
+
   // The next run of the token's bytes, as many as the buffer holds at once,
   // the buffer refilled as needed; length 0 once the token is over (the
   // look-ahead a separator or the end). In the classic tokens a byte a
@@ -126,6 +142,29 @@ struct CheckStream {
   // The same of the run of separators at the look-ahead: with pieces of two
   // streams, their whitespace runs are compared without a copy.
   Piece TakeWhitespacePiece();
+
+  // The token at the look-ahead as one piece, when it lies whole in the
+  // buffer with the byte that ends it; length 0 otherwise, and in the
+  // classic tokens. Nothing is taken: the usual short token is looked at in
+  // place, with one scan for its end, and then passed or read as pieces.
+  Piece BufferedToken() const {
+    if (!packageTokens || AtEnd() || WhitespaceChars.Contains(current) ||
+        !LookAheadBuffered()) {
+      return {nullptr, 0};
+    }
+    const int count = ScanTokenBytes(buffer + position, filled - position);
+    if (position + count >= filled) {
+      return {nullptr, 0};
+    }
+    return {buffer + position - 1, count + 1};
+  }
+
+  // Passes the token that BufferedToken gave: the look-ahead is then the
+  // byte that ends it. A token holds no line feed, so the line stays.
+  void PassBufferedToken(const Piece& token) {
+    position += token.length - 1;
+    Advance();
+  }
 
   // Passes, in this stream and in other at once, the longest run of bytes
   // that both hold the same from their look-aheads on, as far as their

@@ -3111,6 +3111,7 @@ template <Convention Built = BuiltConvention>
 
 
 
+
 namespace intcheck {
 
 enum StreamRole : uint8_t { RoleInput, RoleOutput, RoleAnswer };
@@ -3208,6 +3209,21 @@ struct CheckStream {
   // false at the end. Its bytes are then taken with TakeTokenPiece.
   bool BeginToken();
 
+  // BeginToken, with the usual case in the package format's tokens taken in
+  // place: one separator at the look-ahead and a token byte after it in the
+  // buffer.
+  bool BeginTokenAfterSeparator() {
+    if (!packageTokens || AtEnd() || position >= filled ||
+        !WhitespaceChars.Contains(current) ||
+        WhitespaceChars.Contains(buffer[position])) {
+      return BeginToken();
+    }
+    line += current == '\n';
+    current = buffer[position++];
+    ++tokens;
+    return true;
+  }
+
   // The next run of the token's bytes, as many as the buffer holds at once,
   // the buffer refilled as needed; length 0 once the token is over (the
   // look-ahead a separator or the end). In the classic tokens a byte a
@@ -3217,6 +3233,29 @@ struct CheckStream {
   // The same of the run of separators at the look-ahead: with pieces of two
   // streams, their whitespace runs are compared without a copy.
   Piece TakeWhitespacePiece();
+
+  // The token at the look-ahead as one piece, when it lies whole in the
+  // buffer with the byte that ends it; length 0 otherwise, and in the
+  // classic tokens. Nothing is taken: the usual short token is looked at in
+  // place, with one scan for its end, and then passed or read as pieces.
+  Piece BufferedToken() const {
+    if (!packageTokens || AtEnd() || WhitespaceChars.Contains(current) ||
+        !LookAheadBuffered()) {
+      return {nullptr, 0};
+    }
+    const int count = ScanTokenBytes(buffer + position, filled - position);
+    if (position + count >= filled) {
+      return {nullptr, 0};
+    }
+    return {buffer + position - 1, count + 1};
+  }
+
+  // Passes the token that BufferedToken gave: the look-ahead is then the
+  // byte that ends it. A token holds no line feed, so the line stays.
+  void PassBufferedToken(const Piece& token) {
+    position += token.length - 1;
+    Advance();
+  }
 
   // Passes, in this stream and in other at once, the longest run of bytes
   // that both hold the same from their look-aheads on, as far as their
@@ -5854,6 +5893,44 @@ void StreamTokenPair(const TokenRules& rules) {
   }
 }
 
+// The usual pair, both tokens whole in their buffers, decided in place: the
+// same under the rules, or numbers within the tolerance. Then both are
+// passed, and true; for any other pair false, with nothing taken, for
+// StreamTokenPair and the decision that explains it. *same tells whether
+// the tokens were the same.
+bool PassBufferedPair(const TokenRules& rules, bool* same) {
+  const CheckStream::Piece output = outputStream.BufferedToken();
+  const CheckStream::Piece answer = answerStream.BufferedToken();
+  if (output.length == 0 || answer.length == 0) {
+    return false;
+  }
+  *same = output.length == answer.length &&
+          FirstTokenDifference(output.bytes, answer.bytes, output.length,
+                               !rules.caseSensitive) == output.length;
+  if (!*same) {
+    if (!rules.Numbers()) {
+      return false;
+    }
+    DecimalParser& outputParser = tokenParsers[0];
+    DecimalParser& answerParser = tokenParsers[1];
+    answerParser.Feed(reinterpret_cast<const char*>(answer.bytes),
+                      answer.length);
+    if (answerParser.End(&tokenNumbers[1]) != DecimalNumber) {
+      return false;
+    }
+    outputParser.Feed(reinterpret_cast<const char*>(output.bytes),
+                      output.length);
+    if (outputParser.End(&tokenNumbers[0]) != DecimalNumber ||
+        !DecimalWithinTolerance(tokenNumbers[0], tokenNumbers[1],
+                                rules.tolerance)) {
+      return false;
+    }
+  }
+  outputStream.PassBufferedToken(output);
+  answerStream.PassBufferedToken(answer);
+  return true;
+}
+
 ShortText QuotedToken(const ShortText& text) {
   return Text(u8"\"") + text + Text(u8"\"");
 }
@@ -6168,13 +6245,18 @@ void CompareTokens(const TokenRules& rules) {
     if (rules.spaceChangeSensitive) {
       CompareWhitespace();
     }
-    const bool outputHasToken = outputStream.BeginToken();
-    const bool answerHasToken = answerStream.BeginToken();
+    const bool outputHasToken = outputStream.BeginTokenAfterSeparator();
+    const bool answerHasToken = answerStream.BeginTokenAfterSeparator();
     if (!outputHasToken && !answerHasToken) {
       Finish(VerdictOk, ShortText{});
     }
     if (outputHasToken != answerHasToken) {
       FinishCountMismatch(outputHasToken);
+    }
+    bool same = false;
+    if (PassBufferedPair(rules, &same)) {
+      lookForSameBytes = same;
+      continue;
     }
     StreamTokenPair(rules);
     lookForSameBytes = !tokenPair.differ;
