@@ -26,10 +26,10 @@ int64_t MeasureFileSize(const CheckStream& stream) {
   return length;
 }
 
-void CheckStream::Open(const char* filePath, StreamRole streamRole) {
-  const bool english = ActiveRules().english;
+void CheckStream::Begin(const char* filePath, const ShortText& shownName,
+                        StreamRole streamRole) {
   path = filePath;
-  name = english ? RawText(filePath) : TextFromUtf8(filePath);
+  name = shownName;
   role = streamRole;
   position = 0;
   filled = 0;
@@ -38,6 +38,12 @@ void CheckStream::Open(const char* filePath, StreamRole streamRole) {
   tokens = 0;
   packageTokens = ActiveRules().packageTokens;
   openFault = OpenFaultNone;
+}
+
+void CheckStream::Open(const char* filePath, StreamRole streamRole) {
+  Begin(filePath,
+        ActiveRules().english ? RawText(filePath) : TextFromUtf8(filePath),
+        streamRole);
   file = FileOpenRead(path);
   if (FileStatusOk()) {
     isOpen = true;
@@ -62,16 +68,7 @@ void CheckStream::Open(const char* filePath, StreamRole streamRole) {
 }
 
 void CheckStream::OpenStandardInput(StreamRole streamRole) {
-  path = "";
-  name = Say(PhraseStandardInput);
-  role = streamRole;
-  position = 0;
-  filled = 0;
-  size = 0;
-  line = 1;
-  tokens = 0;
-  packageTokens = ActiveRules().packageTokens;
-  openFault = OpenFaultNone;
+  Begin("", Say(PhraseStandardInput), streamRole);
   file = FileStandardInput();
   isOpen = true;
   SetAtEnd(false);

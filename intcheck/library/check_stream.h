@@ -202,6 +202,10 @@ struct CheckStream {
   LongInteger ReadLongInteger();
 
  private:
+  // What every open sets before it reads: the names, the role, an empty
+  // buffer at line 1 and the token rules of the active convention.
+  void Begin(const char* filePath, const ShortText& shownName,
+             StreamRole streamRole);
   void Advance();
   // Skips separators and reads the token that must be an integer.
   ShortText ReadIntegerToken();

@@ -59,8 +59,9 @@ constexpr ShortText Phrases[PhraseCount][2] = {
 
 }  // namespace
 
-ShortText Say(Phrase phrase, const ShortText& first, const ShortText& second) {
-  const ShortText& form = Phrases[phrase][ActiveRules().english ? 1 : 0];
+ShortText Fill(const PhraseForms& forms, const ShortText& first,
+               const ShortText& second) {
+  const ShortText& form = forms[ActiveRules().english ? 1 : 0];
   ShortText text;
   for (int i = 0; i < form.length; ++i) {
     const char c = form.bytes[i];
@@ -73,6 +74,10 @@ ShortText Say(Phrase phrase, const ShortText& first, const ShortText& second) {
     }
   }
   return text;
+}
+
+ShortText Say(Phrase phrase, const ShortText& first, const ShortText& second) {
+  return Fill(Phrases[phrase], first, second);
 }
 
 ShortText MessageValue(const ShortText& value) {

@@ -53,6 +53,16 @@ inline constexpr ShortText UsageHead = Text(
     u8"Тестирующая программа должна вызываться со следующими "
     u8"параметрами:\r\n");
 
+// A text of each language, Russian then English, that takes its first and
+// second argument where it holds the bytes 1 and 2.
+using PhraseForms = ShortText[2];
+
+// The form of the active convention's language with first and second put in
+// where it takes them, cut at 255 bytes: the library's phrases and the forms
+// of rooms above it.
+ShortText Fill(const PhraseForms& forms, const ShortText& first = {},
+               const ShortText& second = {});
+
 // The phrase in the language of the active convention, with first and second
 // put in where it takes them, cut at 255 bytes.
 ShortText Say(Phrase phrase, const ShortText& first = {},

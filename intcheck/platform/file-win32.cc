@@ -93,13 +93,15 @@ HANDLE ToHandle(FileHandle file) {
 // Opens the whole name, converted to UTF-16. Every open shares reading and
 // writing, so the size measurement's second open meets no sharing conflict
 // with the stream's own, and a file named twice opens twice.
-FileHandle Open(const char* path, DWORD access, DWORD disposition) {
+FileHandle Open(const char* path, DWORD access, DWORD disposition,
+                DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE,
+                DWORD flags = FILE_ATTRIBUTE_NORMAL) {
   // A name too long to convert is the system's limit, as it is on POSIX.
   HANDLE handle = INVALID_HANDLE_VALUE;
   DWORD error = ERROR_FILENAME_EXCED_RANGE;
   if (Utf16FromUtf8(path, widePath, WidePathCapacity) >= 0) {
-    handle = CreateFileW(widePath, access, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                         nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    handle = CreateFileW(widePath, access, share, nullptr, disposition, flags,
+                         nullptr);
     error = GetLastError();
   }
   if (handle == INVALID_HANDLE_VALUE) {
@@ -143,21 +145,8 @@ FileHandle FileCreate(const char* path) {
 // CREATE_NEW refuses a name that is taken, and a reparse point is not
 // followed.
 FileHandle FileCreateNew(const char* path) {
-  HANDLE handle = INVALID_HANDLE_VALUE;
-  DWORD error = ERROR_FILENAME_EXCED_RANGE;
-  if (Utf16FromUtf8(path, widePath, WidePathCapacity) >= 0) {
-    handle = CreateFileW(
-        widePath, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    error = GetLastError();
-  }
-  if (handle == INVALID_HANDLE_VALUE) {
-    lastOpenFault = FaultOf(error);
-    Fail(error);
-    return NoFile;
-  }
-  lastOpenFault = OpenFaultNone;
-  return FromHandle(handle);
+  return Open(path, GENERIC_WRITE, CREATE_NEW, FILE_SHARE_READ,
+              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
 }
 
 void FileReplace(const char* from, const char* to) {

@@ -14,28 +14,6 @@ namespace intcheck {
 
 namespace {
 
-// Where a form takes its first and its second argument.
-constexpr char FirstSlot = '\x01';
-constexpr char SecondSlot = '\x02';
-
-// A form of the active language with its slots filled, cut at 255 bytes.
-ShortText Fill(const ShortText (&forms)[2], const ShortText& first = {},
-               const ShortText& second = {}) {
-  const ShortText& form = forms[ActiveRules().english ? 1 : 0];
-  ShortText text;
-  for (int i = 0; i < form.length; ++i) {
-    const char c = form.bytes[i];
-    if (c == FirstSlot) {
-      text.Append(first);
-    } else if (c == SecondSlot) {
-      text.Append(second);
-    } else {
-      text.Append(c);
-    }
-  }
-  return text;
-}
-
 // The kinds of value a reader reads.
 enum ValueKind : uint8_t {
   KindInt64,

@@ -3293,6 +3293,10 @@ struct CheckStream {
   LongInteger ReadLongInteger();
 
  private:
+  // What every open sets before it reads: the names, the role, an empty
+  // buffer at line 1 and the token rules of the active convention.
+  void Begin(const char* filePath, const ShortText& shownName,
+             StreamRole streamRole);
   void Advance();
   // Skips separators and reads the token that must be an integer.
   ShortText ReadIntegerToken();
@@ -3385,6 +3389,16 @@ inline constexpr ShortText UsageHead = Text(
     u8"Тестирующая программа должна вызываться со следующими "
     u8"параметрами:\r\n");
 
+// A text of each language, Russian then English, that takes its first and
+// second argument where it holds the bytes 1 and 2.
+using PhraseForms = ShortText[2];
+
+// The form of the active convention's language with first and second put in
+// where it takes them, cut at 255 bytes: the library's phrases and the forms
+// of rooms above it.
+ShortText Fill(const PhraseForms& forms, const ShortText& first = {},
+               const ShortText& second = {});
+
 // The phrase in the language of the active convention, with first and second
 // put in where it takes them, cut at 255 bytes.
 ShortText Say(Phrase phrase, const ShortText& first = {},
@@ -3440,10 +3454,10 @@ int64_t MeasureFileSize(const CheckStream& stream) {
   return length;
 }
 
-void CheckStream::Open(const char* filePath, StreamRole streamRole) {
-  const bool english = ActiveRules().english;
+void CheckStream::Begin(const char* filePath, const ShortText& shownName,
+                        StreamRole streamRole) {
   path = filePath;
-  name = english ? RawText(filePath) : TextFromUtf8(filePath);
+  name = shownName;
   role = streamRole;
   position = 0;
   filled = 0;
@@ -3452,6 +3466,12 @@ void CheckStream::Open(const char* filePath, StreamRole streamRole) {
   tokens = 0;
   packageTokens = ActiveRules().packageTokens;
   openFault = OpenFaultNone;
+}
+
+void CheckStream::Open(const char* filePath, StreamRole streamRole) {
+  Begin(filePath,
+        ActiveRules().english ? RawText(filePath) : TextFromUtf8(filePath),
+        streamRole);
   file = FileOpenRead(path);
   if (FileStatusOk()) {
     isOpen = true;
@@ -3476,16 +3496,7 @@ void CheckStream::Open(const char* filePath, StreamRole streamRole) {
 }
 
 void CheckStream::OpenStandardInput(StreamRole streamRole) {
-  path = "";
-  name = Say(PhraseStandardInput);
-  role = streamRole;
-  position = 0;
-  filled = 0;
-  size = 0;
-  line = 1;
-  tokens = 0;
-  packageTokens = ActiveRules().packageTokens;
-  openFault = OpenFaultNone;
+  Begin("", Say(PhraseStandardInput), streamRole);
   file = FileStandardInput();
   isOpen = true;
   SetAtEnd(false);
@@ -5193,8 +5204,9 @@ constexpr ShortText Phrases[PhraseCount][2] = {
 
 }  // namespace
 
-ShortText Say(Phrase phrase, const ShortText& first, const ShortText& second) {
-  const ShortText& form = Phrases[phrase][ActiveRules().english ? 1 : 0];
+ShortText Fill(const PhraseForms& forms, const ShortText& first,
+               const ShortText& second) {
+  const ShortText& form = forms[ActiveRules().english ? 1 : 0];
   ShortText text;
   for (int i = 0; i < form.length; ++i) {
     const char c = form.bytes[i];
@@ -5207,6 +5219,10 @@ ShortText Say(Phrase phrase, const ShortText& first, const ShortText& second) {
     }
   }
   return text;
+}
+
+ShortText Say(Phrase phrase, const ShortText& first, const ShortText& second) {
+  return Fill(Phrases[phrase], first, second);
 }
 
 ShortText MessageValue(const ShortText& value) {
