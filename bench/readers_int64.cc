@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
   const int64_t n = ReadInt64(inputStream, "n");
   ForEachValue(n, "the values", [](int64_t, const ValueName& name) {
     if (ReadInt64(answerStream, name) != ReadInt64(outputStream, name)) {
-      FinishWrongValue(name, Text(u8"differs"));
+      FinishWrongValue(name, "differs");
     }
   });
-  Finish(VerdictOk, u8"");
+  Finish(VerdictOk, "");
 }

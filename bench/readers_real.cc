@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
   ForEachValue(n, "the values", [&](int64_t, const ValueName& name) {
     ExpectReal(name, tolerance);
   });
-  Finish(VerdictOk, u8"");
+  Finish(VerdictOk, "");
 }

@@ -324,8 +324,8 @@ TEST(CommandLineTest, UsingTheLibraryBeforeStartCheckSaysItWasNotStarted) {
               message);
   EXPECT_EXIT((setsid(), answerStream.TakeChar()), testing::ExitedWithCode(5),
               message);
-  EXPECT_EXIT((setsid(), Finish(VerdictOk, Text(u8""))),
-              testing::ExitedWithCode(5), message);
+  EXPECT_EXIT((setsid(), Finish(VerdictOk, "")), testing::ExitedWithCode(5),
+              message);
   EXPECT_EXIT((setsid(), BindCommandLine()), testing::ExitedWithCode(5),
               message);
 }

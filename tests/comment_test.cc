@@ -75,6 +75,47 @@ TEST(CommentTest, RunTimeTextNumbersAndCharactersAreAppended) {
   EXPECT_FALSE(comment.Cut());
 }
 
+// Message appends each of its parts as Comment::Append does, in order: texts
+// of every kind, characters, integers of every width, an integer of any size
+// and a Decimal, and a token in the active convention's encoding.
+TEST(CommentTest, AMessageIsComposedOfEveryKindOfPart) {
+  LongInteger big;
+  ASSERT_TRUE(ParseLongInteger(
+      TextOfBytes("-000123456789012345678901234567890"), &big));
+  Decimal real;
+  ASSERT_EQ(DecimalNumber, ParseDecimal("-0.00125", 8, &real));
+  const char* const name = "имя";
+  const std::string_view view("ё\0", 3);
+  const Comment composed =
+      Message("Ответ ", u8"№", name, view, Comment(u8"я"), ' ', 'x',
+              static_cast<int8_t>(INT8_MIN), static_cast<uint8_t>(255), ' ',
+              static_cast<int16_t>(-2), static_cast<uint32_t>(UINT32_MAX), ' ',
+              INT64_MIN, ' ', UINT64_MAX, ' ', big, ' ', real);
+  EXPECT_EQ(std::string("Ответ №имяё") + '\0' +
+                "я x-128255 -24294967295 -9223372036854775808 "
+                "18446744073709551615 -123456789012345678901234567890 "
+                "-0.00125",
+            Held(composed));
+  EXPECT_EQ("", Held(Message()));
+  {
+    UnderConvention classic(ConventionClassic);
+    EXPECT_EQ("«слово»",
+              Held(Message("«", TextOfBytes(ToCp866("слово")), "»")));
+  }
+  UnderConvention validator(ConventionValidator);
+  EXPECT_EQ("«слово»", Held(Message("«", TextOfBytes("слово"), "»")));
+  // Beyond its capacity a message is cut as a comment is.
+  const std::string ten = "0123456789";
+  Comment many;
+  for (int i = 0; i < Comment::Capacity / 10 + 1; ++i) {
+    many.Append(ten);
+  }
+  EXPECT_TRUE(many.Cut());
+  const Comment cut = Message(many, "!");
+  EXPECT_TRUE(cut.Cut());
+  EXPECT_EQ(Held(many), Held(cut));
+}
+
 // A token's bytes are in the active convention's encoding: in the classic
 // one every byte comes back as itself, whatever character it stands for.
 TEST(CommentTest, ATokenIsTakenInTheActiveConventionsEncoding) {

@@ -122,6 +122,64 @@ TEST(ConventionsTest, OneSourceServesEveryConvention) {
                         "wrong answer");
 }
 
+// One message, composed of the jury's Russian, an integer, an integer of any
+// size and the contestant's word, reaches each convention in its encoding
+// through every function that takes a message: CP866 in the classic result
+// file and console, UTF-8 in judgemessage.txt and on CMS's and ejudge's
+// standard error. The word comes back as the bytes the output holds, and a
+// composed name names the value.
+TEST(ConventionsTest, AComposedMessageReachesEachConventionInItsEncoding) {
+  const std::string number = "123456789012345678901234567890";
+  const std::string message = "Ответ 7: " + number + ", слово \"ответ\"";
+  const struct {
+    std::string how;
+    bool wrong;           // a wrong answer, else a format error
+    std::string classic;  // the classic comment
+    std::string english;  // the others' message after the verdict's name
+  } cases[] = {
+      {"finish", true, message, message},
+      {"problem", false, message, message},
+      {"token", false, message, message + " (line 1, token 2)"},
+      {"value", true, "точка 3, y: " + message, "точка 3, y: " + message},
+      {"comparison", true, "Меньше, чем у жюри",
+       "№" + number + " is less than the jury's ответ"},
+      {"name", false,
+       "точка -3, y: неожиданный конец файла, ожидалось 64-битное целое "
+       "число (строка 2, слово 3)",
+       "точка -3, y: unexpected end of the data, expected a 64-bit integer "
+       "(line 2, token 3)"},
+  };
+  for (const auto& c : cases) {
+    const std::string verdict =
+        c.wrong ? "WA Неверный ответ" : "PE Неверный формат вывода";
+    const std::string line =
+        (c.wrong ? "wrong answer: " : "format error: ") + c.english + "\n";
+    const int exitCodes[4] = {c.wrong ? 1 : 2, 43, 0, c.wrong ? 5 : 4};
+    for (const Kind kind : {Classic, Validator, Cms, Ejudge}) {
+      SCOPED_TRACE(c.how + ", " + KindNames[kind]);
+      TempDir dir;
+      const std::string word = kind == Classic ? ToCp866("ответ") : "ответ";
+      Files(dir, "message " + c.how, number + " " + word + "\n", "");
+      const Outcome run = RunAs(kind, ConventionChecker(kind), dir);
+      EXPECT_EQ(exitCodes[kind], run.exitCode);
+      if (kind == Classic) {
+        EXPECT_EQ(Escaped(ClassicLine(verdict, c.classic)),
+                  Escaped(run.message));
+        ::Run(ConventionChecker(Classic),
+              {"input", "output", "answer", "result"}, dir.path());
+        EXPECT_EQ(ResultFile(c.wrong ? 1 : 2, verdict, c.classic),
+                  ReadFile(dir / "result"));
+      } else if (kind == Validator) {
+        EXPECT_EQ(line, run.judgeMessage);
+      } else {
+        EXPECT_EQ(
+            (kind == Cms ? "translate:wrong\nADMIN_MESSAGE: " : "") + line,
+            run.message);
+      }
+    }
+  }
+}
+
 // A checker that returns from main or calls exit has given no verdict: a
 // checker error in every convention, never an acceptance, and never a
 // result file.

@@ -195,7 +195,7 @@ void DeclareThenStart(ValidatorCall& call, const Flag* flags, int count) {
   setsid();
   DeclareFlags(flags, count);
   StartCheck(5, call.argv, ConventionValidator);
-  Finish(VerdictOk, Text(u8"started"));
+  Finish(VerdictOk, "started");
 }
 
 }  // namespace
@@ -254,7 +254,7 @@ TEST(FlagsTest, ElsewhereNoFlagIsGivenAndAnUndeclaredOneIsStillAnError) {
     StartCheck(4, argv, ConventionClassic);
   };
   const auto given = [](bool any) {
-    Finish(any ? VerdictWrongAnswer : VerdictOk, Text(u8""));
+    Finish(any ? VerdictWrongAnswer : VerdictOk, "");
   };
   EXPECT_EXIT((classic(), given(FlagGiven("lenient") || FlagGiven("limit") ||
                                 FlagGiven(FlagCaseSensitive) ||

@@ -19,7 +19,7 @@ void CompareIntegers() {
   juryValue = answerStream.ReadNumber();
   const int order =
       (contestantValue > juryValue) - (contestantValue < juryValue);
-  FinishComparison(order, DecimalText(contestantValue), DecimalText(juryValue));
+  FinishComparison(order, Message(contestantValue), Message(juryValue));
 }
 
 namespace {
@@ -34,8 +34,8 @@ void CompareIntegersOfAnySize(bool spaceChangeSensitive) {
   if (!ActiveRules().packageTokens) {
     const LongInteger contestant = outputStream.ReadLongInteger();
     const LongInteger jury = answerStream.ReadLongInteger();
-    FinishComparison(CompareLongIntegers(contestant, jury),
-                     LongIntegerText(contestant), LongIntegerText(jury));
+    FinishComparison(CompareLongIntegers(contestant, jury), Message(contestant),
+                     Message(jury));
   }
   // Leading whitespace that differs rejects the output only once both
   // values are known to be integers: a fault of either token comes first.
@@ -45,16 +45,17 @@ void CompareIntegersOfAnySize(bool spaceChangeSensitive) {
   const int order =
       CompareIntegerTokens(outputStream, answerStream, &comparison);
   if (order != 0) {
-    Finish(VerdictWrongAnswer, Say(order < 0 ? PhraseLess : PhraseGreater,
-                                   comparison.Shown(0), comparison.Shown(1)));
+    FinishEncoded(VerdictWrongAnswer,
+                  Say(order < 0 ? PhraseLess : PhraseGreater,
+                      comparison.Shown(0), comparison.Shown(1)));
   }
   if (!sameBefore) {
-    Finish(VerdictFormatError, Say(PhraseWhitespaceBefore));
+    FinishEncoded(VerdictFormatError, Say(PhraseWhitespaceBefore));
   }
   if (spaceChangeSensitive && !SameWhitespace(outputStream, answerStream)) {
-    Finish(VerdictFormatError, Say(PhraseWhitespaceAfter));
+    FinishEncoded(VerdictFormatError, Say(PhraseWhitespaceAfter));
   }
-  Finish(VerdictOk, ShortText{});
+  FinishEncoded(VerdictOk, ShortText{});
 }
 
 }  // namespace intcheck

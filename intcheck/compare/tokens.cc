@@ -248,14 +248,15 @@ ShortText TokenPlace() {
   const TokenView& output = tokenPair.views[0];
   const TokenView& answer = tokenPair.views[1];
   if (output.length <= ShownTokenBytes && answer.length <= ShownTokenBytes) {
-    Finish(VerdictWrongAnswer,
-           TokenPlace() + Text(u8" is ") + ShownToken(output) +
-               Text(u8", the jury's ") + ShownToken(answer));
+    FinishEncoded(VerdictWrongAnswer,
+                  TokenPlace() + Text(u8" is ") + ShownToken(output) +
+                      Text(u8", the jury's ") + ShownToken(answer));
   }
-  Finish(VerdictWrongAnswer,
-         TokenPlace() + Text(u8" differs from the jury's at byte ") +
-             CountText(tokenPair.differenceAt + 1) + Text(u8": ") +
-             ShownToken(output) + Text(u8", the jury's ") + ShownToken(answer));
+  FinishEncoded(VerdictWrongAnswer,
+                TokenPlace() + Text(u8" differs from the jury's at byte ") +
+                    CountText(tokenPair.differenceAt + 1) + Text(u8": ") +
+                    ShownToken(output) + Text(u8", the jury's ") +
+                    ShownToken(answer));
 }
 
 // The start of the token just begun in a stream, for a message: its first
@@ -282,18 +283,19 @@ ShortText TokenCount(int64_t count) {
 [[noreturn]] void FinishCountMismatch(bool outputGoesOn) {
   if (outputGoesOn) {
     const ShortText place = CountText(outputStream.line);
-    Finish(VerdictWrongAnswer,
-           Text(u8"the output goes on after the answer's ") +
-               TokenCount(answerStream.tokens) + Text(u8": token ") +
-               CountText(outputStream.tokens) + Text(u8" (line ") + place +
-               Text(u8") is ") + TokenStart(outputStream));
+    FinishEncoded(VerdictWrongAnswer,
+                  Text(u8"the output goes on after the answer's ") +
+                      TokenCount(answerStream.tokens) + Text(u8": token ") +
+                      CountText(outputStream.tokens) + Text(u8" (line ") +
+                      place + Text(u8") is ") + TokenStart(outputStream));
   }
   const ShortText place = CountText(answerStream.line);
-  Finish(VerdictWrongAnswer,
-         Text(u8"the output ends after ") + TokenCount(outputStream.tokens) +
-             Text(u8", before the answer's token ") +
-             CountText(answerStream.tokens) + Text(u8" (line ") + place +
-             Text(u8" of the answer) ") + TokenStart(answerStream));
+  FinishEncoded(VerdictWrongAnswer,
+                Text(u8"the output ends after ") +
+                    TokenCount(outputStream.tokens) +
+                    Text(u8", before the answer's token ") +
+                    CountText(answerStream.tokens) + Text(u8" (line ") + place +
+                    Text(u8" of the answer) ") + TokenStart(answerStream));
 }
 
 // A token as the messages about numbers show it: around the first
@@ -348,7 +350,7 @@ ShortText LimitText(DecimalStatus status) {
     text.Append(Text(u8", beyond the relative tolerance ") +
                 rules.relativeText);
   }
-  Finish(VerdictWrongAnswer, text);
+  FinishEncoded(VerdictWrongAnswer, text);
 }
 
 // Where a tolerance is set and the jury's token is a number, decides the
@@ -365,18 +367,18 @@ bool DecideNumbers(const TokenRules& rules) {
     return true;
   }
   if (answer != DecimalNumber) {
-    answerStream.ReportTokenProblem(
+    answerStream.ReportEncodedTokenProblem(
         VerdictCheckerError,
         ShownStart(1) + Text(u8" has ") + LimitText(answer));
   }
   if (output == DecimalNotInGrammar) {
-    outputStream.ReportTokenProblem(
+    outputStream.ReportEncodedTokenProblem(
         VerdictFormatError, Text(u8"expected a number, found ") +
                                 ShownNumber(0) + Text(u8", the jury's ") +
                                 ShownNumber(1));
   }
   if (output != DecimalNumber) {
-    outputStream.ReportTokenProblem(
+    outputStream.ReportEncodedTokenProblem(
         VerdictFormatError,
         ShownStart(0) + Text(u8" has ") + LimitText(output));
   }
@@ -435,12 +437,13 @@ void CompareWhitespace() {
       // before it.
       const int64_t line =
           outputStream.line - CountLineFeeds(a.bytes, a.length);
-      Finish(VerdictWrongAnswer,
-             Text(u8"the whitespace ") + where + Text(u8" (line ") +
-                 CountText(line) + Text(u8") differs from the answer's: ") +
-                 WhitespaceName(a) +
-                 Text(u8" in the output where the answer has ") +
-                 WhitespaceName(b));
+      FinishEncoded(VerdictWrongAnswer,
+                    Text(u8"the whitespace ") + where + Text(u8" (line ") +
+                        CountText(line) +
+                        Text(u8") differs from the answer's: ") +
+                        WhitespaceName(a) +
+                        Text(u8" in the output where the answer has ") +
+                        WhitespaceName(b));
     }
     a = {a.bytes + count, a.length - count};
     b = {b.bytes + count, b.length - count};
@@ -461,16 +464,16 @@ void ReadTolerance(const char* flag, const char* value, Decimal* number,
   *shown = ElideMiddle(RawText(value), 20);
   const DecimalStatus status = ParseDecimal(value, length, number);
   if (status == DecimalTooManyDigits || status == DecimalExponentOutOfRange) {
-    Finish(VerdictCheckerError,
-           Text(u8"the value of flag \"") + RawText(flag) + Text(u8"\" has ") +
-               LimitText(status) + Text(u8": \"") +
-               ElideMiddle(RawText(value), 40) + Text(u8"\""));
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"the value of flag \"") + RawText(flag) +
+                      Text(u8"\" has ") + LimitText(status) + Text(u8": \"") +
+                      ElideMiddle(RawText(value), 40) + Text(u8"\""));
   }
   if (status != DecimalNumber || number->negative) {
-    Finish(VerdictCheckerError,
-           Text(u8"the value of flag \"") + RawText(flag) +
-               Text(u8"\" is not a number of at least 0: \"") +
-               ElideMiddle(RawText(value), 40) + Text(u8"\""));
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"the value of flag \"") + RawText(flag) +
+                      Text(u8"\" is not a number of at least 0: \"") +
+                      ElideMiddle(RawText(value), 40) + Text(u8"\""));
   }
 }
 
@@ -483,11 +486,12 @@ void ReadTokenRules(TokenRules* rules) {
   const char* relative = FlagValue(FlagFloatRelativeTolerance);
   const char* both = FlagValue(FlagFloatTolerance);
   if (both != nullptr && (absolute != nullptr || relative != nullptr)) {
-    Finish(VerdictCheckerError,
-           Text(u8"flag \"float_tolerance\" given beside \"") +
-               RawText(absolute != nullptr ? FlagFloatAbsoluteTolerance
-                                           : FlagFloatRelativeTolerance) +
-               Text(u8"\": it sets both tolerances"));
+    FinishEncoded(
+        VerdictCheckerError,
+        Text(u8"flag \"float_tolerance\" given beside \"") +
+            RawText(absolute != nullptr ? FlagFloatAbsoluteTolerance
+                                        : FlagFloatRelativeTolerance) +
+            Text(u8"\": it sets both tolerances"));
   }
   if (both != nullptr) {
     absolute = both;
@@ -527,7 +531,7 @@ void CompareTokens(const TokenRules& rules) {
     const bool outputHasToken = outputStream.BeginTokenAfterSeparator();
     const bool answerHasToken = answerStream.BeginTokenAfterSeparator();
     if (!outputHasToken && !answerHasToken) {
-      Finish(VerdictOk, ShortText{});
+      FinishEncoded(VerdictOk, ShortText{});
     }
     if (outputHasToken != answerHasToken) {
       FinishCountMismatch(outputHasToken);

@@ -18,7 +18,7 @@ CheckStream answerStream;
 int64_t MeasureFileSize(const CheckStream& stream) {
   const FileHandle file = FileOpenReadWrite(stream.path);
   if (!FileStatusOk()) {
-    Finish(VerdictCheckerError, Say(PhraseCannotOpen, stream.name));
+    FinishEncoded(VerdictCheckerError, Say(PhraseCannotOpen, stream.name));
   }
   const int64_t length = FileLength(file);
   FileClose(file);
@@ -59,10 +59,10 @@ void CheckStream::Open(const char* filePath, StreamRole streamRole) {
   // A contestant's program can leave no file, a folder or a file nobody may
   // read; any other failure is the host's, and no verdict on the output.
   if (role == RoleOutput && FileLastOpenFault() == OpenFaultSystem) {
-    Finish(VerdictCheckerError, Say(PhraseCannotOpen, name));
+    FinishEncoded(VerdictCheckerError, Say(PhraseCannotOpen, name));
   }
   if (role == RoleOutput) {
-    ReportProblem(VerdictFormatError, Say(PhraseMissingFile, name));
+    ReportEncodedProblem(VerdictFormatError, Say(PhraseMissingFile, name));
   }
   SetAtEnd(true);
 }
@@ -83,16 +83,21 @@ void CheckStream::Close() {
 }
 
 void CheckStream::ReportProblem(VerdictCode code,
-                                const ShortText& message) const {
+                                const Comment& message) const {
+  ReportEncodedProblem(code, CommentText(message));
+}
+
+void CheckStream::ReportEncodedProblem(VerdictCode code,
+                                       const ShortText& message) const {
   if (role == RoleOutput) {
-    Finish(code, message);
+    FinishEncoded(code, message);
   }
-  Finish(VerdictCheckerError, Say(PhraseInFile, message, name));
+  FinishEncoded(VerdictCheckerError, Say(PhraseInFile, message, name));
 }
 
 uint8_t CheckStream::PeekChar() {
   if (AtEnd() && !allowReadPastEnd) {
-    ReportProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
+    ReportEncodedProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
   }
   return current;
 }
@@ -104,7 +109,7 @@ uint8_t CheckStream::TakeChar() {
   // nor at its end was never opened, as before StartCheck.
   if (!AtEnd()) {
     if (!isOpen) {
-      ReportProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
+      ReportEncodedProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
     }
     line += c == '\n';
     Advance();
@@ -123,11 +128,11 @@ void CheckStream::Advance() {
       // The English conventions name the contestant's output too: standard
       // input, or its file.
       if (ActiveRules().english && role == RoleOutput) {
-        Finish(VerdictCheckerError, path[0] == '\0'
-                                        ? Say(PhraseCannotReadStandardInput)
-                                        : Say(PhraseCannotReadFile, name));
+        FinishEncoded(VerdictCheckerError,
+                      path[0] == '\0' ? Say(PhraseCannotReadStandardInput)
+                                      : Say(PhraseCannotReadFile, name));
       }
-      ReportProblem(VerdictCheckerError, Say(PhraseCannotRead));
+      ReportEncodedProblem(VerdictCheckerError, Say(PhraseCannotRead));
     }
     if (filled == 0) {
       SetAtEnd(true);
@@ -176,7 +181,7 @@ ShortText CheckStream::ReadToken(const CharSet& leading,
   }
   while (!AtEnd() && !terminators.Contains(current)) {
     if (token.length == ShortText::Capacity) {
-      ReportProblem(VerdictFormatError, Say(PhraseTokenTooLong));
+      ReportEncodedProblem(VerdictFormatError, Say(PhraseTokenTooLong));
     }
     token.Append(static_cast<char>(TakeChar()));
   }
@@ -355,17 +360,22 @@ bool SameWhitespace(CheckStream& left, CheckStream& right) {
 }
 
 void CheckStream::ReportTokenProblem(VerdictCode code,
-                                     const ShortText& message) const {
+                                     const Comment& message) const {
+  ReportEncodedTokenProblem(code, CommentText(message));
+}
+
+void CheckStream::ReportEncodedTokenProblem(VerdictCode code,
+                                            const ShortText& message) const {
   if (!ActiveRules().english) {
-    ReportProblem(code, message);
+    ReportEncodedProblem(code, message);
   }
   const ShortText at =
       Say(PhraseTokenPosition, CountText(line), CountText(tokens));
   if (role == RoleOutput) {
-    Finish(code, Say(PhraseInFile, message, at));
+    FinishEncoded(code, Say(PhraseInFile, message, at));
   }
-  Finish(VerdictCheckerError,
-         Say(PhraseInFile, message, Say(PhrasePositionInFile, at, name)));
+  FinishEncoded(VerdictCheckerError, Say(PhraseInFile, message,
+                                         Say(PhrasePositionInFile, at, name)));
 }
 
 void CheckStream::ReportNoInteger() const {
@@ -373,10 +383,10 @@ void CheckStream::ReportNoInteger() const {
     const Phrase reasons[] = {PhraseOpenFaultSystem, PhraseOpenFaultAbsent,
                               PhraseOpenFaultNotAFile, PhraseOpenFaultDenied,
                               PhraseOpenFaultSystem};
-    Finish(VerdictCheckerError,
-           Say(PhraseCannotOpenBecause, name, Say(reasons[openFault])));
+    FinishEncoded(VerdictCheckerError,
+                  Say(PhraseCannotOpenBecause, name, Say(reasons[openFault])));
   }
-  ReportProblem(VerdictFormatError, Say(PhraseNoInteger));
+  ReportEncodedProblem(VerdictFormatError, Say(PhraseNoInteger));
 }
 
 ShortText CheckStream::ReadIntegerToken() {
@@ -391,8 +401,8 @@ int32_t CheckStream::ReadNumber() {
   const ShortText token = ReadIntegerToken();
   int32_t value = 0;
   if (!ParseInteger(token, &value)) {
-    ReportTokenProblem(VerdictFormatError,
-                       Say(PhraseNotAnInteger, MessageValue(token)));
+    ReportEncodedTokenProblem(VerdictFormatError,
+                              Say(PhraseNotAnInteger, MessageValue(token)));
   }
   return value;
 }
@@ -401,8 +411,8 @@ LongInteger CheckStream::ReadLongInteger() {
   const ShortText token = ReadIntegerToken();
   LongInteger value;
   if (!ParseLongInteger(token, &value)) {
-    ReportTokenProblem(VerdictFormatError,
-                       Say(PhraseNotAnInteger, MessageValue(token)));
+    ReportEncodedTokenProblem(VerdictFormatError,
+                              Say(PhraseNotAnInteger, MessageValue(token)));
   }
   return value;
 }

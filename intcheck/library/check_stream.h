@@ -84,9 +84,13 @@ struct CheckStream {
   // Closes the file if it is open.
   void Close();
 
-  // Ends the check for a problem in this stream, by the stream's role.
+  // Ends the check for a problem in this stream, by the stream's role: the
+  // message as given in the contestant's output, naming the file in a
+  // jury's.
   [[noreturn]] void ReportProblem(VerdictCode code,
-                                  const ShortText& message) const;
+                                  const Comment& message) const;
+  // A ShortText is no message (see Finish): give a literal or Message(...).
+  void ReportProblem(VerdictCode code, const ShortText& message) const = delete;
 
   // Puts the end marker, or a space, into the look-ahead.
   void SetAtEnd(bool atEnd) {
@@ -180,7 +184,16 @@ struct CheckStream {
   // conventions the message tells where it is: "(line 2, token 1)" in the
   // contestant's output, "(line 2, token 1 of NAME)" in a jury's file.
   [[noreturn]] void ReportTokenProblem(VerdictCode code,
-                                       const ShortText& message) const;
+                                       const Comment& message) const;
+  void ReportTokenProblem(VerdictCode code,
+                          const ShortText& message) const = delete;
+
+  // The two above with a message whose bytes are already in the active
+  // convention's encoding, as FinishEncoded takes: the library's own.
+  [[noreturn]] void ReportEncodedProblem(VerdictCode code,
+                                         const ShortText& message) const;
+  [[noreturn]] void ReportEncodedTokenProblem(VerdictCode code,
+                                              const ShortText& message) const;
 
   // Ends the check for a stream that holds no more token where an integer
   // was expected: "unexpected end of the file", or in the English

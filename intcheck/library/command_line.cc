@@ -37,19 +37,20 @@ ShortText ProgramName() {
 
 // A parameter count the call does not have, with the call it needs.
 [[noreturn]] void WrongCount(const ShortText& parameters) {
-  Finish(VerdictCheckerError, Text(u8"wrong number of parameters: ") +
-                                  DecimalText(ProcessParameterCount()) +
-                                  Text(u8" given; usage: ") +
-                                  MessageValue(ProgramName()) + parameters);
+  FinishEncoded(VerdictCheckerError, Text(u8"wrong number of parameters: ") +
+                                         DecimalText(ProcessParameterCount()) +
+                                         Text(u8" given; usage: ") +
+                                         MessageValue(ProgramName()) +
+                                         parameters);
 }
 
 void BindClassic() {
   const int count = ProcessParameterCount();
   if (count != 3 && count != 4) {
-    Finish(VerdictCheckerError,
-           UsageHead + ProgramName() +
-               Text(u8" <input file> <output file> <answer file> "
-                    u8"[<result file>]"));
+    FinishEncoded(VerdictCheckerError,
+                  UsageHead + ProgramName() +
+                      Text(u8" <input file> <output file> <answer file> "
+                           u8"[<result file>]"));
   }
   resultPath = count == 4 ? ProcessParameter(4) : "";
   // Every path is known before the first open: a check that ends at the
@@ -92,13 +93,14 @@ void BindCms() {
 // an info file and two folders, which this library does not use.
 void BindEjudge() {
   if (ProcessParameterCount() < 3) {
-    Finish(VerdictCheckerError,
-           Text(u8"no correct answer file: ") +
-               DecimalText(ProcessParameterCount()) +
-               Text(u8" parameters given, and ejudge passes the answer only "
-                    u8"when the problem sets use_corr; usage: ") +
-               MessageValue(ProgramName()) +
-               Text(u8" input output correct [info...]"));
+    FinishEncoded(
+        VerdictCheckerError,
+        Text(u8"no correct answer file: ") +
+            DecimalText(ProcessParameterCount()) +
+            Text(u8" parameters given, and ejudge passes the answer only "
+                 u8"when the problem sets use_corr; usage: ") +
+            MessageValue(ProgramName()) +
+            Text(u8" input output correct [info...]"));
   }
   inputStream.Open(ProcessParameter(1), RoleInput);
   outputStream.Open(ProcessParameter(2), RoleOutput);

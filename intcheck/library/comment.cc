@@ -76,6 +76,14 @@ Comment& Comment::Append(const ShortText& text) {
 
 Comment& Comment::Append(char c) { return Append(std::string_view(&c, 1)); }
 
+Comment& Comment::Append(const LongInteger& value) {
+  return Append(LongIntegerText(value));
+}
+
+Comment& Comment::Append(const Decimal& value) {
+  return Append(DecimalValueText(value));
+}
+
 Comment& Comment::AppendSigned(int64_t value) {
   if (value < 0) {
     Append('-');

@@ -1,19 +1,21 @@
 #pragma once
 
-// Comment: a verdict's comment written once for every convention. It holds
-// UTF-8 and becomes the active convention's encoding when the check ends:
-// CP866 in the classic result file and console, UTF-8 in the others. Built
-// from a literal, with run-time text appended:
+// Comment: a message written once for every convention, the one kind of
+// text that every function taking a message takes. It holds UTF-8 and
+// becomes the active convention's encoding when the check ends: CP866 in the
+// classic result file and console, UTF-8 in the others. A literal is one, and
+// Message composes one from texts, numbers and tokens:
 //
-//   Comment comment = u8"Ожидалось ";
-//   comment.Append(expected).Append(u8", получено ").Append(token);
-//   Finish(VerdictWrongAnswer, comment);
+//   Finish(VerdictWrongAnswer, Message("test ", i, ": expected ", want,
+//                                      ", got ", token));
 
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
 
 #include <intcheck/library/convention.h>
+#include <intcheck/numbers/decimal.h>
+#include <intcheck/numbers/long_integer.h>
 #include <intcheck/text/short_text.h>
 
 namespace intcheck {
@@ -33,7 +35,8 @@ class Comment {
 
   constexpr Comment() = default;
 
-  // A literal, taken implicitly and checked by the compiler for the convention
+  // A literal, "..." or u8"...", taken implicitly and checked by the
+  // compiler for the convention
   // the build names (BuiltConvention): in a classic build a character that
   // CP866 lacks stops the build with a message naming its code point
   // (CodePointOutsideCp866), as Text does; in any build so does a literal
@@ -42,8 +45,10 @@ class Comment {
   // not valid UTF-8. A Comment at namespace scope must be constexpr for clang
   // 14, which otherwise leaves this constructor to run time and fails to link
   // it.
-  template <int N>
-  consteval Comment(const char8_t (&utf8)[N]) {
+  template <typename Char, int N>
+  requires(
+      std::is_same_v<Char, char> ||
+      std::is_same_v<Char, char8_t>) consteval Comment(const Char (&utf8)[N]) {
     int encoded = 0;
     for (int i = 0; i < N - 1;) {
       int used = 1;
@@ -65,9 +70,13 @@ class Comment {
     }
   }
 
-  // Run-time text in UTF-8, such as a name: a byte that is not valid UTF-8
-  // becomes U+FFFD.
+  // Run-time text in UTF-8, such as a name or a literal: a byte that is not
+  // valid UTF-8 becomes U+FFFD.
   Comment& Append(std::string_view utf8);
+  Comment& Append(const char* utf8) { return Append(std::string_view(utf8)); }
+  Comment& Append(const char8_t* utf8) {
+    return Append(reinterpret_cast<const char*>(utf8));
+  }
   // Another comment, a literal above among them.
   Comment& Append(const Comment& other);
   // A token or a text of the library, whose bytes are in the active
@@ -89,6 +98,11 @@ class Comment {
     }
   }
 
+  // A number in its decimal form: an integer of any size whole, a Decimal
+  // (a Real) as messages show it (DecimalValueText).
+  Comment& Append(const LongInteger& value);
+  Comment& Append(const Decimal& value);
+
   // The UTF-8 held, and whether more was appended than it has room for.
   std::string_view Utf8() const {
     return {bytes_, static_cast<size_t>(length_)};
@@ -105,6 +119,28 @@ class Comment {
   int length_ = 0;
   bool cut_ = false;
 };
+
+// How Message appends a part: what Comment::Append takes. A room above the
+// library adds its own overload for its own types (the readers' ValueName),
+// found where Message is used.
+template <typename Part>
+requires requires(Comment& comment, const Part& part) { comment.Append(part); }
+void AppendToMessage(Comment& message, const Part& part) {
+  message.Append(part);
+}
+
+// A comment composed of its parts in order: texts ("..." and u8"..." literals,
+// const char* and std::string_view in UTF-8, comments), a character, integers
+// of any width and LongInteger in decimal, a Decimal (a Real) as messages
+// show it, a token or other ShortText in the active convention's encoding
+// (Comment::Append), and what rooms above add, such as a value's name. Cut as
+// a comment is when longer than its capacity.
+template <typename... Parts>
+Comment Message(const Parts&... parts) {
+  Comment message;
+  (AppendToMessage(message, parts), ...);
+  return message;
+}
 
 // The comment in the active convention's encoding, as Finish shows it: in
 // the classic one CP866, where a character that CP866 lacks, U+FFFD among

@@ -68,7 +68,7 @@ ShortText Quoted(const char* name) {
 // A checker's own fault, in the language of the convention.
 [[noreturn]] void CheckerFault(const ShortText& russian,
                                const ShortText& english) {
-  Finish(VerdictCheckerError, ActiveRules().english ? english : russian);
+  FinishEncoded(VerdictCheckerError, ActiveRules().english ? english : russian);
 }
 
 void ReportDeclarationFault() {
@@ -99,8 +99,8 @@ void ReportDeclarationFault() {
 // The checks of every question about a flag; returns its index.
 int AskedFlag(const char* name) {
   if (!CheckStarted()) {
-    Finish(VerdictCheckerError,
-           ShortText{});  // Finish says the check has not started
+    FinishEncoded(VerdictCheckerError,
+                  ShortText{});  // Finish says the check has not started
   }
   ReportDeclarationFault();
   const int index = FindFlag(name);
@@ -187,8 +187,9 @@ void BindFlags(int first) {
   while (const char* argument = NextArgument(&next)) {
     const int index = FindFlag(argument);
     if (index < 0) {
-      Finish(VerdictCheckerError,
-             Text(u8"unknown flag after feedback_dir: ") + Quoted(argument));
+      FinishEncoded(
+          VerdictCheckerError,
+          Text(u8"unknown flag after feedback_dir: ") + Quoted(argument));
     }
     Given& flag = givenFlags[index];
     if (!FlagAt(index).takesValue) {
@@ -196,13 +197,13 @@ void BindFlags(int first) {
       continue;
     }
     if (flag.given) {
-      Finish(VerdictCheckerError,
-             Text(u8"flag ") + Quoted(argument) + Text(u8" given twice"));
+      FinishEncoded(VerdictCheckerError, Text(u8"flag ") + Quoted(argument) +
+                                             Text(u8" given twice"));
     }
     flag = {true, NextArgument(&next)};
     if (flag.value == nullptr) {
-      Finish(VerdictCheckerError,
-             Text(u8"flag ") + Quoted(argument) + Text(u8" lacks its value"));
+      FinishEncoded(VerdictCheckerError, Text(u8"flag ") + Quoted(argument) +
+                                             Text(u8" lacks its value"));
     }
   }
 }

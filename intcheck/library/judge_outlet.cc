@@ -336,12 +336,12 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
     ++length;
   }
   if (length == 0) {
-    Finish(VerdictCheckerError, Text(u8"the feedback folder is an empty "
-                                     u8"parameter"));
+    FinishEncoded(VerdictCheckerError, Text(u8"the feedback folder is an empty "
+                                            u8"parameter"));
   }
   if (length > PathCapacity - JoinedNameCapacity - 1) {
-    Finish(VerdictCheckerError,
-           Text(u8"the name of the feedback folder is too long"));
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"the name of the feedback folder is too long"));
   }
   feedbackFolder = folder;
   feedbackFolderLength = length;
@@ -353,13 +353,14 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
   JoinPath(messageFile.name, messageFile.path);
   const ShortText refused = Refusal(messageFile.path);
   if (refused.length > 0) {
-    Finish(VerdictCheckerError, CannotWrite(messageFile.path, refused));
+    FinishEncoded(VerdictCheckerError, CannotWrite(messageFile.path, refused));
   }
   const ShortText failed = Prepare(messageFile);
   if (failed.length > 0) {
-    Finish(VerdictCheckerError,
-           Text(u8"cannot create judgemessage.txt in the feedback folder \"") +
-               RawText(folder) + Text(u8"\": ") + failed);
+    FinishEncoded(
+        VerdictCheckerError,
+        Text(u8"cannot create judgemessage.txt in the feedback folder \"") +
+            RawText(folder) + Text(u8"\": ") + failed);
   }
 }
 

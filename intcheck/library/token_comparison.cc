@@ -23,7 +23,7 @@ int CompareIntegerTokens(CheckStream& left, CheckStream& right,
     }
   }
   if (!c.sides[0].Valid()) {
-    left.ReportTokenProblem(
+    left.ReportEncodedTokenProblem(
         VerdictFormatError,
         Say(PhraseNotAnInteger, MessageValue(c.sides[0].Token())));
   }
@@ -31,7 +31,7 @@ int CompareIntegerTokens(CheckStream& left, CheckStream& right,
     right.ReportNoInteger();
   }
   if (!c.sides[1].Valid()) {
-    right.ReportTokenProblem(
+    right.ReportEncodedTokenProblem(
         VerdictFormatError,
         Say(PhraseNotAnInteger, MessageValue(c.sides[1].Token())));
   }

@@ -242,44 +242,45 @@ bool ScoreIsValid(Score score, bool points) {
 
 }  // namespace
 
-void Finish(VerdictCode code, const ShortText& comment) {
+void FinishEncoded(VerdictCode code, const ShortText& comment) {
   FinishVerdict({code, comment, false, false, false, {0, 1}});
 }
 
-void FinishScored(Score score, bool points, const ShortText& comment) {
+void FinishScored(Score score, bool points, const Comment& comment) {
   if (CheckStarted() && !ActiveRules().scores) {
-    Finish(VerdictCheckerError,
-           Text(u8"Классический вызов не знает оценок: частичный ответ "
-                u8"задаётся PartialVerdict"));
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"Классический вызов не знает оценок: частичный ответ "
+                       u8"задаётся PartialVerdict"));
   }
   if (CheckStarted() && !ScoreIsValid(score, points)) {
-    Finish(VerdictCheckerError,
-           Text(u8"invalid score ") + DecimalText(score.numerator) +
-               Text(u8"/") + DecimalText(score.denominator) +
-               (points ? Text(u8": points must be 0 or more")
-                       : Text(u8": a fraction must be from 0 to 1")));
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"invalid score ") + DecimalText(score.numerator) +
+                      Text(u8"/") + DecimalText(score.denominator) +
+                      (points ? Text(u8": points must be 0 or more")
+                              : Text(u8": a fraction must be from 0 to 1")));
   }
   const VerdictCode code = score.numerator > 0 ? VerdictOk : VerdictWrongAnswer;
-  FinishVerdict({code, comment, false, true, points, score});
+  FinishVerdict({code, CommentText(comment), false, true, points, score});
 }
 
 void FinishWithoutVerdict() {
   if (!finishing) {
-    Finish(VerdictCheckerError, Say(PhraseNoVerdict));
+    FinishEncoded(VerdictCheckerError, Say(PhraseNoVerdict));
   }
 }
 
 void Finish(VerdictCode code, const Comment& comment) {
-  Finish(code, CommentText(comment));
+  FinishEncoded(code, CommentText(comment));
 }
 
-void FinishComparison(int order, const ShortText& contestant,
-                      const ShortText& jury) {
+void FinishComparison(int order, const Comment& contestant,
+                      const Comment& jury) {
   if (order == 0) {
-    Finish(VerdictOk, ShortText{});
+    FinishEncoded(VerdictOk, ShortText{});
   }
-  Finish(VerdictWrongAnswer, Say(order < 0 ? PhraseLess : PhraseGreater,
-                                 MessageValue(contestant), MessageValue(jury)));
+  FinishEncoded(VerdictWrongAnswer, Say(order < 0 ? PhraseLess : PhraseGreater,
+                                        MessageValue(CommentText(contestant)),
+                                        MessageValue(CommentText(jury))));
 }
 
 }  // namespace intcheck

@@ -51,14 +51,24 @@ extern const char* resultPath;
 // the check, is a checker error. A check started by StartCheck that ends any
 // other way (a return from main, a call of exit) ends here as a checker
 // error that says the checker gave no verdict.
-[[noreturn]] void Finish(VerdictCode code, const ShortText& comment);
+//
+// The message is a Comment, in the active convention's encoding when it is
+// written (CommentText): Finish(VerdictWrongAnswer, "Не то слово"), or
+// composed, Finish(VerdictWrongAnswer, Message("line ", n, ": ", token)).
+[[noreturn]] void Finish(VerdictCode code, const Comment& comment);
 // A code computed as an int would be narrowed without notice: build it with
 // PartialVerdict.
-void Finish(int code, const ShortText& comment) = delete;
-// The same with a comment written for every convention, in the active one's
-// encoding (CommentText): Finish(VerdictWrongAnswer, u8"Не то слово").
-[[noreturn]] void Finish(VerdictCode code, const Comment& comment);
 void Finish(int code, const Comment& comment) = delete;
+// A ShortText's bytes are one convention's encoding (Text(u8"...") is CP866
+// in every one), so it is no message: give a literal or Message(...).
+void Finish(VerdictCode code, const ShortText& comment) = delete;
+void Finish(int code, const ShortText& comment) = delete;
+
+// Finish with a message whose bytes are already in the active convention's
+// encoding, as is written out: the library's own phrases and the classic
+// program's texts (historically the classic call's Finish).
+[[noreturn]] void FinishEncoded(VerdictCode code, const ShortText& comment);
+void FinishEncoded(int code, const ShortText& comment) = delete;
 
 // Ends the check with a score, as Finish ends it with a verdict: the
 // fraction score of the test's points (FinishWithScore), or points of no set
@@ -69,7 +79,7 @@ void Finish(int code, const Comment& comment) = delete;
 // What FinishWithScore and FinishWithPoints call; in the classic convention,
 // which has partial-credit codes in place of scores, a checker error.
 [[noreturn]] void FinishScored(Score score, bool points,
-                               const ShortText& comment);
+                               const Comment& comment);
 
 // The classic convention has no scores: called in a checker built for it
 // (BuiltConvention), these stop the build; started in it otherwise, they end
@@ -80,7 +90,7 @@ template <Convention Built = BuiltConvention>
                 "ScoreInClassicConvention: the classic convention has no "
                 "scores; give partial credit with PartialVerdict, or build "
                 "the checker for another convention");
-  FinishScored(score, false, CommentText(comment));
+  FinishScored(score, false, comment);
 }
 template <Convention Built = BuiltConvention>
 [[noreturn]] void FinishWithPoints(Score points, const Comment& comment) {
@@ -88,15 +98,18 @@ template <Convention Built = BuiltConvention>
                 "ScoreInClassicConvention: the classic convention has no "
                 "scores; give partial credit with PartialVerdict, or build "
                 "the checker for another convention");
-  FinishScored(points, true, CommentText(comment));
+  FinishScored(points, true, comment);
 }
 
 // Ends a comparison by its order, below, at or above zero as the
 // contestant's value is less than, equal to or greater than the jury's:
 // accepted when equal, else a wrong answer that says which. The English
-// comment also shows both values (given in their decimal form), each cut to
-// a readable length; the Russian one shows neither.
-[[noreturn]] void FinishComparison(int order, const ShortText& contestant,
-                                   const ShortText& jury);
+// comment also shows both values (given as text, such as Message(value)),
+// each cut to a readable length; the Russian one shows neither.
+[[noreturn]] void FinishComparison(int order, const Comment& contestant,
+                                   const Comment& jury);
+// Texts of the library's ShortText (see Finish): give Message(value).
+void FinishComparison(int order, const ShortText& contestant,
+                      const ShortText& jury) = delete;
 
 }  // namespace intcheck

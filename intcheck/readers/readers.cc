@@ -85,6 +85,12 @@ constexpr ShortText ToleranceForm[2] = {
     Text(u8"вместо \"\x01\" ожидалось неотрицательное вещественное число"),
     Text(u8"expected a non-negative floating-point number, found \"\x01\"")};
 
+// FinishWrongValue with a message in the active convention's encoding.
+[[noreturn]] void FinishWrongValueEncoded(const ValueName& name,
+                                          const ShortText& message) {
+  FinishEncoded(VerdictWrongAnswer, NameText(name) + RawText(": ") + message);
+}
+
 // 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st.
 ShortText Ordinal(int64_t n) {
   const int64_t last = n % 10;
@@ -134,10 +140,11 @@ const ByteClasses& ClassesOf(const CheckStream& stream) {
                            CountText(stream.tokens));
   const ShortText message = NameText(name) + RawText(": ") + what;
   if (stream.role == RoleOutput) {
-    Finish(VerdictFormatError, Say(PhraseInFile, message, at));
+    FinishEncoded(VerdictFormatError, Say(PhraseInFile, message, at));
   }
-  Finish(VerdictCheckerError, Say(PhraseInFile, message,
-                                  Say(PhrasePositionInFile, at, stream.name)));
+  FinishEncoded(
+      VerdictCheckerError,
+      Say(PhraseInFile, message, Say(PhrasePositionInFile, at, stream.name)));
 }
 
 // The end of the data where a value was expected. A jury's file that could
@@ -428,8 +435,9 @@ int64_t ReadInt64Token(CheckStream& stream, const ValueName& name) {
 }  // namespace
 
 ShortText NameText(const ValueName& name) {
-  const ShortText base =
-      ActiveRules().english ? RawText(name.name) : TextFromUtf8(name.name);
+  const ShortText base = name.composed != nullptr ? CommentText(*name.composed)
+                         : ActiveRules().english  ? RawText(name.name)
+                                                  : TextFromUtf8(name.name);
   if (name.index == 0) {
     return base;
   }
@@ -541,14 +549,14 @@ Real RealFromJury(const char* text, const ValueName& name) {
   Real real;
   const DecimalStatus status = ParseDecimal(text, length, &real);
   if (status == DecimalTooManyDigits || status == DecimalExponentOutOfRange) {
-    Finish(VerdictCheckerError,
-           NameText(name) + RawText(": ") + BeyondLimit(status));
+    FinishEncoded(VerdictCheckerError,
+                  NameText(name) + RawText(": ") + BeyondLimit(status));
   }
   if (status != DecimalNumber || text[0] == '-') {
     const ShortText shown = MessageValue(
         ActiveRules().english ? RawText(text) : TextFromUtf8(text));
-    Finish(VerdictCheckerError,
-           NameText(name) + RawText(": ") + Fill(ToleranceForm, shown));
+    FinishEncoded(VerdictCheckerError,
+                  NameText(name) + RawText(": ") + Fill(ToleranceForm, shown));
   }
   return real;
 }
@@ -580,7 +588,7 @@ void FinishOutsideTolerance(const ValueName& name, const Real& output,
                         DecimalRelativeDifferenceText(output, answer),
                         MessageValue(DecimalValueText(tolerance.relative))));
   }
-  FinishWrongValue(name, message);
+  FinishWrongValueEncoded(name, message);
 }
 
 int CompareIntegers(const ValueName& name, ShortText* contestant,
@@ -615,20 +623,24 @@ void ExpectInteger(const ValueName& name) {
   ShortText jury;
   const int order = CompareIntegers(name, &contestant, &jury);
   if (order != 0) {
-    FinishWrongValue(
+    FinishWrongValueEncoded(
         name, Say(order < 0 ? PhraseLess : PhraseGreater, contestant, jury));
   }
 }
 
-void FinishWrongValue(const ValueName& name, const ShortText& message) {
-  Finish(VerdictWrongAnswer, NameText(name) + RawText(": ") + message);
+void AppendToMessage(Comment& message, const ValueName& name) {
+  message.Append(NameText(name));
+}
+
+void FinishWrongValue(const ValueName& name, const Comment& message) {
+  FinishWrongValueEncoded(name, CommentText(message));
 }
 
 void FinishSequenceTooLong(const ValueName& name, int64_t count,
                            int64_t capacity) {
-  Finish(VerdictCheckerError,
-         NameText(ValueName(name.name)) + RawText(": ") +
-             Fill(TooManyForm, CountText(count), CountText(capacity)));
+  FinishEncoded(VerdictCheckerError,
+                NameText(ValueName(name, 0)) + RawText(": ") +
+                    Fill(TooManyForm, CountText(count), CountText(capacity)));
 }
 
 }  // namespace intcheck

@@ -20,21 +20,33 @@
 
 namespace intcheck {
 
-// The name of a value in messages: UTF-8 as the checker's source writes it,
-// and for a value of a sequence its index from 1 ("the 3rd value of the
-// permutation"). Made only when a message needs it.
+// The name of a value in messages: a literal or other UTF-8 text as the
+// checker's source writes it ("n"), or a composed one (Message("point ", i,
+// ", y")); and for a value of a sequence its index from 1 ("the 3rd value of
+// the permutation"). It points to its text, copying nothing: made in the call
+// that reads, a temporary Message lives as long as it is needed; a ValueName
+// kept beyond that statement must point to a Comment that outlives it.
 struct ValueName {
-  const char* name;
-  int64_t index = 0;  // 0: a value of its own
+  const char* name = "";
+  const Comment* composed = nullptr;  // the name when set, in place of name
+  int64_t index = 0;                  // 0: a value of its own
 
   ValueName(const char* valueName) : name(valueName) {}  // NOLINT: implicit
+  ValueName(const Comment& valueName)                    // NOLINT: implicit
+      : composed(&valueName) {}
   ValueName(const char* valueName, int64_t valueIndex)
       : name(valueName), index(valueIndex) {}
+  // The same name with another index, 0 for the value of its own.
+  ValueName(const ValueName& base, int64_t valueIndex)
+      : name(base.name), composed(base.composed), index(valueIndex) {}
 };
 
 // The name as messages of the active convention show it: CP866 in the
 // classic one, UTF-8 in the others.
 ShortText NameText(const ValueName& name);
+
+// A value's name as a part of a Message: Message("the sum of ", name).
+void AppendToMessage(Comment& message, const ValueName& name);
 
 // A decimal integer from -2^63 to 2^63 - 1: an optional sign, then digits,
 // leading zeros allowed (any number of them); no "$" hexadecimal.
@@ -114,7 +126,9 @@ void ExpectInteger(const ValueName& name);
 // Ends the check with a wrong answer about one value: its name, then the
 // message.
 [[noreturn]] void FinishWrongValue(const ValueName& name,
-                                   const ShortText& message);
+                                   const Comment& message);
+// A ShortText is no message (see Finish): give a literal or Message(...).
+void FinishWrongValue(const ValueName& name, const ShortText& message) = delete;
 
 // The sequence readers: count values, each named by its index from 1 as the
 // sequence's value (name.index is ignored). ForEachValue calls each(i,
@@ -124,7 +138,7 @@ void ExpectInteger(const ValueName& name);
 template <class Each>
 void ForEachValue(int64_t count, const ValueName& name, Each each) {
   for (int64_t i = 0; i < count; ++i) {
-    each(i, ValueName(name.name, i + 1));
+    each(i, ValueName(name, i + 1));
   }
 }
 

@@ -24,14 +24,14 @@ int main(int argc, char** argv) {
   }
   const char* const switches[] = {FlagCaseSensitive, FlagSpaceChangeSensitive,
                                   "lenient"};
-  ShortText given;
+  Comment given;
   for (const char* name : switches) {
     if (FlagGiven(name)) {
-      given.Append(RawText(name) + Text(u8" "));
+      given.Append(name).Append(' ');
     }
   }
   if (FlagGiven("limit")) {
-    given.Append(Text(u8"limit=") + RawText(FlagValue("limit")));
+    given.Append("limit=").Append(FlagValue("limit"));
   }
   Finish(VerdictOk, given);
 }

@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
   ForEachValue(n, "the answer", [&](int64_t, const ValueName& name) {
     ExpectReal(name, tolerance);  // the answer's value, then the output's
   });
-  Finish(VerdictOk, u8"");
+  Finish(VerdictOk, "");
 }

@@ -11,7 +11,8 @@ using namespace intcheck;
 LongInteger ReadInt64(CheckStream& stream) {
   const LongInteger value = stream.ReadLongInteger();  // any size
   if (!LongIntegerFitsInt64(value)) {
-    stream.ReportProblem(VerdictFormatError, Text(u8"Число вне 64 бит"));
+    stream.ReportProblem(VerdictFormatError,
+                         Message("Число вне 64 бит: ", value));
   }
   return value;
 }
@@ -20,6 +21,6 @@ int main(int argc, char** argv) {
   StartCheck(argc, argv);  // input output answer [result]
   const LongInteger output = ReadInt64(outputStream);
   const LongInteger answer = ReadInt64(answerStream);
-  FinishComparison(CompareLongIntegers(output, answer), LongIntegerText(output),
-                   LongIntegerText(answer));
+  FinishComparison(CompareLongIntegers(output, answer), Message(output),
+                   Message(answer));
 }

@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
   StartCheck(argc, argv);  // in the convention the build names
   ExpectInteger("min");    // any size, compared exactly
   ExpectInteger("max");
-  Finish(VerdictOk, u8"");  // a format error if more than blanks follow
+  Finish(VerdictOk, "");  // a format error if more than blanks follow
 }

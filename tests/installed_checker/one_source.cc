@@ -4,18 +4,18 @@
 // same code runs under each. It accepts when the contestant's first word is
 // the jury's.
 
-#include <intcheck/library/check_stream.h>
 #include <intcheck/library/command_line.h>
 #include <intcheck/library/verdict.h>
+#include <intcheck/readers/readers.h>
 
 using namespace intcheck;
 
 int main(int argc, char** argv) {
   StartCheck(argc, argv);  // in the convention the build chose
-  const ShortText word = outputStream.ReadToken(BlankChars, BlankChars);
-  const ShortText expected = answerStream.ReadToken(BlankChars, BlankChars);
+  const ShortText word = ReadWord(outputStream, "the word");
+  const ShortText expected = ReadWord(answerStream, "the word");
   if (!(word == expected)) {
-    Finish(VerdictWrongAnswer, Text(u8"not the jury's word"));
+    Finish(VerdictWrongAnswer, "not the jury's word");
   }
-  Finish(VerdictOk, Text(u8""));
+  Finish(VerdictOk, "");
 }

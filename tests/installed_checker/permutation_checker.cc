@@ -21,10 +21,10 @@ int main(int argc, char** argv) {
   });
   if (!permutation) {
     if constexpr (BuiltConvention == ConventionClassic) {  // it has no scores
-      Finish(PartialVerdict(50), u8"not a permutation");
+      Finish(PartialVerdict(50), "not a permutation");
     } else {
-      FinishWithScore({1, 2}, u8"not a permutation");  // half the points
+      FinishWithScore({1, 2}, "not a permutation");  // half the points
     }
   }
-  Finish(VerdictOk, u8"");
+  Finish(VerdictOk, "");
 }

@@ -18,11 +18,11 @@ int main(int argc, char** argv) {
   const ShortText reply = ReadWord(outputStream, "the reply");
   if (!IsYesOrNo(expected) || !IsYesOrNo(reply)) {
     (IsYesOrNo(expected) ? outputStream : answerStream)
-        .ReportProblem(VerdictFormatError, Text(u8"expected YES or NO"));
+        .ReportProblem(VerdictFormatError, "expected YES or NO");
   }
   if (!SameWordIgnoringCase(reply, expected)) {
-    FinishWrongValue("the reply", reply + Text(u8" instead of ") + expected);
+    FinishWrongValue("the reply", Message(reply, " instead of ", expected));
   }
   ExpectInteger("the number");
-  Finish(VerdictOk, u8"");
+  Finish(VerdictOk, "");
 }

@@ -86,5 +86,5 @@ int main(int argc, char** argv) {
     }
     comment.append(comment.empty() ? "" : "|").append(value);
   }
-  Finish(VerdictOk, Shown(comment));
+  FinishEncoded(VerdictOk, Shown(comment));  // the bytes as read
 }

@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
     inputStream.TakeChar();
   }
   const ShortText comment = inputStream.ReadToken(NoChars, CharSet::Of("\n"));
-  Finish(static_cast<VerdictCode>(code), comment);
+  FinishEncoded(static_cast<VerdictCode>(code), comment);
 }

@@ -2829,14 +2829,14 @@ inline constexpr CharSet WhitespaceChars = CharSet::Of(" \f\n\r\t\v");
 #line 1 "intcheck/library/comment.h"
 
 
-// Comment: a verdict's comment written once for every convention. It holds
-// UTF-8 and becomes the active convention's encoding when the check ends:
-// CP866 in the classic result file and console, UTF-8 in the others. Built
-// from a literal, with run-time text appended:
+// Comment: a message written once for every convention, the one kind of
+// text that every function taking a message takes. It holds UTF-8 and
+// becomes the active convention's encoding when the check ends: CP866 in the
+// classic result file and console, UTF-8 in the others. A literal is one, and
+// Message composes one from texts, numbers and tokens:
 //
-//   Comment comment = u8"Ожидалось ";
-//   comment.Append(expected).Append(u8", получено ").Append(token);
-//   Finish(VerdictWrongAnswer, comment);
+//   Finish(VerdictWrongAnswer, Message("test ", i, ": expected ", want,
+//                                      ", got ", token));
 
 #include <cstdint>
 #include <string_view>
@@ -2912,6 +2912,8 @@ inline const ConventionRules& ActiveRules() {
 #line 17 "intcheck/library/comment.h"
 
 
+
+
 namespace intcheck {
 
 namespace comment_detail {
@@ -2929,7 +2931,8 @@ class Comment {
 
   constexpr Comment() = default;
 
-  // A literal, taken implicitly and checked by the compiler for the convention
+  // A literal, "..." or u8"...", taken implicitly and checked by the
+  // compiler for the convention
   // the build names (BuiltConvention): in a classic build a character that
   // CP866 lacks stops the build with a message naming its code point
   // (CodePointOutsideCp866), as Text does; in any build so does a literal
@@ -2938,8 +2941,10 @@ class Comment {
   // not valid UTF-8. A Comment at namespace scope must be constexpr for clang
   // 14, which otherwise leaves this constructor to run time and fails to link
   // it.
-  template <int N>
-  consteval Comment(const char8_t (&utf8)[N]) {
+  template <typename Char, int N>
+  requires(
+      std::is_same_v<Char, char> ||
+      std::is_same_v<Char, char8_t>) consteval Comment(const Char (&utf8)[N]) {
     int encoded = 0;
     for (int i = 0; i < N - 1;) {
       int used = 1;
@@ -2961,9 +2966,13 @@ class Comment {
     }
   }
 
-  // Run-time text in UTF-8, such as a name: a byte that is not valid UTF-8
-  // becomes U+FFFD.
+  // Run-time text in UTF-8, such as a name or a literal: a byte that is not
+  // valid UTF-8 becomes U+FFFD.
   Comment& Append(std::string_view utf8);
+  Comment& Append(const char* utf8) { return Append(std::string_view(utf8)); }
+  Comment& Append(const char8_t* utf8) {
+    return Append(reinterpret_cast<const char*>(utf8));
+  }
   // Another comment, a literal above among them.
   Comment& Append(const Comment& other);
   // A token or a text of the library, whose bytes are in the active
@@ -2985,6 +2994,11 @@ class Comment {
     }
   }
 
+  // A number in its decimal form: an integer of any size whole, a Decimal
+  // (a Real) as messages show it (DecimalValueText).
+  Comment& Append(const LongInteger& value);
+  Comment& Append(const Decimal& value);
+
   // The UTF-8 held, and whether more was appended than it has room for.
   std::string_view Utf8() const {
     return {bytes_, static_cast<size_t>(length_)};
@@ -3001,6 +3015,28 @@ class Comment {
   int length_ = 0;
   bool cut_ = false;
 };
+
+// How Message appends a part: what Comment::Append takes. A room above the
+// library adds its own overload for its own types (the readers' ValueName),
+// found where Message is used.
+template <typename Part>
+requires requires(Comment& comment, const Part& part) { comment.Append(part); }
+void AppendToMessage(Comment& message, const Part& part) {
+  message.Append(part);
+}
+
+// A comment composed of its parts in order: texts ("..." and u8"..." literals,
+// const char* and std::string_view in UTF-8, comments), a character, integers
+// of any width and LongInteger in decimal, a Decimal (a Real) as messages
+// show it, a token or other ShortText in the active convention's encoding
+// (Comment::Append), and what rooms above add, such as a value's name. Cut as
+// a comment is when longer than its capacity.
+template <typename... Parts>
+Comment Message(const Parts&... parts) {
+  Comment message;
+  (AppendToMessage(message, parts), ...);
+  return message;
+}
 
 // The comment in the active convention's encoding, as Finish shows it: in
 // the classic one CP866, where a character that CP866 lacks, U+FFFD among
@@ -3057,14 +3093,24 @@ extern const char* resultPath;
 // the check, is a checker error. A check started by StartCheck that ends any
 // other way (a return from main, a call of exit) ends here as a checker
 // error that says the checker gave no verdict.
-[[noreturn]] void Finish(VerdictCode code, const ShortText& comment);
+//
+// The message is a Comment, in the active convention's encoding when it is
+// written (CommentText): Finish(VerdictWrongAnswer, "Не то слово"), or
+// composed, Finish(VerdictWrongAnswer, Message("line ", n, ": ", token)).
+[[noreturn]] void Finish(VerdictCode code, const Comment& comment);
 // A code computed as an int would be narrowed without notice: build it with
 // PartialVerdict.
-void Finish(int code, const ShortText& comment) = delete;
-// The same with a comment written for every convention, in the active one's
-// encoding (CommentText): Finish(VerdictWrongAnswer, u8"Не то слово").
-[[noreturn]] void Finish(VerdictCode code, const Comment& comment);
 void Finish(int code, const Comment& comment) = delete;
+// A ShortText's bytes are one convention's encoding (Text(u8"...") is CP866
+// in every one), so it is no message: give a literal or Message(...).
+void Finish(VerdictCode code, const ShortText& comment) = delete;
+void Finish(int code, const ShortText& comment) = delete;
+
+// Finish with a message whose bytes are already in the active convention's
+// encoding, as is written out: the library's own phrases and the classic
+// program's texts (historically the classic call's Finish).
+[[noreturn]] void FinishEncoded(VerdictCode code, const ShortText& comment);
+void FinishEncoded(int code, const ShortText& comment) = delete;
 
 // Ends the check with a score, as Finish ends it with a verdict: the
 // fraction score of the test's points (FinishWithScore), or points of no set
@@ -3075,7 +3121,7 @@ void Finish(int code, const Comment& comment) = delete;
 // What FinishWithScore and FinishWithPoints call; in the classic convention,
 // which has partial-credit codes in place of scores, a checker error.
 [[noreturn]] void FinishScored(Score score, bool points,
-                               const ShortText& comment);
+                               const Comment& comment);
 
 // The classic convention has no scores: called in a checker built for it
 // (BuiltConvention), these stop the build; started in it otherwise, they end
@@ -3086,7 +3132,7 @@ template <Convention Built = BuiltConvention>
                 "ScoreInClassicConvention: the classic convention has no "
                 "scores; give partial credit with PartialVerdict, or build "
                 "the checker for another convention");
-  FinishScored(score, false, CommentText(comment));
+  FinishScored(score, false, comment);
 }
 template <Convention Built = BuiltConvention>
 [[noreturn]] void FinishWithPoints(Score points, const Comment& comment) {
@@ -3094,16 +3140,19 @@ template <Convention Built = BuiltConvention>
                 "ScoreInClassicConvention: the classic convention has no "
                 "scores; give partial credit with PartialVerdict, or build "
                 "the checker for another convention");
-  FinishScored(points, true, CommentText(comment));
+  FinishScored(points, true, comment);
 }
 
 // Ends a comparison by its order, below, at or above zero as the
 // contestant's value is less than, equal to or greater than the jury's:
 // accepted when equal, else a wrong answer that says which. The English
-// comment also shows both values (given in their decimal form), each cut to
-// a readable length; the Russian one shows neither.
-[[noreturn]] void FinishComparison(int order, const ShortText& contestant,
-                                   const ShortText& jury);
+// comment also shows both values (given as text, such as Message(value)),
+// each cut to a readable length; the Russian one shows neither.
+[[noreturn]] void FinishComparison(int order, const Comment& contestant,
+                                   const Comment& jury);
+// Texts of the library's ShortText (see Finish): give Message(value).
+void FinishComparison(int order, const ShortText& contestant,
+                      const ShortText& jury) = delete;
 
 }  // namespace intcheck
 #line 19 "intcheck/library/check_stream.h"
@@ -3175,9 +3224,13 @@ struct CheckStream {
   // Closes the file if it is open.
   void Close();
 
-  // Ends the check for a problem in this stream, by the stream's role.
+  // Ends the check for a problem in this stream, by the stream's role: the
+  // message as given in the contestant's output, naming the file in a
+  // jury's.
   [[noreturn]] void ReportProblem(VerdictCode code,
-                                  const ShortText& message) const;
+                                  const Comment& message) const;
+  // A ShortText is no message (see Finish): give a literal or Message(...).
+  void ReportProblem(VerdictCode code, const ShortText& message) const = delete;
 
   // Puts the end marker, or a space, into the look-ahead.
   void SetAtEnd(bool atEnd) {
@@ -3271,7 +3324,16 @@ struct CheckStream {
   // conventions the message tells where it is: "(line 2, token 1)" in the
   // contestant's output, "(line 2, token 1 of NAME)" in a jury's file.
   [[noreturn]] void ReportTokenProblem(VerdictCode code,
-                                       const ShortText& message) const;
+                                       const Comment& message) const;
+  void ReportTokenProblem(VerdictCode code,
+                          const ShortText& message) const = delete;
+
+  // The two above with a message whose bytes are already in the active
+  // convention's encoding, as FinishEncoded takes: the library's own.
+  [[noreturn]] void ReportEncodedProblem(VerdictCode code,
+                                         const ShortText& message) const;
+  [[noreturn]] void ReportEncodedTokenProblem(VerdictCode code,
+                                              const ShortText& message) const;
 
   // Ends the check for a stream that holds no more token where an integer
   // was expected: "unexpected end of the file", or in the English
@@ -3446,7 +3508,7 @@ CheckStream answerStream;
 int64_t MeasureFileSize(const CheckStream& stream) {
   const FileHandle file = FileOpenReadWrite(stream.path);
   if (!FileStatusOk()) {
-    Finish(VerdictCheckerError, Say(PhraseCannotOpen, stream.name));
+    FinishEncoded(VerdictCheckerError, Say(PhraseCannotOpen, stream.name));
   }
   const int64_t length = FileLength(file);
   FileClose(file);
@@ -3487,10 +3549,10 @@ void CheckStream::Open(const char* filePath, StreamRole streamRole) {
   // A contestant's program can leave no file, a folder or a file nobody may
   // read; any other failure is the host's, and no verdict on the output.
   if (role == RoleOutput && FileLastOpenFault() == OpenFaultSystem) {
-    Finish(VerdictCheckerError, Say(PhraseCannotOpen, name));
+    FinishEncoded(VerdictCheckerError, Say(PhraseCannotOpen, name));
   }
   if (role == RoleOutput) {
-    ReportProblem(VerdictFormatError, Say(PhraseMissingFile, name));
+    ReportEncodedProblem(VerdictFormatError, Say(PhraseMissingFile, name));
   }
   SetAtEnd(true);
 }
@@ -3511,16 +3573,21 @@ void CheckStream::Close() {
 }
 
 void CheckStream::ReportProblem(VerdictCode code,
-                                const ShortText& message) const {
+                                const Comment& message) const {
+  ReportEncodedProblem(code, CommentText(message));
+}
+
+void CheckStream::ReportEncodedProblem(VerdictCode code,
+                                       const ShortText& message) const {
   if (role == RoleOutput) {
-    Finish(code, message);
+    FinishEncoded(code, message);
   }
-  Finish(VerdictCheckerError, Say(PhraseInFile, message, name));
+  FinishEncoded(VerdictCheckerError, Say(PhraseInFile, message, name));
 }
 
 uint8_t CheckStream::PeekChar() {
   if (AtEnd() && !allowReadPastEnd) {
-    ReportProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
+    ReportEncodedProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
   }
   return current;
 }
@@ -3532,7 +3599,7 @@ uint8_t CheckStream::TakeChar() {
   // nor at its end was never opened, as before StartCheck.
   if (!AtEnd()) {
     if (!isOpen) {
-      ReportProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
+      ReportEncodedProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
     }
     line += c == '\n';
     Advance();
@@ -3551,11 +3618,11 @@ void CheckStream::Advance() {
       // The English conventions name the contestant's output too: standard
       // input, or its file.
       if (ActiveRules().english && role == RoleOutput) {
-        Finish(VerdictCheckerError, path[0] == '\0'
-                                        ? Say(PhraseCannotReadStandardInput)
-                                        : Say(PhraseCannotReadFile, name));
+        FinishEncoded(VerdictCheckerError,
+                      path[0] == '\0' ? Say(PhraseCannotReadStandardInput)
+                                      : Say(PhraseCannotReadFile, name));
       }
-      ReportProblem(VerdictCheckerError, Say(PhraseCannotRead));
+      ReportEncodedProblem(VerdictCheckerError, Say(PhraseCannotRead));
     }
     if (filled == 0) {
       SetAtEnd(true);
@@ -3604,7 +3671,7 @@ ShortText CheckStream::ReadToken(const CharSet& leading,
   }
   while (!AtEnd() && !terminators.Contains(current)) {
     if (token.length == ShortText::Capacity) {
-      ReportProblem(VerdictFormatError, Say(PhraseTokenTooLong));
+      ReportEncodedProblem(VerdictFormatError, Say(PhraseTokenTooLong));
     }
     token.Append(static_cast<char>(TakeChar()));
   }
@@ -3783,17 +3850,22 @@ bool SameWhitespace(CheckStream& left, CheckStream& right) {
 }
 
 void CheckStream::ReportTokenProblem(VerdictCode code,
-                                     const ShortText& message) const {
+                                     const Comment& message) const {
+  ReportEncodedTokenProblem(code, CommentText(message));
+}
+
+void CheckStream::ReportEncodedTokenProblem(VerdictCode code,
+                                            const ShortText& message) const {
   if (!ActiveRules().english) {
-    ReportProblem(code, message);
+    ReportEncodedProblem(code, message);
   }
   const ShortText at =
       Say(PhraseTokenPosition, CountText(line), CountText(tokens));
   if (role == RoleOutput) {
-    Finish(code, Say(PhraseInFile, message, at));
+    FinishEncoded(code, Say(PhraseInFile, message, at));
   }
-  Finish(VerdictCheckerError,
-         Say(PhraseInFile, message, Say(PhrasePositionInFile, at, name)));
+  FinishEncoded(VerdictCheckerError, Say(PhraseInFile, message,
+                                         Say(PhrasePositionInFile, at, name)));
 }
 
 void CheckStream::ReportNoInteger() const {
@@ -3801,10 +3873,10 @@ void CheckStream::ReportNoInteger() const {
     const Phrase reasons[] = {PhraseOpenFaultSystem, PhraseOpenFaultAbsent,
                               PhraseOpenFaultNotAFile, PhraseOpenFaultDenied,
                               PhraseOpenFaultSystem};
-    Finish(VerdictCheckerError,
-           Say(PhraseCannotOpenBecause, name, Say(reasons[openFault])));
+    FinishEncoded(VerdictCheckerError,
+                  Say(PhraseCannotOpenBecause, name, Say(reasons[openFault])));
   }
-  ReportProblem(VerdictFormatError, Say(PhraseNoInteger));
+  ReportEncodedProblem(VerdictFormatError, Say(PhraseNoInteger));
 }
 
 ShortText CheckStream::ReadIntegerToken() {
@@ -3819,8 +3891,8 @@ int32_t CheckStream::ReadNumber() {
   const ShortText token = ReadIntegerToken();
   int32_t value = 0;
   if (!ParseInteger(token, &value)) {
-    ReportTokenProblem(VerdictFormatError,
-                       Say(PhraseNotAnInteger, MessageValue(token)));
+    ReportEncodedTokenProblem(VerdictFormatError,
+                              Say(PhraseNotAnInteger, MessageValue(token)));
   }
   return value;
 }
@@ -3829,8 +3901,8 @@ LongInteger CheckStream::ReadLongInteger() {
   const ShortText token = ReadIntegerToken();
   LongInteger value;
   if (!ParseLongInteger(token, &value)) {
-    ReportTokenProblem(VerdictFormatError,
-                       Say(PhraseNotAnInteger, MessageValue(token)));
+    ReportEncodedTokenProblem(VerdictFormatError,
+                              Say(PhraseNotAnInteger, MessageValue(token)));
   }
   return value;
 }
@@ -4059,19 +4131,20 @@ ShortText ProgramName() {
 
 // A parameter count the call does not have, with the call it needs.
 [[noreturn]] void WrongCount(const ShortText& parameters) {
-  Finish(VerdictCheckerError, Text(u8"wrong number of parameters: ") +
-                                  DecimalText(ProcessParameterCount()) +
-                                  Text(u8" given; usage: ") +
-                                  MessageValue(ProgramName()) + parameters);
+  FinishEncoded(VerdictCheckerError, Text(u8"wrong number of parameters: ") +
+                                         DecimalText(ProcessParameterCount()) +
+                                         Text(u8" given; usage: ") +
+                                         MessageValue(ProgramName()) +
+                                         parameters);
 }
 
 void BindClassic() {
   const int count = ProcessParameterCount();
   if (count != 3 && count != 4) {
-    Finish(VerdictCheckerError,
-           UsageHead + ProgramName() +
-               Text(u8" <input file> <output file> <answer file> "
-                    u8"[<result file>]"));
+    FinishEncoded(VerdictCheckerError,
+                  UsageHead + ProgramName() +
+                      Text(u8" <input file> <output file> <answer file> "
+                           u8"[<result file>]"));
   }
   resultPath = count == 4 ? ProcessParameter(4) : "";
   // Every path is known before the first open: a check that ends at the
@@ -4114,13 +4187,14 @@ void BindCms() {
 // an info file and two folders, which this library does not use.
 void BindEjudge() {
   if (ProcessParameterCount() < 3) {
-    Finish(VerdictCheckerError,
-           Text(u8"no correct answer file: ") +
-               DecimalText(ProcessParameterCount()) +
-               Text(u8" parameters given, and ejudge passes the answer only "
-                    u8"when the problem sets use_corr; usage: ") +
-               MessageValue(ProgramName()) +
-               Text(u8" input output correct [info...]"));
+    FinishEncoded(
+        VerdictCheckerError,
+        Text(u8"no correct answer file: ") +
+            DecimalText(ProcessParameterCount()) +
+            Text(u8" parameters given, and ejudge passes the answer only "
+                 u8"when the problem sets use_corr; usage: ") +
+            MessageValue(ProgramName()) +
+            Text(u8" input output correct [info...]"));
   }
   inputStream.Open(ProcessParameter(1), RoleInput);
   outputStream.Open(ProcessParameter(2), RoleOutput);
@@ -4227,6 +4301,14 @@ Comment& Comment::Append(const ShortText& text) {
 }
 
 Comment& Comment::Append(char c) { return Append(std::string_view(&c, 1)); }
+
+Comment& Comment::Append(const LongInteger& value) {
+  return Append(LongIntegerText(value));
+}
+
+Comment& Comment::Append(const Decimal& value) {
+  return Append(DecimalValueText(value));
+}
 
 Comment& Comment::AppendSigned(int64_t value) {
   if (value < 0) {
@@ -4573,7 +4655,7 @@ ShortText Quoted(const char* name) {
 // A checker's own fault, in the language of the convention.
 [[noreturn]] void CheckerFault(const ShortText& russian,
                                const ShortText& english) {
-  Finish(VerdictCheckerError, ActiveRules().english ? english : russian);
+  FinishEncoded(VerdictCheckerError, ActiveRules().english ? english : russian);
 }
 
 void ReportDeclarationFault() {
@@ -4604,8 +4686,8 @@ void ReportDeclarationFault() {
 // The checks of every question about a flag; returns its index.
 int AskedFlag(const char* name) {
   if (!CheckStarted()) {
-    Finish(VerdictCheckerError,
-           ShortText{});  // Finish says the check has not started
+    FinishEncoded(VerdictCheckerError,
+                  ShortText{});  // Finish says the check has not started
   }
   ReportDeclarationFault();
   const int index = FindFlag(name);
@@ -4692,8 +4774,9 @@ void BindFlags(int first) {
   while (const char* argument = NextArgument(&next)) {
     const int index = FindFlag(argument);
     if (index < 0) {
-      Finish(VerdictCheckerError,
-             Text(u8"unknown flag after feedback_dir: ") + Quoted(argument));
+      FinishEncoded(
+          VerdictCheckerError,
+          Text(u8"unknown flag after feedback_dir: ") + Quoted(argument));
     }
     Given& flag = givenFlags[index];
     if (!FlagAt(index).takesValue) {
@@ -4701,13 +4784,13 @@ void BindFlags(int first) {
       continue;
     }
     if (flag.given) {
-      Finish(VerdictCheckerError,
-             Text(u8"flag ") + Quoted(argument) + Text(u8" given twice"));
+      FinishEncoded(VerdictCheckerError, Text(u8"flag ") + Quoted(argument) +
+                                             Text(u8" given twice"));
     }
     flag = {true, NextArgument(&next)};
     if (flag.value == nullptr) {
-      Finish(VerdictCheckerError,
-             Text(u8"flag ") + Quoted(argument) + Text(u8" lacks its value"));
+      FinishEncoded(VerdictCheckerError, Text(u8"flag ") + Quoted(argument) +
+                                             Text(u8" lacks its value"));
     }
   }
 }
@@ -5052,12 +5135,12 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
     ++length;
   }
   if (length == 0) {
-    Finish(VerdictCheckerError, Text(u8"the feedback folder is an empty "
-                                     u8"parameter"));
+    FinishEncoded(VerdictCheckerError, Text(u8"the feedback folder is an empty "
+                                            u8"parameter"));
   }
   if (length > PathCapacity - JoinedNameCapacity - 1) {
-    Finish(VerdictCheckerError,
-           Text(u8"the name of the feedback folder is too long"));
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"the name of the feedback folder is too long"));
   }
   feedbackFolder = folder;
   feedbackFolderLength = length;
@@ -5069,13 +5152,14 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
   JoinPath(messageFile.name, messageFile.path);
   const ShortText refused = Refusal(messageFile.path);
   if (refused.length > 0) {
-    Finish(VerdictCheckerError, CannotWrite(messageFile.path, refused));
+    FinishEncoded(VerdictCheckerError, CannotWrite(messageFile.path, refused));
   }
   const ShortText failed = Prepare(messageFile);
   if (failed.length > 0) {
-    Finish(VerdictCheckerError,
-           Text(u8"cannot create judgemessage.txt in the feedback folder \"") +
-               RawText(folder) + Text(u8"\": ") + failed);
+    FinishEncoded(
+        VerdictCheckerError,
+        Text(u8"cannot create judgemessage.txt in the feedback folder \"") +
+            RawText(folder) + Text(u8"\": ") + failed);
   }
 }
 
@@ -5282,7 +5366,7 @@ int CompareIntegerTokens(CheckStream& left, CheckStream& right,
     }
   }
   if (!c.sides[0].Valid()) {
-    left.ReportTokenProblem(
+    left.ReportEncodedTokenProblem(
         VerdictFormatError,
         Say(PhraseNotAnInteger, MessageValue(c.sides[0].Token())));
   }
@@ -5290,7 +5374,7 @@ int CompareIntegerTokens(CheckStream& left, CheckStream& right,
     right.ReportNoInteger();
   }
   if (!c.sides[1].Valid()) {
-    right.ReportTokenProblem(
+    right.ReportEncodedTokenProblem(
         VerdictFormatError,
         Say(PhraseNotAnInteger, MessageValue(c.sides[1].Token())));
   }
@@ -5543,44 +5627,45 @@ bool ScoreIsValid(Score score, bool points) {
 
 }  // namespace
 
-void Finish(VerdictCode code, const ShortText& comment) {
+void FinishEncoded(VerdictCode code, const ShortText& comment) {
   FinishVerdict({code, comment, false, false, false, {0, 1}});
 }
 
-void FinishScored(Score score, bool points, const ShortText& comment) {
+void FinishScored(Score score, bool points, const Comment& comment) {
   if (CheckStarted() && !ActiveRules().scores) {
-    Finish(VerdictCheckerError,
-           Text(u8"Классический вызов не знает оценок: частичный ответ "
-                u8"задаётся PartialVerdict"));
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"Классический вызов не знает оценок: частичный ответ "
+                       u8"задаётся PartialVerdict"));
   }
   if (CheckStarted() && !ScoreIsValid(score, points)) {
-    Finish(VerdictCheckerError,
-           Text(u8"invalid score ") + DecimalText(score.numerator) +
-               Text(u8"/") + DecimalText(score.denominator) +
-               (points ? Text(u8": points must be 0 or more")
-                       : Text(u8": a fraction must be from 0 to 1")));
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"invalid score ") + DecimalText(score.numerator) +
+                      Text(u8"/") + DecimalText(score.denominator) +
+                      (points ? Text(u8": points must be 0 or more")
+                              : Text(u8": a fraction must be from 0 to 1")));
   }
   const VerdictCode code = score.numerator > 0 ? VerdictOk : VerdictWrongAnswer;
-  FinishVerdict({code, comment, false, true, points, score});
+  FinishVerdict({code, CommentText(comment), false, true, points, score});
 }
 
 void FinishWithoutVerdict() {
   if (!finishing) {
-    Finish(VerdictCheckerError, Say(PhraseNoVerdict));
+    FinishEncoded(VerdictCheckerError, Say(PhraseNoVerdict));
   }
 }
 
 void Finish(VerdictCode code, const Comment& comment) {
-  Finish(code, CommentText(comment));
+  FinishEncoded(code, CommentText(comment));
 }
 
-void FinishComparison(int order, const ShortText& contestant,
-                      const ShortText& jury) {
+void FinishComparison(int order, const Comment& contestant,
+                      const Comment& jury) {
   if (order == 0) {
-    Finish(VerdictOk, ShortText{});
+    FinishEncoded(VerdictOk, ShortText{});
   }
-  Finish(VerdictWrongAnswer, Say(order < 0 ? PhraseLess : PhraseGreater,
-                                 MessageValue(contestant), MessageValue(jury)));
+  FinishEncoded(VerdictWrongAnswer, Say(order < 0 ? PhraseLess : PhraseGreater,
+                                        MessageValue(CommentText(contestant)),
+                                        MessageValue(CommentText(jury))));
 }
 
 }  // namespace intcheck
@@ -5634,7 +5719,7 @@ void CompareIntegers() {
   juryValue = answerStream.ReadNumber();
   const int order =
       (contestantValue > juryValue) - (contestantValue < juryValue);
-  FinishComparison(order, DecimalText(contestantValue), DecimalText(juryValue));
+  FinishComparison(order, Message(contestantValue), Message(juryValue));
 }
 
 namespace {
@@ -5649,8 +5734,8 @@ void CompareIntegersOfAnySize(bool spaceChangeSensitive) {
   if (!ActiveRules().packageTokens) {
     const LongInteger contestant = outputStream.ReadLongInteger();
     const LongInteger jury = answerStream.ReadLongInteger();
-    FinishComparison(CompareLongIntegers(contestant, jury),
-                     LongIntegerText(contestant), LongIntegerText(jury));
+    FinishComparison(CompareLongIntegers(contestant, jury), Message(contestant),
+                     Message(jury));
   }
   // Leading whitespace that differs rejects the output only once both
   // values are known to be integers: a fault of either token comes first.
@@ -5660,16 +5745,17 @@ void CompareIntegersOfAnySize(bool spaceChangeSensitive) {
   const int order =
       CompareIntegerTokens(outputStream, answerStream, &comparison);
   if (order != 0) {
-    Finish(VerdictWrongAnswer, Say(order < 0 ? PhraseLess : PhraseGreater,
-                                   comparison.Shown(0), comparison.Shown(1)));
+    FinishEncoded(VerdictWrongAnswer,
+                  Say(order < 0 ? PhraseLess : PhraseGreater,
+                      comparison.Shown(0), comparison.Shown(1)));
   }
   if (!sameBefore) {
-    Finish(VerdictFormatError, Say(PhraseWhitespaceBefore));
+    FinishEncoded(VerdictFormatError, Say(PhraseWhitespaceBefore));
   }
   if (spaceChangeSensitive && !SameWhitespace(outputStream, answerStream)) {
-    Finish(VerdictFormatError, Say(PhraseWhitespaceAfter));
+    FinishEncoded(VerdictFormatError, Say(PhraseWhitespaceAfter));
   }
-  Finish(VerdictOk, ShortText{});
+  FinishEncoded(VerdictOk, ShortText{});
 }
 
 }  // namespace intcheck
@@ -5985,14 +6071,15 @@ ShortText TokenPlace() {
   const TokenView& output = tokenPair.views[0];
   const TokenView& answer = tokenPair.views[1];
   if (output.length <= ShownTokenBytes && answer.length <= ShownTokenBytes) {
-    Finish(VerdictWrongAnswer,
-           TokenPlace() + Text(u8" is ") + ShownToken(output) +
-               Text(u8", the jury's ") + ShownToken(answer));
+    FinishEncoded(VerdictWrongAnswer,
+                  TokenPlace() + Text(u8" is ") + ShownToken(output) +
+                      Text(u8", the jury's ") + ShownToken(answer));
   }
-  Finish(VerdictWrongAnswer,
-         TokenPlace() + Text(u8" differs from the jury's at byte ") +
-             CountText(tokenPair.differenceAt + 1) + Text(u8": ") +
-             ShownToken(output) + Text(u8", the jury's ") + ShownToken(answer));
+  FinishEncoded(VerdictWrongAnswer,
+                TokenPlace() + Text(u8" differs from the jury's at byte ") +
+                    CountText(tokenPair.differenceAt + 1) + Text(u8": ") +
+                    ShownToken(output) + Text(u8", the jury's ") +
+                    ShownToken(answer));
 }
 
 // The start of the token just begun in a stream, for a message: its first
@@ -6019,18 +6106,19 @@ ShortText TokenCount(int64_t count) {
 [[noreturn]] void FinishCountMismatch(bool outputGoesOn) {
   if (outputGoesOn) {
     const ShortText place = CountText(outputStream.line);
-    Finish(VerdictWrongAnswer,
-           Text(u8"the output goes on after the answer's ") +
-               TokenCount(answerStream.tokens) + Text(u8": token ") +
-               CountText(outputStream.tokens) + Text(u8" (line ") + place +
-               Text(u8") is ") + TokenStart(outputStream));
+    FinishEncoded(VerdictWrongAnswer,
+                  Text(u8"the output goes on after the answer's ") +
+                      TokenCount(answerStream.tokens) + Text(u8": token ") +
+                      CountText(outputStream.tokens) + Text(u8" (line ") +
+                      place + Text(u8") is ") + TokenStart(outputStream));
   }
   const ShortText place = CountText(answerStream.line);
-  Finish(VerdictWrongAnswer,
-         Text(u8"the output ends after ") + TokenCount(outputStream.tokens) +
-             Text(u8", before the answer's token ") +
-             CountText(answerStream.tokens) + Text(u8" (line ") + place +
-             Text(u8" of the answer) ") + TokenStart(answerStream));
+  FinishEncoded(VerdictWrongAnswer,
+                Text(u8"the output ends after ") +
+                    TokenCount(outputStream.tokens) +
+                    Text(u8", before the answer's token ") +
+                    CountText(answerStream.tokens) + Text(u8" (line ") + place +
+                    Text(u8" of the answer) ") + TokenStart(answerStream));
 }
 
 // A token as the messages about numbers show it: around the first
@@ -6085,7 +6173,7 @@ ShortText LimitText(DecimalStatus status) {
     text.Append(Text(u8", beyond the relative tolerance ") +
                 rules.relativeText);
   }
-  Finish(VerdictWrongAnswer, text);
+  FinishEncoded(VerdictWrongAnswer, text);
 }
 
 // Where a tolerance is set and the jury's token is a number, decides the
@@ -6102,18 +6190,18 @@ bool DecideNumbers(const TokenRules& rules) {
     return true;
   }
   if (answer != DecimalNumber) {
-    answerStream.ReportTokenProblem(
+    answerStream.ReportEncodedTokenProblem(
         VerdictCheckerError,
         ShownStart(1) + Text(u8" has ") + LimitText(answer));
   }
   if (output == DecimalNotInGrammar) {
-    outputStream.ReportTokenProblem(
+    outputStream.ReportEncodedTokenProblem(
         VerdictFormatError, Text(u8"expected a number, found ") +
                                 ShownNumber(0) + Text(u8", the jury's ") +
                                 ShownNumber(1));
   }
   if (output != DecimalNumber) {
-    outputStream.ReportTokenProblem(
+    outputStream.ReportEncodedTokenProblem(
         VerdictFormatError,
         ShownStart(0) + Text(u8" has ") + LimitText(output));
   }
@@ -6172,12 +6260,13 @@ void CompareWhitespace() {
       // before it.
       const int64_t line =
           outputStream.line - CountLineFeeds(a.bytes, a.length);
-      Finish(VerdictWrongAnswer,
-             Text(u8"the whitespace ") + where + Text(u8" (line ") +
-                 CountText(line) + Text(u8") differs from the answer's: ") +
-                 WhitespaceName(a) +
-                 Text(u8" in the output where the answer has ") +
-                 WhitespaceName(b));
+      FinishEncoded(VerdictWrongAnswer,
+                    Text(u8"the whitespace ") + where + Text(u8" (line ") +
+                        CountText(line) +
+                        Text(u8") differs from the answer's: ") +
+                        WhitespaceName(a) +
+                        Text(u8" in the output where the answer has ") +
+                        WhitespaceName(b));
     }
     a = {a.bytes + count, a.length - count};
     b = {b.bytes + count, b.length - count};
@@ -6198,16 +6287,16 @@ void ReadTolerance(const char* flag, const char* value, Decimal* number,
   *shown = ElideMiddle(RawText(value), 20);
   const DecimalStatus status = ParseDecimal(value, length, number);
   if (status == DecimalTooManyDigits || status == DecimalExponentOutOfRange) {
-    Finish(VerdictCheckerError,
-           Text(u8"the value of flag \"") + RawText(flag) + Text(u8"\" has ") +
-               LimitText(status) + Text(u8": \"") +
-               ElideMiddle(RawText(value), 40) + Text(u8"\""));
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"the value of flag \"") + RawText(flag) +
+                      Text(u8"\" has ") + LimitText(status) + Text(u8": \"") +
+                      ElideMiddle(RawText(value), 40) + Text(u8"\""));
   }
   if (status != DecimalNumber || number->negative) {
-    Finish(VerdictCheckerError,
-           Text(u8"the value of flag \"") + RawText(flag) +
-               Text(u8"\" is not a number of at least 0: \"") +
-               ElideMiddle(RawText(value), 40) + Text(u8"\""));
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"the value of flag \"") + RawText(flag) +
+                      Text(u8"\" is not a number of at least 0: \"") +
+                      ElideMiddle(RawText(value), 40) + Text(u8"\""));
   }
 }
 
@@ -6220,11 +6309,12 @@ void ReadTokenRules(TokenRules* rules) {
   const char* relative = FlagValue(FlagFloatRelativeTolerance);
   const char* both = FlagValue(FlagFloatTolerance);
   if (both != nullptr && (absolute != nullptr || relative != nullptr)) {
-    Finish(VerdictCheckerError,
-           Text(u8"flag \"float_tolerance\" given beside \"") +
-               RawText(absolute != nullptr ? FlagFloatAbsoluteTolerance
-                                           : FlagFloatRelativeTolerance) +
-               Text(u8"\": it sets both tolerances"));
+    FinishEncoded(
+        VerdictCheckerError,
+        Text(u8"flag \"float_tolerance\" given beside \"") +
+            RawText(absolute != nullptr ? FlagFloatAbsoluteTolerance
+                                        : FlagFloatRelativeTolerance) +
+            Text(u8"\": it sets both tolerances"));
   }
   if (both != nullptr) {
     absolute = both;
@@ -6264,7 +6354,7 @@ void CompareTokens(const TokenRules& rules) {
     const bool outputHasToken = outputStream.BeginTokenAfterSeparator();
     const bool answerHasToken = answerStream.BeginTokenAfterSeparator();
     if (!outputHasToken && !answerHasToken) {
-      Finish(VerdictOk, ShortText{});
+      FinishEncoded(VerdictOk, ShortText{});
     }
     if (outputHasToken != answerHasToken) {
       FinishCountMismatch(outputHasToken);
