@@ -4,6 +4,7 @@
 // result file and console and in judgemessage.txt.
 
 #include <intcheck/library/comment.h>
+#include <intcheck/readers/readers.h>
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,8 @@ TEST(CommentTest, RunTimeTextNumbersAndCharactersAreAppended) {
 
 // Message appends each of its parts as Comment::Append does, in order: texts
 // of every kind, characters, integers of every width, an integer of any size
-// and a Decimal, and a token in the active convention's encoding.
+// and a Decimal, a token in the active convention's encoding, and a value's
+// name, a literal or composed, as the readers name it.
 TEST(CommentTest, AMessageIsComposedOfEveryKindOfPart) {
   LongInteger big;
   ASSERT_TRUE(ParseLongInteger(
@@ -101,9 +103,17 @@ TEST(CommentTest, AMessageIsComposedOfEveryKindOfPart) {
     UnderConvention classic(ConventionClassic);
     EXPECT_EQ("«слово»",
               Held(Message("«", TextOfBytes(ToCp866("слово")), "»")));
+    // A value's name, as the readers' messages show it.
+    const Comment point = Message("точка ", 2);
+    EXPECT_EQ("имя, значение 3; точка 2, значение 4",
+              Held(Message(ValueName("имя", 3), "; ",
+                           ValueName(ValueName(point), 4))));
   }
   UnderConvention validator(ConventionValidator);
   EXPECT_EQ("«слово»", Held(Message("«", TextOfBytes("слово"), "»")));
+  EXPECT_EQ("the 3rd value of имя; точка 2",
+            Held(Message(ValueName("имя", 3), "; ",
+                         ValueName(Message("точка ", 2)))));
   // Beyond its capacity a message is cut as a comment is.
   const std::string ten = "0123456789";
   Comment many;

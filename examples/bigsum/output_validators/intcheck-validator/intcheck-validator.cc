@@ -2932,15 +2932,14 @@ class Comment {
   constexpr Comment() = default;
 
   // A literal, "..." or u8"...", taken implicitly and checked by the
-  // compiler for the convention
-  // the build names (BuiltConvention): in a classic build a character that
-  // CP866 lacks stops the build with a message naming its code point
-  // (CodePointOutsideCp866), as Text does; in any build so does a literal
-  // longer than the message it makes (255 bytes of CP866 in a classic build, of
-  // UTF-8 in the others, CommentLongerThan255Bytes), and so does a byte that is
-  // not valid UTF-8. A Comment at namespace scope must be constexpr for clang
-  // 14, which otherwise leaves this constructor to run time and fails to link
-  // it.
+  // compiler for the convention the build names (BuiltConvention): in a
+  // classic build a character that CP866 lacks stops the build with a
+  // message naming its code point (CodePointOutsideCp866), as Text does; in
+  // any build so does a literal longer than the message it makes (255 bytes
+  // of CP866 in a classic build, of UTF-8 in the others,
+  // CommentLongerThan255Bytes), and so does a byte that is not valid UTF-8.
+  // A Comment at namespace scope must be constexpr for clang 14, which
+  // otherwise leaves this constructor to run time and fails to link it.
   template <typename Char, int N>
   requires(
       std::is_same_v<Char, char> ||
