@@ -391,9 +391,11 @@ TEST(JudgesTest, AnUnknownFlagAfterTheFeedbackFolderIsAJudgingError) {
 TEST(JudgesTest, AWrongNumberOfParametersIsAJudgingErrorWithTheUsage) {
   TempDir dir;
   Files(dir, "5\n", "5\n");
+  // The usage names the program as it was called: a validator folder's run
+  // is the program itself once its build has run.
   const std::string validatorUsage =
-      " given; usage: intcheck-validator input_file answer_file feedback_dir "
-      "< contestant_output\n";
+      " given; usage: " + fs::path(ValidatorPath).filename().string() +
+      " input_file answer_file feedback_dir < contestant_output\n";
   const std::string cmsUsage =
       " given; usage: intcheck-cms input correct_output contestant_output\n";
   struct Case {
