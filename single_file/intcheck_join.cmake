@@ -7,7 +7,7 @@
 # intcheck-join writes them. <name> is the target's name by default,
 # <convention> validator (or classic, cms, ejudge); a relative <folder> is
 # in the current build folder. The target's compile definitions go into the
-# file, all but generator expressions. The custom target
+# file, all but generator expressions and INTCHECK_CONVENTION. The custom target
 # intcheck_join_<name>, part of the default build, makes the folder.
 # Needs INTCHECK_JOIN_PROGRAM, the intcheck-join to run, and
 # INTCHECK_JOIN_DEPENDS, the library's files it reads.
@@ -26,6 +26,10 @@ function(intcheck_join)
   if(NOT join_FOLDER)
     message(FATAL_ERROR "intcheck_join(TARGET ${join_TARGET}): give the "
             "FOLDER to write")
+  endif()
+  if(NOT INTCHECK_JOIN_PROGRAM)
+    message(FATAL_ERROR "intcheck_join: INTCHECK_JOIN_PROGRAM is not set: "
+            "call find_package(intcheck) in this folder or one above it")
   endif()
   if(NOT join_NAME)
     set(join_NAME ${join_TARGET})
@@ -64,7 +68,8 @@ function(intcheck_join)
   get_target_property(definitions ${join_TARGET} COMPILE_DEFINITIONS)
   if(definitions)
     foreach(definition ${definitions})
-      if(NOT definition MATCHES "\\$<")
+      # The convention is CONVENTION's to set.
+      if(NOT definition MATCHES "\\$<|^INTCHECK_CONVENTION=")
         list(APPEND defines -D${definition})
       endif()
     endforeach()

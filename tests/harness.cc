@@ -249,7 +249,7 @@ Child StartChild(const std::string& program,
                 &interruptOnly, nullptr);
     signal(SIGPIPE, SIG_DFL);
     // What a testing system may hand down: ignored signals, a file-size
-    // limit.
+    // limit, a limit on open files.
     for (const int number : options.ignoredSignals) {
       signal(number, SIG_IGN);
     }
@@ -257,6 +257,17 @@ Child StartChild(const std::string& program,
       const rlimit limit = {static_cast<rlim_t>(options.fileSizeLimit),
                             static_cast<rlim_t>(options.fileSizeLimit)};
       setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (options.openFilesLimit >= 0) {
+      // As a judge starts it: the three streams and nothing else open.
+      for (int fd = 3; fd < 1024; fd++) {
+        if (fd != programFd) {
+          close(fd);
+        }
+      }
+      const rlimit limit = {static_cast<rlim_t>(options.openFilesLimit),
+                            static_cast<rlim_t>(options.openFilesLimit)};
+      setrlimit(RLIMIT_NOFILE, &limit);
     }
     if (options.background) {
       BecomeBackgroundJob(slave);

@@ -59,6 +59,8 @@ struct RunOptions {
   // The child's limit on the size of files it writes (ulimit -f), in bytes;
   // none when negative.
   long fileSizeLimit = -1;
+  // The child's limit on open files (ulimit -n); none when negative.
+  long openFilesLimit = -1;
   // Variables set in the child's environment, each "NAME=VALUE", in place
   // of one of the same name the tests have.
   std::vector<std::string> environment;
