@@ -7,8 +7,10 @@
 # intcheck-join writes them. <name> is the target's name by default,
 # <convention> validator (or classic, cms, ejudge); a relative <folder> is
 # in the current build folder. The target's compile definitions go into the
-# file, all but generator expressions and INTCHECK_CONVENTION. The custom target
-# intcheck_join_<name>, part of the default build, makes the folder.
+# file, all but generator expressions and INTCHECK_CONVENTION. The custom
+# target intcheck_join_<name>, part of the default build, makes the folder:
+# a target whose commands use the folder's files depends on it
+# (add_dependencies), so that no two targets write them at once.
 # Needs INTCHECK_JOIN_PROGRAM, the intcheck-join to run, and
 # INTCHECK_JOIN_DEPENDS, the library's files it reads.
 function(intcheck_join)
