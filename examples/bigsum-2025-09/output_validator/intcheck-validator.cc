@@ -399,988 +399,6 @@ ShortText DecimalText(int64_t value) {
 }
 
 }  // namespace intcheck
-#line 1 "intcheck/platform/scan_words.cc"
-#line 1 "intcheck/platform/scan_words.h"
-
-
-// The portable scans, eight bytes a step. Internal to the platform library:
-// on machines without wider compares they are the scans of scan.h; they are
-// built everywhere so that the tests reach them on every machine.
-
-#include <cstdint>
-
-namespace intcheck {
-
-// What ScanBlanks, ScanWhitespace, ScanTokenBytes and CountLineFeeds count.
-int ScanBlanksByWords(const uint8_t* bytes, int count);
-int ScanWhitespaceByWords(const uint8_t* bytes, int count);
-int ScanTokenBytesByWords(const uint8_t* bytes, int count);
-int CountLineFeedsByWords(const uint8_t* bytes, int count);
-
-}  // namespace intcheck
-#line 2 "intcheck/platform/scan_words.cc"
-
-#include <cstring>
-
-namespace intcheck {
-
-namespace {
-
-constexpr uint64_t Ones = 0x0101010101010101u;
-constexpr uint64_t Highs = 0x8080808080808080u;
-
-// The high bit of each byte of word that equals b; exact, no borrow between
-// bytes.
-constexpr uint64_t EqualBytes(uint64_t word, uint8_t b) {
-  const uint64_t x = word ^ (Ones * b);
-  return ~(((x & ~Highs) + ~Highs) | x) & Highs;
-}
-
-// The high bit of each byte of word from 9 to 13: word - 9 below 5, each byte
-// taken alone (the low seven bits never borrow across a byte).
-constexpr uint64_t ControlWhitespaceBytes(uint64_t word) {
-  // Bytes 9..13 are below 128; of those, x = b + 119 sets the high bit from
-  // b = 9 on, and b + 114 from b = 14 on.
-  const uint64_t low = word & ~Highs;
-  const uint64_t fromNine = (low + Ones * 119) & Highs;
-  const uint64_t fromFourteen = (low + Ones * 114) & Highs;
-  return fromNine & ~fromFourteen & ~word & Highs;
-}
-
-struct Blanks {
-  static uint64_t InRun(uint64_t word) {
-    return EqualBytes(word, 9) | EqualBytes(word, 10) | EqualBytes(word, 13) |
-           EqualBytes(word, 32);
-  }
-  static constexpr bool Byte(uint8_t b) {
-    return b == 9 || b == 10 || b == 13 || b == 32;
-  }
-};
-
-struct Whitespace {
-  static uint64_t InRun(uint64_t word) {
-    return ControlWhitespaceBytes(word) | EqualBytes(word, 32);
-  }
-  static constexpr bool Byte(uint8_t b) {
-    return (b >= 9 && b <= 13) || b == 32;
-  }
-};
-
-struct TokenBytes {
-  static uint64_t InRun(uint64_t word) {
-    return ~Whitespace::InRun(word) & Highs;
-  }
-  static constexpr bool Byte(uint8_t b) { return !Whitespace::Byte(b); }
-};
-
-// Eight bytes at a time; the byte that ends the run is found byte by byte.
-template <typename Run>
-int ScanRun(const uint8_t* bytes, int count) {
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes + i, sizeof word);
-    if (Run::InRun(word) != Highs) {
-      break;
-    }
-  }
-  while (i < count && Run::Byte(bytes[i])) {
-    ++i;
-  }
-  return i;
-}
-
-}  // namespace
-
-int ScanBlanksByWords(const uint8_t* bytes, int count) {
-  return ScanRun<Blanks>(bytes, count);
-}
-
-int ScanWhitespaceByWords(const uint8_t* bytes, int count) {
-  return ScanRun<Whitespace>(bytes, count);
-}
-
-int ScanTokenBytesByWords(const uint8_t* bytes, int count) {
-  return ScanRun<TokenBytes>(bytes, count);
-}
-
-int CountLineFeedsByWords(const uint8_t* bytes, int count) {
-  int feeds = 0;
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes + i, sizeof word);
-    // One bit a line feed at the bottom of its byte; the product sums
-    // them into the top byte.
-    feeds += static_cast<int>(((EqualBytes(word, 10) >> 7) * Ones) >> 56);
-  }
-  for (; i < count; ++i) {
-    feeds += bytes[i] == 10;
-  }
-  return feeds;
-}
-
-}  // namespace intcheck
-#line 1 "intcheck/platform/console-posix.cc"
-#line 1 "intcheck/platform/console.h"
-
-
-// The text console: where verdicts are shown. Never the standard output, so
-// redirecting that does not capture them.
-
-#include <cstdint>
-
-namespace intcheck {
-
-// The 16 colours of the PC text palette, in its order.
-enum ConsoleColor : uint8_t {
-  ColorBlack,
-  ColorBlue,
-  ColorGreen,
-  ColorCyan,
-  ColorRed,
-  ColorMagenta,
-  ColorBrown,
-  ColorLightGray,
-  ColorDarkGray,
-  ColorLightBlue,
-  ColorLightGreen,
-  ColorLightCyan,
-  ColorLightRed,
-  ColorLightMagenta,
-  ColorYellow,
-  ColorWhite,
-};
-
-// Binds the console for coloured output; called once at start-up.
-void ConsoleBind();
-
-// Writes CP866 bytes of a text at the cursor in the current colour, every
-// byte as its glyph, CR and LF too: a text cannot end a line or go back
-// over one.
-void ConsoleWrite(const char* bytes, int count);
-
-// Writes the checker's own line end, as ConsoleWrite does but with CR and
-// LF acting as controls.
-void ConsoleWriteLineEnd(const char* bytes, int count);
-
-// Sets the foreground colour and keeps the background.
-void ConsoleSetColor(ConsoleColor color);
-
-}  // namespace intcheck
-#line 2 "intcheck/platform/console-posix.cc"
-
-#include <errno.h>
-#include <fcntl.h>
-#include <linux/kd.h>
-#include <signal.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
-
-#line 1 "intcheck/platform/console_sink.h"
-
-
-// What a platform's console, speaker and process files share: where the
-// console writes and how to put it back. Not part of the interface.
-
-#include <cstdint>
-
-namespace intcheck {
-
-// What ConsoleBind found to write to.
-enum ConsoleSinkKind : uint8_t {
-  SinkPlain,           // a file or a pipe: no colour, no sound
-  SinkTerminal,        // a terminal or a Windows console: colours, a beep
-  SinkVirtualConsole,  // a Linux virtual console: colours, a tone of its own
-};
-
-ConsoleSinkKind ConsoleKind();
-
-// The console's descriptor, for the speaker's device calls on POSIX.
-int ConsoleDescriptor();
-
-// Writes bytes to the console as they are, without showing them as glyphs.
-void ConsoleWriteRaw(const char* bytes, int count);
-
-// Puts the console's colours back, before the process ends. Safe in a
-// signal handler and in the thread Windows runs a console handler on.
-void ConsoleRestore();
-
-// Silences a tone still sounding, before the process ends; as safe.
-void SpeakerRestore();
-
-}  // namespace intcheck
-#line 12 "intcheck/platform/console-posix.cc"
-
-
-namespace intcheck {
-
-namespace {
-
-int sinkFd = STDERR_FILENO;
-ConsoleSinkKind sinkKind = SinkPlain;
-// Set once a colour has been sent, so the terminal needs its defaults back.
-volatile sig_atomic_t colorChanged = 0;
-
-// SGR foreground codes of the PC palette; the PC order differs from ANSI's.
-constexpr uint8_t ForegroundCodes[16] = {30, 34, 32, 36, 31, 35, 33, 37,
-                                         90, 94, 92, 96, 91, 95, 93, 97};
-
-// Whether a descriptor is a terminal that refuses our output: our
-// controlling terminal, with tostop set, while another process group is in
-// its foreground (we are a background job). Writing there would stop us.
-bool TerminalRefuses(int fd) {
-  termios modes;
-  if (tcgetattr(fd, &modes) != 0 || (modes.c_lflag & TOSTOP) == 0) {
-    return false;
-  }
-  // Fails for a terminal that is not our controlling one, which lets us
-  // write whatever its modes.
-  const pid_t foreground = tcgetpgrp(fd);
-  return foreground > 0 && foreground != getpgrp();
-}
-
-void WriteShown(const char* bytes, int count, bool lineEnd) {
-  char encoded[1024];
-  for (int next = 0; next < count;) {
-    ConsoleWriteRaw(encoded, EncodeConsoleText(bytes, count, &next, encoded,
-                                               sizeof encoded, lineEnd));
-  }
-}
-
-}  // namespace
-
-// Writes all bytes, giving up silently when the sink refuses them: a closed
-// console must not change the verdict.
-void ConsoleWriteRaw(const char* bytes, int count) {
-  while (count > 0) {
-    const ssize_t written = write(sinkFd, bytes, static_cast<size_t>(count));
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      return;
-    }
-    bytes += written;
-    count -= static_cast<int>(written);
-  }
-}
-
-ConsoleSinkKind ConsoleKind() { return sinkKind; }
-
-int ConsoleDescriptor() { return sinkFd; }
-
-void ConsoleBind() {
-  // SIGTTOU never stops the checker, not even when its job is sent to the
-  // background after this: a blocked SIGTTOU lets the writes through.
-  // Where tostop asks a background job not to write, it does not.
-  sigset_t stopOnOutput;
-  sigemptyset(&stopOnOutput);
-  sigaddset(&stopOnOutput, SIGTTOU);
-  sigprocmask(SIG_BLOCK, &stopOnOutput, nullptr);
-  const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (tty >= 0 && !TerminalRefuses(tty)) {
-    sinkFd = tty;
-  } else if (tty >= 0) {
-    close(tty);
-  }
-  if (TerminalRefuses(sinkFd)) {
-    // Standard error is that terminal too: the verdict is the exit code's.
-    sinkFd = -1;
-  }
-  if (isatty(sinkFd)) {
-    int keyboardType = 0;
-    sinkKind = ioctl(sinkFd, KDGKBTYPE, &keyboardType) == 0 ? SinkVirtualConsole
-                                                            : SinkTerminal;
-  }
-}
-
-void ConsoleWrite(const char* bytes, int count) {
-  WriteShown(bytes, count, false);
-}
-
-void ConsoleWriteLineEnd(const char* bytes, int count) {
-  WriteShown(bytes, count, true);
-}
-
-void ConsoleSetColor(ConsoleColor color) {
-  if (sinkKind == SinkPlain) {
-    return;
-  }
-  // Blink off, foreground set, background untouched.
-  char sequence[] = "\x1b[25;00m";
-  const uint8_t code = ForegroundCodes[color & 15];
-  sequence[5] = static_cast<char>('0' + code / 10);
-  sequence[6] = static_cast<char>('0' + code % 10);
-  colorChanged = 1;
-  ConsoleWriteRaw(sequence, sizeof sequence - 1);
-}
-
-void ConsoleRestore() {
-  // Cleared only once written: an interruption in between resets again.
-  if (colorChanged) {
-    ConsoleWriteRaw("\x1b[0m", 4);
-    colorChanged = 0;
-  }
-}
-
-}  // namespace intcheck
-#line 1 "intcheck/platform/file-posix.cc"
-#line 1 "intcheck/platform/file.h"
-
-
-// Files, addressed by the whole path as given on the command line. No
-// operation ends the program: each leaves its outcome in the status that
-// FileStatus reports.
-
-#include <cstdint>
-
-namespace intcheck {
-
-using FileHandle = int;
-inline constexpr FileHandle NoFile = -1;
-
-// Why the last open or create failed. The first three are what a name given
-// by a testing system meets when a program left no usable file there; the
-// last is the system's own trouble (no descriptor or memory left, an I/O
-// error, a name longer than the system allows).
-enum FileOpenFault : uint8_t {
-  OpenFaultNone,      // the last open succeeded
-  OpenFaultAbsent,    // no file by that name, or a path through a non-folder
-                      // or a loop of links
-  OpenFaultNotAFile,  // a folder
-  OpenFaultDenied,    // the user may not open it so
-  OpenFaultSystem,    // anything else
-};
-
-// Why the last failed operation of any kind failed, as finely as a message
-// to the judges tells it.
-enum FileError : uint8_t {
-  FileErrorNone,
-  FileErrorAbsent,         // no such file or folder on the path
-  FileErrorNotAFolder,     // a part of the path is not a folder
-  FileErrorDenied,         // permission denied
-  FileErrorReadOnly,       // a read-only file system
-  FileErrorFolder,         // a folder is in the way
-  FileErrorExists,         // the name is taken
-  FileErrorNoSpace,        // no space left on the device, or over a quota
-  FileErrorTooLarge,       // over the largest file size allowed
-  FileErrorNoDescriptors,  // no file descriptor or handle left
-  FileErrorNameTooLong,    // a name longer than the system allows
-  FileErrorInputOutput,    // the device failed
-  FileErrorOther,
-};
-
-// What a name holds, the last link of the path not followed.
-enum FileEntryKind : uint8_t {
-  EntryAbsent,   // nothing by that name (or no way to look)
-  EntryRegular,  // a regular file
-  EntryLink,     // a symbolic link, or on Windows any reparse point
-  EntryFolder,
-  EntryOther,  // a named pipe, a device, a socket
-};
-
-struct FileEntry {
-  FileEntryKind kind = EntryAbsent;
-  uint32_t links = 0;  // the names a regular file has on its volume
-};
-
-// What tells files apart: two names of one file on disk have the same.
-struct FileIdentity {
-  bool known = false;  // false for a device, a pipe, a folder or no file
-  uint64_t volume = 0;
-  uint64_t index = 0;
-};
-
-// Opens an existing file for reading only. Fails for a missing file, a
-// directory and a file the user may not read.
-FileHandle FileOpenRead(const char* path);
-
-// Opens an existing file for reading and writing without creating,
-// truncating or changing it. Fails where the user may not write the file.
-FileHandle FileOpenReadWrite(const char* path);
-
-// Creates a file for writing, or truncates it if it exists. Never waits: a
-// named pipe that nobody reads refuses it.
-FileHandle FileCreate(const char* path);
-
-// Creates a new file for writing, as FileCreate would: fails when the name is
-// taken by anything, a symbolic link or a dangling one included, so that it
-// never writes into or through what was there.
-FileHandle FileCreateNew(const char* path);
-
-// Gives the file at from the name to, in one step that replaces whatever
-// file had that name: a reader of to finds the old file or the whole new
-// one, never a mixture. Fails where to is a folder.
-void FileReplace(const char* from, const char* to);
-
-// Removes the name of a file (never a folder's).
-void FileRemove(const char* path);
-
-// Why the last FileOpenRead, FileOpenReadWrite or FileCreate failed.
-FileOpenFault FileLastOpenFault();
-
-// Why the last operation that failed did, until one more fails; kept by
-// FileStatusOk.
-FileError FileLastError();
-
-// What path names, not following a symbolic link at its end; changes no
-// status.
-FileEntry FileEntryAt(const char* path);
-
-// Whether file is a terminal or a console, where a person reads. Changes no
-// status.
-bool FileIsTerminal(FileHandle file);
-
-// The identity of the regular file open as file, or named by path. Neither
-// changes the status.
-FileIdentity FileIdentityOf(FileHandle file);
-FileIdentity FileIdentityAt(const char* path);
-// The process's standard input, output and error as it was started with
-// them: a file, a pipe or a terminal, open already; NoFile on Windows when
-// the process has none.
-FileHandle FileStandardInput();
-FileHandle FileStandardOutput();
-FileHandle FileStandardError();
-
-// The length of an open file in bytes.
-int64_t FileLength(FileHandle file);
-
-// Reads up to capacity bytes; returns how many were read, 0 at the end. A
-// file a parent left non-blocking is waited on as any other.
-int FileRead(FileHandle file, uint8_t* buffer, int capacity);
-
-// Writes all count bytes, waiting on a non-blocking file; a short write is a
-// failure.
-void FileWrite(FileHandle file, const char* bytes, int count);
-
-void FileClose(FileHandle file);
-
-// True when every file operation since the last call succeeded. Consulting
-// the status clears it.
-bool FileStatusOk();
-
-}  // namespace intcheck
-#line 2 "intcheck/platform/file-posix.cc"
-
-#include <errno.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace intcheck {
-
-namespace {
-
-bool statusOk = true;
-FileOpenFault lastOpenFault = OpenFaultNone;
-FileError lastError = FileErrorNone;
-
-constexpr struct {
-  int error;
-  FileError meaning;
-} Errors[] = {
-    {ENOENT, FileErrorAbsent},        {ENOTDIR, FileErrorNotAFolder},
-    {EACCES, FileErrorDenied},        {EPERM, FileErrorDenied},
-    {EROFS, FileErrorReadOnly},       {EISDIR, FileErrorFolder},
-    {EEXIST, FileErrorExists},        {ENOTEMPTY, FileErrorFolder},
-    {ENOSPC, FileErrorNoSpace},       {EDQUOT, FileErrorNoSpace},
-    {EFBIG, FileErrorTooLarge},       {EMFILE, FileErrorNoDescriptors},
-    {ENFILE, FileErrorNoDescriptors}, {ENAMETOOLONG, FileErrorNameTooLong},
-    {EIO, FileErrorInputOutput},
-};
-
-// Records a failure, and why, from errno.
-void Fail() {
-  statusOk = false;
-  lastError = FileErrorOther;
-  for (const auto& known : Errors) {
-    if (known.error == errno) {
-      lastError = known.meaning;
-    }
-  }
-}
-
-// Waits until file can be read or written, as events asks; false when the
-// wait itself fails.
-bool AwaitReady(FileHandle file, short events) {
-  pollfd watched = {file, events, 0};
-  for (;;) {
-    if (poll(&watched, 1, -1) >= 0) {
-      return true;
-    }
-    if (errno != EINTR) {
-      return false;
-    }
-  }
-}
-
-// The open failures a name can meet without the system being at fault;
-// every other errno is OpenFaultSystem.
-constexpr struct {
-  int error;
-  FileOpenFault fault;
-} OpenFaults[] = {
-    {ENOENT, OpenFaultAbsent}, {ENOTDIR, OpenFaultAbsent},
-    {ELOOP, OpenFaultAbsent},  {EISDIR, OpenFaultNotAFile},
-    {EACCES, OpenFaultDenied}, {EPERM, OpenFaultDenied},
-};
-
-FileOpenFault FaultOf(int error) {
-  for (const auto& known : OpenFaults) {
-    if (known.error == error) {
-      return known.fault;
-    }
-  }
-  return OpenFaultSystem;
-}
-
-FileHandle Checked(int fd) {
-  if (fd < 0) {
-    lastOpenFault = FaultOf(errno);
-    Fail();
-    return NoFile;
-  }
-  lastOpenFault = OpenFaultNone;
-  return fd;
-}
-
-FileIdentity IdentityOf(int result, const struct stat& info) {
-  FileIdentity identity;
-  if (result == 0 && S_ISREG(info.st_mode)) {
-    identity.known = true;
-    identity.volume = static_cast<uint64_t>(info.st_dev);
-    identity.index = static_cast<uint64_t>(info.st_ino);
-  }
-  return identity;
-}
-
-}  // namespace
-
-FileHandle FileOpenRead(const char* path) {
-  const int fd = open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  struct stat info;
-  if (fd >= 0) {
-    const int error = fstat(fd, &info) != 0   ? errno
-                      : S_ISDIR(info.st_mode) ? EISDIR
-                                              : 0;
-    if (error != 0) {
-      close(fd);
-      errno = error;
-      return Checked(-1);
-    }
-  }
-  return Checked(fd);
-}
-
-FileHandle FileOpenReadWrite(const char* path) {
-  return Checked(open(path, O_RDWR | O_NOCTTY | O_CLOEXEC));
-}
-
-// Opened without waiting, so that a named pipe with no reader fails (ENXIO)
-// instead of blocking; then waiting again, so that a reader that is slow to
-// empty the pipe still gets every byte. No other status flag is set.
-FileHandle FileCreate(const char* path) {
-  const int fd = open(
-      path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK,
-      0666);
-  if (fd >= 0) {
-    fcntl(fd, F_SETFL, 0);
-  }
-  return Checked(fd);
-}
-
-// O_EXCL refuses any name that is taken, a symbolic link included, and
-// O_NOFOLLOW says so again; O_NONBLOCK keeps a named pipe (which O_EXCL
-// refuses anyway) from waiting.
-FileHandle FileCreateNew(const char* path) {
-  const int fd = open(path,
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY |
-                          O_CLOEXEC | O_NONBLOCK,
-                      0666);
-  if (fd >= 0) {
-    fcntl(fd, F_SETFL, 0);
-  }
-  return Checked(fd);
-}
-
-void FileReplace(const char* from, const char* to) {
-  if (rename(from, to) != 0) {
-    Fail();
-  }
-}
-
-void FileRemove(const char* path) {
-  if (unlink(path) != 0) {
-    Fail();
-  }
-}
-
-FileOpenFault FileLastOpenFault() { return lastOpenFault; }
-
-FileError FileLastError() { return lastError; }
-
-FileEntry FileEntryAt(const char* path) {
-  struct stat info = {};
-  FileEntry entry;
-  if (lstat(path, &info) != 0) {
-    return entry;
-  }
-  entry.kind = S_ISREG(info.st_mode)   ? EntryRegular
-               : S_ISLNK(info.st_mode) ? EntryLink
-               : S_ISDIR(info.st_mode) ? EntryFolder
-                                       : EntryOther;
-  entry.links = static_cast<uint32_t>(info.st_nlink);
-  return entry;
-}
-
-bool FileIsTerminal(FileHandle file) { return isatty(file) == 1; }
-
-FileIdentity FileIdentityOf(FileHandle file) {
-  struct stat info = {};
-  const int result = fstat(file, &info);
-  return IdentityOf(result, info);
-}
-
-FileIdentity FileIdentityAt(const char* path) {
-  struct stat info = {};
-  const int result = stat(path, &info);
-  return IdentityOf(result, info);
-}
-
-FileHandle FileStandardInput() { return STDIN_FILENO; }
-
-FileHandle FileStandardOutput() { return STDOUT_FILENO; }
-
-FileHandle FileStandardError() { return STDERR_FILENO; }
-
-int64_t FileLength(FileHandle file) {
-  struct stat info;
-  if (fstat(file, &info) != 0) {
-    Fail();
-    return 0;
-  }
-  return info.st_size;
-}
-
-int FileRead(FileHandle file, uint8_t* buffer, int capacity) {
-  for (;;) {
-    const ssize_t got = read(file, buffer, static_cast<size_t>(capacity));
-    if (got >= 0) {
-      return static_cast<int>(got);
-    }
-    const bool wait = errno == EAGAIN || errno == EWOULDBLOCK;
-    if (errno != EINTR && !(wait && AwaitReady(file, POLLIN))) {
-      Fail();
-      return 0;
-    }
-  }
-}
-
-void FileWrite(FileHandle file, const char* bytes, int count) {
-  while (count > 0) {
-    const ssize_t written = write(file, bytes, static_cast<size_t>(count));
-    const bool wait = written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-    if ((written < 0 && errno == EINTR) ||
-        (wait && AwaitReady(file, POLLOUT))) {
-      continue;
-    }
-    if (written <= 0) {
-      if (written == 0) {
-        errno = EIO;
-      }
-      Fail();
-      return;
-    }
-    bytes += written;
-    count -= static_cast<int>(written);
-  }
-}
-
-void FileClose(FileHandle file) {
-  if (close(file) != 0) {
-    Fail();
-  }
-}
-
-bool FileStatusOk() {
-  const bool ok = statusOk;
-  statusOk = true;
-  return ok;
-}
-
-}  // namespace intcheck
-#line 1 "intcheck/platform/process-posix.cc"
-#line 1 "intcheck/platform/process.h"
-
-
-// The process: its command line and its end.
-
-#include <cstdint>
-
-namespace intcheck {
-
-// Takes the command line and arranges that an interruption by the user ends
-// the process with exit code 255, and that a request to end it (a time
-// limit, a closed terminal or console, a shutdown) ends it as that request
-// does; either puts the console and the speaker back first. An interruption
-// the caller had ignored stays ignored. Called first of all.
-void ProcessStart(int argc, char** argv);
-
-// The number of parameters after the program's own path.
-int ProcessParameterCount();
-
-// Parameter index as given, in UTF-8; 0 is the program's own path.
-const char* ProcessParameter(int index);
-
-// Ends the process with the given exit code, leaving the console as it was
-// found.
-[[noreturn]] void ProcessExit(uint8_t code);
-
-// Has handler run when the process ends any way but ProcessExit: a return
-// from main, or a call of exit. At most one handler; a later call replaces it.
-void ProcessOnOtherEnd(void (*handler)());
-
-// The value of the environment variable name, in UTF-8; nullptr when it is
-// not set.
-const char* ProcessEnvironmentVariable(const char* name);
-
-}  // namespace intcheck
-#line 2 "intcheck/platform/process-posix.cc"
-
-#include <signal.h>
-#include <stdlib.h>
-#include <unistd.h>
-
-
-
-namespace intcheck {
-
-namespace {
-
-int parameterCount = 0;
-char** givenParameters = nullptr;
-void (*otherEnd)() = nullptr;
-
-void RunOtherEnd() {
-  if (otherEnd != nullptr) {
-    otherEnd();
-  }
-}
-
-void OnInterrupt(int) {
-  SpeakerRestore();
-  ConsoleRestore();
-  _exit(255);
-}
-
-// A judge host's time limit (SIGTERM) or a terminal that closed (SIGHUP):
-// the console is put back, then the signal ends the process as it would
-// have, so the caller sees the status it caused.
-void OnEndingSignal(int number) {
-  SpeakerRestore();
-  ConsoleRestore();
-  signal(number, SIG_DFL);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, number);
-  raise(number);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  // Not reached: the signal, unblocked, has ended the process.
-  _exit(128 + number);
-}
-
-// The signals that end a check early, each with what it does first.
-constexpr struct {
-  int number;
-  void (*handler)(int);
-} Endings[] = {
-    {SIGINT, OnInterrupt},
-    {SIGTERM, OnEndingSignal},
-    {SIGHUP, OnEndingSignal},
-};
-
-}  // namespace
-
-void ProcessStart(int argc, char** argv) {
-  parameterCount = argc > 0 ? argc - 1 : 0;
-  givenParameters = argv;
-  struct sigaction ending = {};
-  sigfillset(&ending.sa_mask);
-  for (const auto& signalEnding : Endings) {
-    // A signal ignored when the process started stays ignored, by the POSIX
-    // rule: a shell starts background jobs so, nohup ignores SIGHUP.
-    struct sigaction was = {};
-    sigaction(signalEnding.number, nullptr, &was);
-    if (was.sa_handler != SIG_IGN) {
-      ending.sa_handler = signalEnding.handler;
-      sigaction(signalEnding.number, &ending, nullptr);
-    }
-  }
-  // A parent may hand the interruption down blocked; it must work.
-  sigset_t interruptOnly;
-  sigemptyset(&interruptOnly);
-  sigaddset(&interruptOnly, SIGINT);
-  sigprocmask(SIG_UNBLOCK, &interruptOnly, nullptr);
-  // A console that went away must not end the check, and a file-size limit
-  // makes the write of the result file fail instead of ending it.
-  signal(SIGPIPE, SIG_IGN);
-  signal(SIGXFSZ, SIG_IGN);
-}
-
-int ProcessParameterCount() { return parameterCount; }
-
-const char* ProcessParameter(int index) {
-  if (index < 0 || index > parameterCount || givenParameters == nullptr ||
-      givenParameters[index] == nullptr) {
-    return "";
-  }
-  return givenParameters[index];
-}
-
-void ProcessExit(uint8_t code) {
-  SpeakerRestore();
-  ConsoleRestore();
-  // Nothing is buffered and nothing needs tearing down: leave at once.
-  _exit(code);
-}
-
-void ProcessOnOtherEnd(void (*handler)()) {
-  if (otherEnd == nullptr) {
-    atexit(RunOtherEnd);
-  }
-  otherEnd = handler;
-}
-
-const char* ProcessEnvironmentVariable(const char* name) {
-  return getenv(name);
-}
-
-}  // namespace intcheck
-#line 1 "intcheck/platform/speaker-posix.cc"
-#line 1 "intcheck/platform/speaker.h"
-
-
-// The PC speaker and the one wait of a check.
-
-namespace intcheck {
-
-// Starts a tone of the given frequency.
-void SpeakerSound(int hertz);
-
-// Stops the tone.
-void SpeakerSilence();
-
-// Waits the given number of milliseconds.
-void Delay(int milliseconds);
-
-}  // namespace intcheck
-#line 2 "intcheck/platform/speaker-posix.cc"
-
-#include <errno.h>
-#include <linux/kd.h>
-#include <signal.h>
-#include <sys/ioctl.h>
-#include <time.h>
-
-
-
-namespace intcheck {
-
-namespace {
-
-// Set while the speaker sounds, so an interruption does not leave it on.
-volatile sig_atomic_t toneOn = 0;
-
-}  // namespace
-
-void SpeakerSound(int hertz) {
-  if (ConsoleKind() == SinkVirtualConsole) {
-    // The console's tone generator counts periods of the PC timer's clock.
-    toneOn = 1;
-    ioctl(ConsoleDescriptor(), KIOCSOUND, 1193180 / hertz);
-  } else if (ConsoleKind() == SinkTerminal) {
-    ConsoleWriteRaw("\a", 1);
-  }
-}
-
-void SpeakerSilence() {
-  if (ConsoleKind() == SinkVirtualConsole) {
-    ioctl(ConsoleDescriptor(), KIOCSOUND, 0);
-    toneOn = 0;
-  }
-}
-
-void SpeakerRestore() {
-  if (toneOn) {
-    SpeakerSilence();
-  }
-}
-
-void Delay(int milliseconds) {
-  struct timespec left = {milliseconds / 1000,
-                          (milliseconds % 1000) * 1000000L};
-  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-  }
-}
-
-}  // namespace intcheck
-#line 1 "intcheck/platform/scan-portable.cc"
-#line 1 "intcheck/platform/scan.h"
-
-
-// Scanning bytes with the widest compares the processor offers. A
-// contestant's output may end in gigabytes of blanks, or hold a token of
-// millions of digits, and passing either must run at the speed of reading
-// the file.
-
-#include <cstdint>
-
-namespace intcheck {
-
-// The number of blanks (tab 9, line feed 10, carriage return 13, space 32) at
-// the start of bytes[0..count). Any other byte, byte 26 included, ends the run.
-int ScanBlanks(const uint8_t* bytes, int count);
-
-// The number of whitespace bytes of the problem package format (tab 9, line
-// feed 10, vertical tab 11, form feed 12, carriage return 13, space 32) at
-// the start of bytes[0..count).
-int ScanWhitespace(const uint8_t* bytes, int count);
-
-// The number of bytes before the first of those six in bytes[0..count): the
-// rest of a token of that format, NUL and byte 26 included.
-int ScanTokenBytes(const uint8_t* bytes, int count);
-
-// The number of line feeds in bytes[0..count).
-int CountLineFeeds(const uint8_t* bytes, int count);
-
-}  // namespace intcheck
-#line 2 "intcheck/platform/scan-portable.cc"
-
-
-
-namespace intcheck {
-
-int ScanBlanks(const uint8_t* bytes, int count) {
-  return ScanBlanksByWords(bytes, count);
-}
-
-int ScanWhitespace(const uint8_t* bytes, int count) {
-  return ScanWhitespaceByWords(bytes, count);
-}
-
-int ScanTokenBytes(const uint8_t* bytes, int count) {
-  return ScanTokenBytesByWords(bytes, count);
-}
-
-int CountLineFeeds(const uint8_t* bytes, int count) {
-  return CountLineFeedsByWords(bytes, count);
-}
-
-}  // namespace intcheck
 #line 1 "intcheck/numbers/decimal.cc"
 #line 1 "intcheck/numbers/decimal.h"
 
@@ -2758,6 +1776,988 @@ ShortText LongIntegerText(const LongInteger& value) {
   }
   text.Append(value.digits);
   return text;
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/platform/scan_words.cc"
+#line 1 "intcheck/platform/scan_words.h"
+
+
+// The portable scans, eight bytes a step. Internal to the platform library:
+// on machines without wider compares they are the scans of scan.h; they are
+// built everywhere so that the tests reach them on every machine.
+
+#include <cstdint>
+
+namespace intcheck {
+
+// What ScanBlanks, ScanWhitespace, ScanTokenBytes and CountLineFeeds count.
+int ScanBlanksByWords(const uint8_t* bytes, int count);
+int ScanWhitespaceByWords(const uint8_t* bytes, int count);
+int ScanTokenBytesByWords(const uint8_t* bytes, int count);
+int CountLineFeedsByWords(const uint8_t* bytes, int count);
+
+}  // namespace intcheck
+#line 2 "intcheck/platform/scan_words.cc"
+
+#include <cstring>
+
+namespace intcheck {
+
+namespace {
+
+constexpr uint64_t Ones = 0x0101010101010101u;
+constexpr uint64_t Highs = 0x8080808080808080u;
+
+// The high bit of each byte of word that equals b; exact, no borrow between
+// bytes.
+constexpr uint64_t EqualBytes(uint64_t word, uint8_t b) {
+  const uint64_t x = word ^ (Ones * b);
+  return ~(((x & ~Highs) + ~Highs) | x) & Highs;
+}
+
+// The high bit of each byte of word from 9 to 13: word - 9 below 5, each byte
+// taken alone (the low seven bits never borrow across a byte).
+constexpr uint64_t ControlWhitespaceBytes(uint64_t word) {
+  // Bytes 9..13 are below 128; of those, x = b + 119 sets the high bit from
+  // b = 9 on, and b + 114 from b = 14 on.
+  const uint64_t low = word & ~Highs;
+  const uint64_t fromNine = (low + Ones * 119) & Highs;
+  const uint64_t fromFourteen = (low + Ones * 114) & Highs;
+  return fromNine & ~fromFourteen & ~word & Highs;
+}
+
+struct Blanks {
+  static uint64_t InRun(uint64_t word) {
+    return EqualBytes(word, 9) | EqualBytes(word, 10) | EqualBytes(word, 13) |
+           EqualBytes(word, 32);
+  }
+  static constexpr bool Byte(uint8_t b) {
+    return b == 9 || b == 10 || b == 13 || b == 32;
+  }
+};
+
+struct Whitespace {
+  static uint64_t InRun(uint64_t word) {
+    return ControlWhitespaceBytes(word) | EqualBytes(word, 32);
+  }
+  static constexpr bool Byte(uint8_t b) {
+    return (b >= 9 && b <= 13) || b == 32;
+  }
+};
+
+struct TokenBytes {
+  static uint64_t InRun(uint64_t word) {
+    return ~Whitespace::InRun(word) & Highs;
+  }
+  static constexpr bool Byte(uint8_t b) { return !Whitespace::Byte(b); }
+};
+
+// Eight bytes at a time; the byte that ends the run is found byte by byte.
+template <typename Run>
+int ScanRun(const uint8_t* bytes, int count) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    if (Run::InRun(word) != Highs) {
+      break;
+    }
+  }
+  while (i < count && Run::Byte(bytes[i])) {
+    ++i;
+  }
+  return i;
+}
+
+}  // namespace
+
+int ScanBlanksByWords(const uint8_t* bytes, int count) {
+  return ScanRun<Blanks>(bytes, count);
+}
+
+int ScanWhitespaceByWords(const uint8_t* bytes, int count) {
+  return ScanRun<Whitespace>(bytes, count);
+}
+
+int ScanTokenBytesByWords(const uint8_t* bytes, int count) {
+  return ScanRun<TokenBytes>(bytes, count);
+}
+
+int CountLineFeedsByWords(const uint8_t* bytes, int count) {
+  int feeds = 0;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    // One bit a line feed at the bottom of its byte; the product sums
+    // them into the top byte.
+    feeds += static_cast<int>(((EqualBytes(word, 10) >> 7) * Ones) >> 56);
+  }
+  for (; i < count; ++i) {
+    feeds += bytes[i] == 10;
+  }
+  return feeds;
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/platform/console-posix.cc"
+#line 1 "intcheck/platform/console.h"
+
+
+// The text console: where verdicts are shown. Never the standard output, so
+// redirecting that does not capture them.
+
+#include <cstdint>
+
+namespace intcheck {
+
+// The 16 colours of the PC text palette, in its order.
+enum ConsoleColor : uint8_t {
+  ColorBlack,
+  ColorBlue,
+  ColorGreen,
+  ColorCyan,
+  ColorRed,
+  ColorMagenta,
+  ColorBrown,
+  ColorLightGray,
+  ColorDarkGray,
+  ColorLightBlue,
+  ColorLightGreen,
+  ColorLightCyan,
+  ColorLightRed,
+  ColorLightMagenta,
+  ColorYellow,
+  ColorWhite,
+};
+
+// Binds the console for coloured output; called once at start-up.
+void ConsoleBind();
+
+// Writes CP866 bytes of a text at the cursor in the current colour, every
+// byte as its glyph, CR and LF too: a text cannot end a line or go back
+// over one.
+void ConsoleWrite(const char* bytes, int count);
+
+// Writes the checker's own line end, as ConsoleWrite does but with CR and
+// LF acting as controls.
+void ConsoleWriteLineEnd(const char* bytes, int count);
+
+// Sets the foreground colour and keeps the background.
+void ConsoleSetColor(ConsoleColor color);
+
+}  // namespace intcheck
+#line 2 "intcheck/platform/console-posix.cc"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <linux/kd.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#line 1 "intcheck/platform/console_sink.h"
+
+
+// What a platform's console, speaker and process files share: where the
+// console writes and how to put it back. Not part of the interface.
+
+#include <cstdint>
+
+namespace intcheck {
+
+// What ConsoleBind found to write to.
+enum ConsoleSinkKind : uint8_t {
+  SinkPlain,           // a file or a pipe: no colour, no sound
+  SinkTerminal,        // a terminal or a Windows console: colours, a beep
+  SinkVirtualConsole,  // a Linux virtual console: colours, a tone of its own
+};
+
+ConsoleSinkKind ConsoleKind();
+
+// The console's descriptor, for the speaker's device calls on POSIX.
+int ConsoleDescriptor();
+
+// Writes bytes to the console as they are, without showing them as glyphs.
+void ConsoleWriteRaw(const char* bytes, int count);
+
+// Puts the console's colours back, before the process ends. Safe in a
+// signal handler and in the thread Windows runs a console handler on.
+void ConsoleRestore();
+
+// Silences a tone still sounding, before the process ends; as safe.
+void SpeakerRestore();
+
+}  // namespace intcheck
+#line 12 "intcheck/platform/console-posix.cc"
+
+
+namespace intcheck {
+
+namespace {
+
+int sinkFd = STDERR_FILENO;
+ConsoleSinkKind sinkKind = SinkPlain;
+// Set once a colour has been sent, so the terminal needs its defaults back.
+volatile sig_atomic_t colorChanged = 0;
+
+// SGR foreground codes of the PC palette; the PC order differs from ANSI's.
+constexpr uint8_t ForegroundCodes[16] = {30, 34, 32, 36, 31, 35, 33, 37,
+                                         90, 94, 92, 96, 91, 95, 93, 97};
+
+// Whether a descriptor is a terminal that refuses our output: our
+// controlling terminal, with tostop set, while another process group is in
+// its foreground (we are a background job). Writing there would stop us.
+bool TerminalRefuses(int fd) {
+  termios modes;
+  if (tcgetattr(fd, &modes) != 0 || (modes.c_lflag & TOSTOP) == 0) {
+    return false;
+  }
+  // Fails for a terminal that is not our controlling one, which lets us
+  // write whatever its modes.
+  const pid_t foreground = tcgetpgrp(fd);
+  return foreground > 0 && foreground != getpgrp();
+}
+
+void WriteShown(const char* bytes, int count, bool lineEnd) {
+  char encoded[1024];
+  for (int next = 0; next < count;) {
+    ConsoleWriteRaw(encoded, EncodeConsoleText(bytes, count, &next, encoded,
+                                               sizeof encoded, lineEnd));
+  }
+}
+
+}  // namespace
+
+// Writes all bytes, giving up silently when the sink refuses them: a closed
+// console must not change the verdict.
+void ConsoleWriteRaw(const char* bytes, int count) {
+  while (count > 0) {
+    const ssize_t written = write(sinkFd, bytes, static_cast<size_t>(count));
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return;
+    }
+    bytes += written;
+    count -= static_cast<int>(written);
+  }
+}
+
+ConsoleSinkKind ConsoleKind() { return sinkKind; }
+
+int ConsoleDescriptor() { return sinkFd; }
+
+void ConsoleBind() {
+  // SIGTTOU never stops the checker, not even when its job is sent to the
+  // background after this: a blocked SIGTTOU lets the writes through.
+  // Where tostop asks a background job not to write, it does not.
+  sigset_t stopOnOutput;
+  sigemptyset(&stopOnOutput);
+  sigaddset(&stopOnOutput, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &stopOnOutput, nullptr);
+  const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (tty >= 0 && !TerminalRefuses(tty)) {
+    sinkFd = tty;
+  } else if (tty >= 0) {
+    close(tty);
+  }
+  if (TerminalRefuses(sinkFd)) {
+    // Standard error is that terminal too: the verdict is the exit code's.
+    sinkFd = -1;
+  }
+  if (isatty(sinkFd)) {
+    int keyboardType = 0;
+    sinkKind = ioctl(sinkFd, KDGKBTYPE, &keyboardType) == 0 ? SinkVirtualConsole
+                                                            : SinkTerminal;
+  }
+}
+
+void ConsoleWrite(const char* bytes, int count) {
+  WriteShown(bytes, count, false);
+}
+
+void ConsoleWriteLineEnd(const char* bytes, int count) {
+  WriteShown(bytes, count, true);
+}
+
+void ConsoleSetColor(ConsoleColor color) {
+  if (sinkKind == SinkPlain) {
+    return;
+  }
+  // Blink off, foreground set, background untouched.
+  char sequence[] = "\x1b[25;00m";
+  const uint8_t code = ForegroundCodes[color & 15];
+  sequence[5] = static_cast<char>('0' + code / 10);
+  sequence[6] = static_cast<char>('0' + code % 10);
+  colorChanged = 1;
+  ConsoleWriteRaw(sequence, sizeof sequence - 1);
+}
+
+void ConsoleRestore() {
+  // Cleared only once written: an interruption in between resets again.
+  if (colorChanged) {
+    ConsoleWriteRaw("\x1b[0m", 4);
+    colorChanged = 0;
+  }
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/platform/file-posix.cc"
+#line 1 "intcheck/platform/file.h"
+
+
+// Files, addressed by the whole path as given on the command line. No
+// operation ends the program: each leaves its outcome in the status that
+// FileStatus reports.
+
+#include <cstdint>
+
+namespace intcheck {
+
+using FileHandle = int;
+inline constexpr FileHandle NoFile = -1;
+
+// Why the last open or create failed. The first three are what a name given
+// by a testing system meets when a program left no usable file there; the
+// last is the system's own trouble (no descriptor or memory left, an I/O
+// error, a name longer than the system allows).
+enum FileOpenFault : uint8_t {
+  OpenFaultNone,      // the last open succeeded
+  OpenFaultAbsent,    // no file by that name, or a path through a non-folder
+                      // or a loop of links
+  OpenFaultNotAFile,  // a folder
+  OpenFaultDenied,    // the user may not open it so
+  OpenFaultSystem,    // anything else
+};
+
+// Why the last failed operation of any kind failed, as finely as a message
+// to the judges tells it.
+enum FileError : uint8_t {
+  FileErrorNone,
+  FileErrorAbsent,         // no such file or folder on the path
+  FileErrorNotAFolder,     // a part of the path is not a folder
+  FileErrorDenied,         // permission denied
+  FileErrorReadOnly,       // a read-only file system
+  FileErrorFolder,         // a folder is in the way
+  FileErrorExists,         // the name is taken
+  FileErrorNoSpace,        // no space left on the device, or over a quota
+  FileErrorTooLarge,       // over the largest file size allowed
+  FileErrorNoDescriptors,  // no file descriptor or handle left
+  FileErrorNameTooLong,    // a name longer than the system allows
+  FileErrorInputOutput,    // the device failed
+  FileErrorOther,
+};
+
+// What a name holds, the last link of the path not followed.
+enum FileEntryKind : uint8_t {
+  EntryAbsent,   // nothing by that name (or no way to look)
+  EntryRegular,  // a regular file
+  EntryLink,     // a symbolic link, or on Windows any reparse point
+  EntryFolder,
+  EntryOther,  // a named pipe, a device, a socket
+};
+
+struct FileEntry {
+  FileEntryKind kind = EntryAbsent;
+  uint32_t links = 0;  // the names a regular file has on its volume
+};
+
+// What tells files apart: two names of one file on disk have the same.
+struct FileIdentity {
+  bool known = false;  // false for a device, a pipe, a folder or no file
+  uint64_t volume = 0;
+  uint64_t index = 0;
+};
+
+// Opens an existing file for reading only. Fails for a missing file, a
+// directory and a file the user may not read.
+FileHandle FileOpenRead(const char* path);
+
+// Opens an existing file for reading and writing without creating,
+// truncating or changing it. Fails where the user may not write the file.
+FileHandle FileOpenReadWrite(const char* path);
+
+// Creates a file for writing, or truncates it if it exists. Never waits: a
+// named pipe that nobody reads refuses it.
+FileHandle FileCreate(const char* path);
+
+// Creates a new file for writing, as FileCreate would: fails when the name is
+// taken by anything, a symbolic link or a dangling one included, so that it
+// never writes into or through what was there.
+FileHandle FileCreateNew(const char* path);
+
+// Gives the file at from the name to, in one step that replaces whatever
+// file had that name: a reader of to finds the old file or the whole new
+// one, never a mixture. Fails where to is a folder.
+void FileReplace(const char* from, const char* to);
+
+// Removes the name of a file (never a folder's).
+void FileRemove(const char* path);
+
+// Why the last FileOpenRead, FileOpenReadWrite or FileCreate failed.
+FileOpenFault FileLastOpenFault();
+
+// Why the last operation that failed did, until one more fails; kept by
+// FileStatusOk.
+FileError FileLastError();
+
+// What path names, not following a symbolic link at its end; changes no
+// status.
+FileEntry FileEntryAt(const char* path);
+
+// Whether file is a terminal or a console, where a person reads. Changes no
+// status.
+bool FileIsTerminal(FileHandle file);
+
+// The identity of the regular file open as file, or named by path. Neither
+// changes the status.
+FileIdentity FileIdentityOf(FileHandle file);
+FileIdentity FileIdentityAt(const char* path);
+// The process's standard input, output and error as it was started with
+// them: a file, a pipe or a terminal, open already; NoFile on Windows when
+// the process has none.
+FileHandle FileStandardInput();
+FileHandle FileStandardOutput();
+FileHandle FileStandardError();
+
+// The length of an open file in bytes.
+int64_t FileLength(FileHandle file);
+
+// Reads up to capacity bytes; returns how many were read, 0 at the end. A
+// file a parent left non-blocking is waited on as any other.
+int FileRead(FileHandle file, uint8_t* buffer, int capacity);
+
+// Writes all count bytes, waiting on a non-blocking file; a short write is a
+// failure.
+void FileWrite(FileHandle file, const char* bytes, int count);
+
+void FileClose(FileHandle file);
+
+// True when every file operation since the last call succeeded. Consulting
+// the status clears it.
+bool FileStatusOk();
+
+}  // namespace intcheck
+#line 2 "intcheck/platform/file-posix.cc"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace intcheck {
+
+namespace {
+
+bool statusOk = true;
+FileOpenFault lastOpenFault = OpenFaultNone;
+FileError lastError = FileErrorNone;
+
+constexpr struct {
+  int error;
+  FileError meaning;
+} Errors[] = {
+    {ENOENT, FileErrorAbsent},        {ENOTDIR, FileErrorNotAFolder},
+    {EACCES, FileErrorDenied},        {EPERM, FileErrorDenied},
+    {EROFS, FileErrorReadOnly},       {EISDIR, FileErrorFolder},
+    {EEXIST, FileErrorExists},        {ENOTEMPTY, FileErrorFolder},
+    {ENOSPC, FileErrorNoSpace},       {EDQUOT, FileErrorNoSpace},
+    {EFBIG, FileErrorTooLarge},       {EMFILE, FileErrorNoDescriptors},
+    {ENFILE, FileErrorNoDescriptors}, {ENAMETOOLONG, FileErrorNameTooLong},
+    {EIO, FileErrorInputOutput},
+};
+
+// Records a failure, and why, from errno.
+void Fail() {
+  statusOk = false;
+  lastError = FileErrorOther;
+  for (const auto& known : Errors) {
+    if (known.error == errno) {
+      lastError = known.meaning;
+    }
+  }
+}
+
+// Waits until file can be read or written, as events asks; false when the
+// wait itself fails.
+bool AwaitReady(FileHandle file, short events) {
+  pollfd watched = {file, events, 0};
+  for (;;) {
+    if (poll(&watched, 1, -1) >= 0) {
+      return true;
+    }
+    if (errno != EINTR) {
+      return false;
+    }
+  }
+}
+
+// The open failures a name can meet without the system being at fault;
+// every other errno is OpenFaultSystem.
+constexpr struct {
+  int error;
+  FileOpenFault fault;
+} OpenFaults[] = {
+    {ENOENT, OpenFaultAbsent}, {ENOTDIR, OpenFaultAbsent},
+    {ELOOP, OpenFaultAbsent},  {EISDIR, OpenFaultNotAFile},
+    {EACCES, OpenFaultDenied}, {EPERM, OpenFaultDenied},
+};
+
+FileOpenFault FaultOf(int error) {
+  for (const auto& known : OpenFaults) {
+    if (known.error == error) {
+      return known.fault;
+    }
+  }
+  return OpenFaultSystem;
+}
+
+FileHandle Checked(int fd) {
+  if (fd < 0) {
+    lastOpenFault = FaultOf(errno);
+    Fail();
+    return NoFile;
+  }
+  lastOpenFault = OpenFaultNone;
+  return fd;
+}
+
+FileIdentity IdentityOf(int result, const struct stat& info) {
+  FileIdentity identity;
+  if (result == 0 && S_ISREG(info.st_mode)) {
+    identity.known = true;
+    identity.volume = static_cast<uint64_t>(info.st_dev);
+    identity.index = static_cast<uint64_t>(info.st_ino);
+  }
+  return identity;
+}
+
+}  // namespace
+
+FileHandle FileOpenRead(const char* path) {
+  const int fd = open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  struct stat info;
+  if (fd >= 0) {
+    const int error = fstat(fd, &info) != 0   ? errno
+                      : S_ISDIR(info.st_mode) ? EISDIR
+                                              : 0;
+    if (error != 0) {
+      close(fd);
+      errno = error;
+      return Checked(-1);
+    }
+  }
+  return Checked(fd);
+}
+
+FileHandle FileOpenReadWrite(const char* path) {
+  return Checked(open(path, O_RDWR | O_NOCTTY | O_CLOEXEC));
+}
+
+// Opened without waiting, so that a named pipe with no reader fails (ENXIO)
+// instead of blocking; then waiting again, so that a reader that is slow to
+// empty the pipe still gets every byte. No other status flag is set.
+FileHandle FileCreate(const char* path) {
+  const int fd = open(
+      path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK,
+      0666);
+  if (fd >= 0) {
+    fcntl(fd, F_SETFL, 0);
+  }
+  return Checked(fd);
+}
+
+// O_EXCL refuses any name that is taken, a symbolic link included, and
+// O_NOFOLLOW says so again; O_NONBLOCK keeps a named pipe (which O_EXCL
+// refuses anyway) from waiting.
+FileHandle FileCreateNew(const char* path) {
+  const int fd = open(path,
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY |
+                          O_CLOEXEC | O_NONBLOCK,
+                      0666);
+  if (fd >= 0) {
+    fcntl(fd, F_SETFL, 0);
+  }
+  return Checked(fd);
+}
+
+void FileReplace(const char* from, const char* to) {
+  if (rename(from, to) != 0) {
+    Fail();
+  }
+}
+
+void FileRemove(const char* path) {
+  if (unlink(path) != 0) {
+    Fail();
+  }
+}
+
+FileOpenFault FileLastOpenFault() { return lastOpenFault; }
+
+FileError FileLastError() { return lastError; }
+
+FileEntry FileEntryAt(const char* path) {
+  struct stat info = {};
+  FileEntry entry;
+  if (lstat(path, &info) != 0) {
+    return entry;
+  }
+  entry.kind = S_ISREG(info.st_mode)   ? EntryRegular
+               : S_ISLNK(info.st_mode) ? EntryLink
+               : S_ISDIR(info.st_mode) ? EntryFolder
+                                       : EntryOther;
+  entry.links = static_cast<uint32_t>(info.st_nlink);
+  return entry;
+}
+
+bool FileIsTerminal(FileHandle file) { return isatty(file) == 1; }
+
+FileIdentity FileIdentityOf(FileHandle file) {
+  struct stat info = {};
+  const int result = fstat(file, &info);
+  return IdentityOf(result, info);
+}
+
+FileIdentity FileIdentityAt(const char* path) {
+  struct stat info = {};
+  const int result = stat(path, &info);
+  return IdentityOf(result, info);
+}
+
+FileHandle FileStandardInput() { return STDIN_FILENO; }
+
+FileHandle FileStandardOutput() { return STDOUT_FILENO; }
+
+FileHandle FileStandardError() { return STDERR_FILENO; }
+
+int64_t FileLength(FileHandle file) {
+  struct stat info;
+  if (fstat(file, &info) != 0) {
+    Fail();
+    return 0;
+  }
+  return info.st_size;
+}
+
+int FileRead(FileHandle file, uint8_t* buffer, int capacity) {
+  for (;;) {
+    const ssize_t got = read(file, buffer, static_cast<size_t>(capacity));
+    if (got >= 0) {
+      return static_cast<int>(got);
+    }
+    const bool wait = errno == EAGAIN || errno == EWOULDBLOCK;
+    if (errno != EINTR && !(wait && AwaitReady(file, POLLIN))) {
+      Fail();
+      return 0;
+    }
+  }
+}
+
+void FileWrite(FileHandle file, const char* bytes, int count) {
+  while (count > 0) {
+    const ssize_t written = write(file, bytes, static_cast<size_t>(count));
+    const bool wait = written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    if ((written < 0 && errno == EINTR) ||
+        (wait && AwaitReady(file, POLLOUT))) {
+      continue;
+    }
+    if (written <= 0) {
+      if (written == 0) {
+        errno = EIO;
+      }
+      Fail();
+      return;
+    }
+    bytes += written;
+    count -= static_cast<int>(written);
+  }
+}
+
+void FileClose(FileHandle file) {
+  if (close(file) != 0) {
+    Fail();
+  }
+}
+
+bool FileStatusOk() {
+  const bool ok = statusOk;
+  statusOk = true;
+  return ok;
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/platform/process-posix.cc"
+#line 1 "intcheck/platform/process.h"
+
+
+// The process: its command line and its end.
+
+#include <cstdint>
+
+namespace intcheck {
+
+// Takes the command line and arranges that an interruption by the user ends
+// the process with exit code 255, and that a request to end it (a time
+// limit, a closed terminal or console, a shutdown) ends it as that request
+// does; either puts the console and the speaker back first. An interruption
+// the caller had ignored stays ignored. Called first of all.
+void ProcessStart(int argc, char** argv);
+
+// The number of parameters after the program's own path.
+int ProcessParameterCount();
+
+// Parameter index as given, in UTF-8; 0 is the program's own path.
+const char* ProcessParameter(int index);
+
+// Ends the process with the given exit code, leaving the console as it was
+// found.
+[[noreturn]] void ProcessExit(uint8_t code);
+
+// Has handler run when the process ends any way but ProcessExit: a return
+// from main, or a call of exit. At most one handler; a later call replaces it.
+void ProcessOnOtherEnd(void (*handler)());
+
+// The value of the environment variable name, in UTF-8; nullptr when it is
+// not set.
+const char* ProcessEnvironmentVariable(const char* name);
+
+}  // namespace intcheck
+#line 2 "intcheck/platform/process-posix.cc"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+
+
+namespace intcheck {
+
+namespace {
+
+int parameterCount = 0;
+char** givenParameters = nullptr;
+void (*otherEnd)() = nullptr;
+
+void RunOtherEnd() {
+  if (otherEnd != nullptr) {
+    otherEnd();
+  }
+}
+
+void OnInterrupt(int) {
+  SpeakerRestore();
+  ConsoleRestore();
+  _exit(255);
+}
+
+// A judge host's time limit (SIGTERM) or a terminal that closed (SIGHUP):
+// the console is put back, then the signal ends the process as it would
+// have, so the caller sees the status it caused.
+void OnEndingSignal(int number) {
+  SpeakerRestore();
+  ConsoleRestore();
+  signal(number, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, number);
+  raise(number);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  // Not reached: the signal, unblocked, has ended the process.
+  _exit(128 + number);
+}
+
+// The signals that end a check early, each with what it does first.
+constexpr struct {
+  int number;
+  void (*handler)(int);
+} Endings[] = {
+    {SIGINT, OnInterrupt},
+    {SIGTERM, OnEndingSignal},
+    {SIGHUP, OnEndingSignal},
+};
+
+}  // namespace
+
+void ProcessStart(int argc, char** argv) {
+  parameterCount = argc > 0 ? argc - 1 : 0;
+  givenParameters = argv;
+  struct sigaction ending = {};
+  sigfillset(&ending.sa_mask);
+  for (const auto& signalEnding : Endings) {
+    // A signal ignored when the process started stays ignored, by the POSIX
+    // rule: a shell starts background jobs so, nohup ignores SIGHUP.
+    struct sigaction was = {};
+    sigaction(signalEnding.number, nullptr, &was);
+    if (was.sa_handler != SIG_IGN) {
+      ending.sa_handler = signalEnding.handler;
+      sigaction(signalEnding.number, &ending, nullptr);
+    }
+  }
+  // A parent may hand the interruption down blocked; it must work.
+  sigset_t interruptOnly;
+  sigemptyset(&interruptOnly);
+  sigaddset(&interruptOnly, SIGINT);
+  sigprocmask(SIG_UNBLOCK, &interruptOnly, nullptr);
+  // A console that went away must not end the check, and a file-size limit
+  // makes the write of the result file fail instead of ending it.
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
+}
+
+int ProcessParameterCount() { return parameterCount; }
+
+const char* ProcessParameter(int index) {
+  if (index < 0 || index > parameterCount || givenParameters == nullptr ||
+      givenParameters[index] == nullptr) {
+    return "";
+  }
+  return givenParameters[index];
+}
+
+void ProcessExit(uint8_t code) {
+  SpeakerRestore();
+  ConsoleRestore();
+  // Nothing is buffered and nothing needs tearing down: leave at once.
+  _exit(code);
+}
+
+void ProcessOnOtherEnd(void (*handler)()) {
+  if (otherEnd == nullptr) {
+    atexit(RunOtherEnd);
+  }
+  otherEnd = handler;
+}
+
+const char* ProcessEnvironmentVariable(const char* name) {
+  return getenv(name);
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/platform/speaker-posix.cc"
+#line 1 "intcheck/platform/speaker.h"
+
+
+// The PC speaker and the one wait of a check.
+
+namespace intcheck {
+
+// Starts a tone of the given frequency.
+void SpeakerSound(int hertz);
+
+// Stops the tone.
+void SpeakerSilence();
+
+// Waits the given number of milliseconds.
+void Delay(int milliseconds);
+
+}  // namespace intcheck
+#line 2 "intcheck/platform/speaker-posix.cc"
+
+#include <errno.h>
+#include <linux/kd.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <time.h>
+
+
+
+namespace intcheck {
+
+namespace {
+
+// Set while the speaker sounds, so an interruption does not leave it on.
+volatile sig_atomic_t toneOn = 0;
+
+}  // namespace
+
+void SpeakerSound(int hertz) {
+  if (ConsoleKind() == SinkVirtualConsole) {
+    // The console's tone generator counts periods of the PC timer's clock.
+    toneOn = 1;
+    ioctl(ConsoleDescriptor(), KIOCSOUND, 1193180 / hertz);
+  } else if (ConsoleKind() == SinkTerminal) {
+    ConsoleWriteRaw("\a", 1);
+  }
+}
+
+void SpeakerSilence() {
+  if (ConsoleKind() == SinkVirtualConsole) {
+    ioctl(ConsoleDescriptor(), KIOCSOUND, 0);
+    toneOn = 0;
+  }
+}
+
+void SpeakerRestore() {
+  if (toneOn) {
+    SpeakerSilence();
+  }
+}
+
+void Delay(int milliseconds) {
+  struct timespec left = {milliseconds / 1000,
+                          (milliseconds % 1000) * 1000000L};
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/platform/scan-portable.cc"
+#line 1 "intcheck/platform/scan.h"
+
+
+// Scanning bytes with the widest compares the processor offers. A
+// contestant's output may end in gigabytes of blanks, or hold a token of
+// millions of digits, and passing either must run at the speed of reading
+// the file.
+
+#include <cstdint>
+
+namespace intcheck {
+
+// The number of blanks (tab 9, line feed 10, carriage return 13, space 32) at
+// the start of bytes[0..count). Any other byte, byte 26 included, ends the run.
+int ScanBlanks(const uint8_t* bytes, int count);
+
+// The number of whitespace bytes of the problem package format (tab 9, line
+// feed 10, vertical tab 11, form feed 12, carriage return 13, space 32) at
+// the start of bytes[0..count).
+int ScanWhitespace(const uint8_t* bytes, int count);
+
+// The number of bytes before the first of those six in bytes[0..count): the
+// rest of a token of that format, NUL and byte 26 included.
+int ScanTokenBytes(const uint8_t* bytes, int count);
+
+// The number of line feeds in bytes[0..count).
+int CountLineFeeds(const uint8_t* bytes, int count);
+
+}  // namespace intcheck
+#line 2 "intcheck/platform/scan-portable.cc"
+
+
+
+namespace intcheck {
+
+int ScanBlanks(const uint8_t* bytes, int count) {
+  return ScanBlanksByWords(bytes, count);
+}
+
+int ScanWhitespace(const uint8_t* bytes, int count) {
+  return ScanWhitespaceByWords(bytes, count);
+}
+
+int ScanTokenBytes(const uint8_t* bytes, int count) {
+  return ScanTokenBytesByWords(bytes, count);
+}
+
+int CountLineFeeds(const uint8_t* bytes, int count) {
+  return CountLineFeedsByWords(bytes, count);
 }
 
 }  // namespace intcheck
