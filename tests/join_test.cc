@@ -295,29 +295,38 @@ TEST(JoinTest, AnswersHelpAndVersion) {
 // A judge may run validators with few descriptors to spare. The shell that
 // would run a run script cannot start at 4 (dash moves the script's
 // descriptor to 10 and up); the run of a built folder is the program
-// itself, which starts and tells its own verdict, or its own judging error
-// when it cannot open the files it needs.
-TEST(ValidatorFolderTest, RunsUnderALimitOfFourOpenFiles) {
-  RunOptions options;
-  options.openFilesLimit = 4;
-  const Judged joined =
-      Judge(JoinedDir + "/main-built/run", "", "no\n", "yes\n", options);
-  EXPECT_EQ(43, joined.exitCode) << joined.faults;
-  EXPECT_EQ(0u, joined.message.find("wrong answer: ")) << joined.message;
-  for (const char* bundled :
-       {"single_file_built", "single_file_tokens_built"}) {
-    SCOPED_TRACE(bundled);
-    const std::string run = fs::path(JoinedDir).parent_path() / bundled / "run";
-    const Judged few = Judge(run, "", "5\n", "5\n", options);
+// itself, which starts and tells its own judging error when it cannot open
+// the files it needs (the feedback file, input and answer), and its verdict
+// with 6.
+TEST(ValidatorFolderTest, RunsUnderALowLimitOfOpenFiles) {
+  const std::string tests = fs::path(JoinedDir).parent_path();
+  struct Case {
+    std::string run;
+    const char* output;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {tests + "/single_file_built/run", "5\n", 42, "accepted\n"},
+      {tests + "/single_file_tokens_built/run", "5\n", 42, "accepted\n"},
+      {JoinedDir + "/one_source-built/run", "6\n", 43,
+       "wrong answer: not the jury's word\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run);
+    RunOptions options;
+    options.openFilesLimit = 4;
+    const Judged few = Judge(c.run, "", c.output, "5\n", options);
     EXPECT_EQ(1, few.exitCode);
     EXPECT_EQ(0u, few.message.find("judging error: cannot open the file "
                                    "answer: the system refused"))
         << few.message;
+    EXPECT_EQ("", few.faults);
     options.openFilesLimit = 6;
-    const Judged enough = Judge(run, "", "5\n", "5\n", options);
-    EXPECT_EQ(42, enough.exitCode) << enough.faults;
-    EXPECT_EQ("accepted\n", enough.message);
-    options.openFilesLimit = 4;
+    const Judged enough = Judge(c.run, "", c.output, "5\n", options);
+    EXPECT_EQ(c.exitCode, enough.exitCode);
+    EXPECT_EQ(c.message, enough.message);
+    EXPECT_EQ("", enough.faults);
   }
 }
 
