@@ -76,12 +76,23 @@ function(intcheck_join)
       endif()
     endforeach()
   endif()
+  # The files the joiner read, the checker's own headers among them, are
+  # dependencies too, where the generator takes a dependency file.
+  set(depfile "")
+  set(depfile_option "")
+  if(CMAKE_GENERATOR MATCHES "Make|Ninja")
+    set(depfile ${CMAKE_CURRENT_BINARY_DIR}/intcheck_join_${join_NAME}.d)
+    set(depfile_option --depfile ${depfile})
+    set(depfile DEPFILE ${depfile})
+  endif()
   add_custom_command(
     OUTPUT ${folder}/${join_NAME}.cc ${folder}/build ${folder}/run
     COMMAND ${INTCHECK_JOIN_PROGRAM} --name ${join_NAME}
-            --convention ${join_CONVENTION} ${defines} -- ${sources} ${folder}
+            --convention ${join_CONVENTION} ${depfile_option} ${defines}
+            -- ${sources} ${folder}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     DEPENDS ${depends} ${INTCHECK_JOIN_DEPENDS}
+    ${depfile}
     COMMENT "Joining ${join_TARGET} into ${folder}/${join_NAME}.cc"
     VERBATIM)
   add_custom_target(intcheck_join_${join_NAME} ALL

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -172,9 +174,10 @@ TEST(JoinTest, JoinsTheCheckersOwnSourcesAndHeadersOnce) {
       "  StartCheck(argc, argv);\n"
       "  Finish(Twice(2) == 4 ? VerdictOk : VerdictWrongAnswer, u8\"\");\n"
       "}\n");
-  const RunResult run = ::Run(
-      JoinPath, {"--name", "pair", "local/main.cc", "local/twice.cc", "out"},
-      dir.path());
+  const RunResult run = ::Run(JoinPath,
+                              {"--name", "pair", "--depfile", "pair.d",
+                               "local/main.cc", "local/twice.cc", "out"},
+                              dir.path());
   ASSERT_EQ(0, run.exitCode) << run.stderrBytes;
   const std::string joined = ReadFile(dir / "out/pair.cc");
   const auto count = [&joined](const std::string& piece) {
@@ -190,6 +193,22 @@ TEST(JoinTest, JoinsTheCheckersOwnSourcesAndHeadersOnce) {
   EXPECT_EQ(1, count("#line 1 \"intcheck/readers/readers.h\"\n"));
   EXPECT_EQ(0, count("intcheck/compare/"));
   EXPECT_EQ(1, count("\n#define INTCHECK_CONVENTION ConventionValidator\n"));
+  // The dependency file names every file read, absolute, the checker's own
+  // header among them, for the make or ninja rule of the joined file.
+  std::istringstream dependencies(ReadFile(dir / "pair.d"));
+  std::set<std::string> named;
+  std::string target;
+  dependencies >> target;
+  for (std::string word; dependencies >> word;) {
+    named.insert(word);
+  }
+  EXPECT_EQ(dir / "out/pair.cc:", target);
+  for (const std::string& file :
+       {dir / "local/shared.h", dir / "local/twice.cc", dir / "local/main.cc",
+        SourceDir + "/intcheck/readers/readers.h",
+        SourceDir + "/intcheck/text/short_text.cc"}) {
+    EXPECT_EQ(1u, named.count(file)) << file;
+  }
   EXPECT_LT(joined.find("#line 1 \"intcheck/text/short_text.cc\""),
             joined.find("#line 1 \"local/main.cc\""));
   const RunResult compiled = ::Run(GXX_PATH,
