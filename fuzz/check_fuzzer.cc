@@ -269,7 +269,7 @@ struct Model {
 
 // The integer comparison's main, as the program has it.
 int CheckMain(int argc, char** argv) {
-  StartCheck(argc, argv);
+  StartCheck(argc, argv, BuiltConvention, JuryFilesCheckedWhenRead);
   CompareIntegers();
 }
 

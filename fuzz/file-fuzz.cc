@@ -189,6 +189,9 @@ FileHandle FileStandardOutput() { return OutputHandle; }
 
 FileHandle FileStandardError() { return ErrorHandle; }
 
+// The fuzzed world's standard error is its own already.
+void FileSilenceStandardError() {}
+
 int64_t FileLength(FileHandle file) {
   if (file < 0 || file >= fuzzWorld.fileCount) {
     Fail(FileErrorOther);

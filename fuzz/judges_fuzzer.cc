@@ -195,13 +195,15 @@ struct Model {
     s.current = static_cast<unsigned char>(setup.bytes[s.next++]);
   }
 
-  // A missing input or answer is only at its end.
+  // A missing input or answer ends the check at its open, with the reason.
   void OpenFile(Stream& s) {
     if (done) {
       return;
     }
     if (!setups[s.role].present) {
-      if (s.role == Output && absentBySystem) {
+      if (s.role != Output) {
+        End(5, OpenFailure(s));
+      } else if (absentBySystem) {
         End(5, ReferenceCut("cannot open the file " + s.name));
       } else if (s.role == Output) {
         End(2, ReferenceCut("missing file " + s.name));
@@ -252,7 +254,7 @@ struct Model {
     return static_cast<size_t>(setup.failAt) <= i;
   }
 
-  // A jury's file that could not be opened, where its token is needed.
+  // A jury's file that could not be opened.
   std::string OpenFailure(const Stream& s) const {
     return ReferenceCut("cannot open the file " + s.name + ": " +
                         (absentBySystem
@@ -389,12 +391,12 @@ struct Model {
         break;
       }
     }
+    // The jury's files first, then the output.
     OpenFile(streams[Input]);
+    OpenFile(streams[Answer]);
     if (program != Validator) {
       OpenFile(streams[Output]);
-      OpenFile(streams[Answer]);
     } else {
-      OpenFile(streams[Answer]);
       TakeStandardInput(streams[Output]);
     }
     ReferenceLongInteger contestant, jury;

@@ -39,6 +39,9 @@ void ProcessExit(uint8_t code) { longjmp(processEnd, code + 1); }
 // aborts below, so no handler is needed.
 void ProcessOnOtherEnd(void (*)()) {}
 
+// Nothing aborts in a fuzzed check but the fuzzer's own findings.
+void ProcessOnAbort(void (*)()) {}
+
 // The fuzzed process sees the environment the world sets for it.
 const char* ProcessEnvironmentVariable(const char* name) {
   for (int i = 0; i < fuzzWorld.environmentCount; ++i) {

@@ -2,6 +2,9 @@
 #include <intcheck/library/command_line.h>
 
 int main(int argc, char** argv) {
-  intcheck::StartCheck(argc, argv);
+  // Its rule of old: a missing input is no fault, a missing answer is met
+  // only when read, after the output.
+  intcheck::StartCheck(argc, argv, intcheck::BuiltConvention,
+                       intcheck::JuryFilesCheckedWhenRead);
   intcheck::CompareIntegers();
 }

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/harness.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 enum Kind { Classic, Validator, Cms, Ejudge };
 const char* const KindNames[] = {"classic", "validator", "cms", "ejudge"};
@@ -81,10 +85,11 @@ struct PerConvention {
 };
 
 void ExpectEveryConvention(const TempDir& dir, const PerConvention& expected,
-                           const std::string& what) {
+                           const std::string& what,
+                           const RunOptions& options = {}) {
   for (const Kind kind : {Classic, Validator, Cms, Ejudge}) {
     SCOPED_TRACE(what + ", " + KindNames[kind]);
-    const Outcome run = RunAs(kind, ConventionChecker(kind), dir);
+    const Outcome run = RunAs(kind, ConventionChecker(kind), dir, options);
     EXPECT_EQ(expected.exitCode[kind], run.exitCode);
     EXPECT_EQ(expected.out[kind], run.out);
     if (kind == Validator) {
@@ -178,6 +183,222 @@ TEST(ConventionsTest, AComposedMessageReachesEachConventionInItsEncoding) {
       }
     }
   }
+}
+
+// A checker error in every convention: the classic comment, then the
+// others' (in English), given in UTF-8.
+PerConvention CheckerErrorInEach(const std::string& classic,
+                                 const std::string& english) {
+  const std::string line = "judging error: " + english + "\n";
+  return {{5, 1, 1, 6},
+          {"", "", "", ""},
+          {ClassicLine("ОШИБКА", classic), line, line, line}};
+}
+
+// A format error in every convention, the same way.
+PerConvention FormatErrorInEach(const std::string& classic,
+                                const std::string& english) {
+  const std::string line = "format error: " + english + "\n";
+  return {{2, 43, 0, 4},
+          {"", "", "0.0\n", ""},
+          {ClassicLine("PE Неверный формат вывода", classic), line,
+           "translate:wrong\nADMIN_MESSAGE: " + line, line}};
+}
+
+// A jury's file that cannot be opened ends the check in StartCheck, whatever
+// the checker reads first, with the reason; the output's end where a value
+// is expected is the contestant's format error, the answer's a checker
+// error, and never an empty token that equals another.
+TEST(ConventionsTest, JuryFilesAreNeverAnEmptyAnswer) {
+  const PerConvention noAnswer = CheckerErrorInEach(
+      "Ошибка открытия файла answer: файла нет",
+      "cannot open the file answer: no such file, or a loop of links");
+  const PerConvention noInput = CheckerErrorInEach(
+      "Ошибка открытия файла input: файла нет",
+      "cannot open the file input: no such file, or a loop of links");
+  for (const std::string mode : {"word", "number", "int64"}) {
+    TempDir dir;
+    Files(dir, mode, "", "");
+    std::remove((dir / "answer").c_str());
+    ExpectEveryConvention(dir, noAnswer, mode + ", no answer, empty output");
+    dir.Write("output", "5\n");
+    ExpectEveryConvention(dir, noAnswer, mode + ", no answer");
+    std::remove((dir / "input").c_str());
+    dir.Write("answer", "5\n");
+    ExpectEveryConvention(dir, noInput, mode + ", no input");
+  }
+  const struct {
+    std::string mode, output, answer;
+    PerConvention expected;
+  } ends[] = {
+      {"word", "yes\n", " \n",
+       CheckerErrorInEach(
+           "Неожиданный конец файла, ожидалось слово (answer)",
+           "unexpected end of the file, expected a token (answer)")},
+      {"word", "\n", "yes\n",
+       FormatErrorInEach("Неожиданный конец файла, ожидалось слово",
+                         "unexpected end of the file, expected a token")},
+      {"word", "", "",
+       FormatErrorInEach("Неожиданный конец файла, ожидалось слово",
+                         "unexpected end of the file, expected a token")},
+      {"number", "5\n", "",
+       CheckerErrorInEach(
+           "Неожиданный конец файла, ожидалось целое число (answer)",
+           "unexpected end of the file, expected an integer (answer)")},
+  };
+  for (const auto& c : ends) {
+    TempDir dir;
+    Files(dir, c.mode, c.output, c.answer);
+    ExpectEveryConvention(
+        dir, c.expected,
+        c.mode + " after " + Escaped(c.output) + " and " + Escaped(c.answer));
+  }
+}
+
+// Surplus output after what was read turns only an acceptance into a format
+// error, a whole score too; partial credit, or half a score, stands alike in
+// every convention.
+TEST(ConventionsTest, SurplusOutputRejectsOnlyAWholeAcceptance) {
+  TempDir dir;
+  Files(dir, "half", "yes\nmore\n", "yes\n");
+  RunOptions scoring;
+  scoring.environment = {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=10"};
+  ExpectEveryConvention(
+      dir,
+      {{56, 42, 0, 0},
+       {"", "", "0.5\n", "5\n"},
+       {ClassicLine("PC50 Частично верный ответ", "as asked"),
+        "accepted, score 0.5: as asked\n",
+        "translate:partial\nADMIN_MESSAGE: accepted, score 0.5: as asked\n",
+        "score 5 of 10: as asked\n"}},
+      "half", scoring);
+  dir.Write("input", "whole");
+  PerConvention whole = FormatErrorInEach("Лишняя информация в выходном файле",
+                                          "more than blanks after the value");
+  whole.out[Ejudge] = "0\n";
+  ExpectEveryConvention(dir, whole, "whole", scoring);
+}
+
+// The setter's slips are checker errors that name them, in each
+// convention's form: a second StartCheck, a problem reported with a code
+// that does not reject, an exception nothing caught (with its what()), a
+// call of abort.
+TEST(ConventionsTest, TheSettersSlipsAreCheckerErrors) {
+  const std::string notRejecting =
+      " was given the code \x01, which does not reject: a problem takes "
+      "VerdictWrongAnswer, VerdictFormatError or VerdictCheckerError";
+  const std::string notRejectingRu =
+      " получила код \x01, который не отвергает ответ: проблема задаётся "
+      "кодом VerdictWrongAnswer, VerdictFormatError или VerdictCheckerError";
+  const auto withCode = [](std::string text, const std::string& code) {
+    return text.replace(text.find('\x01'), 1, code);
+  };
+  const struct {
+    std::string input;
+    PerConvention expected;
+  } cases[] = {
+      {"twice",
+       CheckerErrorInEach("StartCheck вызвана второй раз: проверка уже начата",
+                          "StartCheck was called a second time: the check "
+                          "has started already")},
+      {"problem 0",
+       CheckerErrorInEach("ReportProblem" + withCode(notRejectingRu, "0"),
+                          "ReportProblem" + withCode(notRejecting, "0"))},
+      {"problem 6",
+       CheckerErrorInEach("ReportProblem" + withCode(notRejectingRu, "6"),
+                          "ReportProblem" + withCode(notRejecting, "6"))},
+      {"token-problem 0",
+       CheckerErrorInEach("ReportTokenProblem" + withCode(notRejectingRu, "0"),
+                          "ReportTokenProblem" + withCode(notRejecting, "0"))},
+      {"problem 2", FormatErrorInEach("as asked", "as asked")},
+      {"throw",
+       CheckerErrorInEach("Программа проверки завершилась исключением, которое "
+                          "никто не перехватил: no such vertex 7",
+                          "the checker ended by an exception that nothing "
+                          "caught: no such vertex 7")},
+      {"throw-int",
+       CheckerErrorInEach("Программа проверки завершилась исключением, которое "
+                          "никто не перехватил, не типа std::exception",
+                          "the checker ended by an exception that nothing "
+                          "caught, not a std::exception")},
+      {"abort", CheckerErrorInEach(
+                    "Программа проверки завершилась аварийно (abort или "
+                    "нарушенный assert)",
+                    "the checker aborted (abort, or an assert that failed)")},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    Files(dir, c.input, "yes\n", "yes\n");
+    ExpectEveryConvention(dir, c.expected, c.input);
+  }
+}
+
+// An exception or abort leaves what any checker error leaves: no result
+// file in the classic convention, and only judgemessage.txt in the
+// validator's feedback folder, its temporary file gone.
+TEST(ConventionsTest, AnExceptionOrAbortLeavesNoOtherFile) {
+  for (const std::string mode : {"throw", "abort"}) {
+    SCOPED_TRACE(mode);
+    TempDir dir;
+    Files(dir, mode, "yes\n", "yes\n");
+    const RunResult classic =
+        ::Run(ConventionChecker(Classic),
+              {"input", "output", "answer", "result"}, dir.path());
+    EXPECT_EQ(5, classic.exitCode);
+    EXPECT_FALSE(FileExists(dir / "result"));
+    TempDir feedback;
+    RunOptions options;
+    options.standardInput = dir / "output";
+    const RunResult validator =
+        ::Run(ConventionChecker(Validator),
+              {"input", "answer", feedback.path()}, dir.path(), options);
+    EXPECT_EQ(1, validator.exitCode);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(feedback.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(std::vector<std::string>{"judgemessage.txt"}, names);
+  }
+}
+
+// "$" hexadecimal is the classic convention's: elsewhere ReadNumber refuses
+// it, in the output as a format error, in the answer as a checker error.
+TEST(ConventionsTest, HexadecimalIsReadInTheClassicConventionOnly) {
+  const std::string refused =
+      "expected a decimal integer, found \"$FF\": \"$\" hexadecimal is read in "
+      "the classic convention only (line 1, token 1";
+  TempDir dir;
+  Files(dir, "number", "$FF\n", "255\n");
+  PerConvention output = FormatErrorInEach("", refused + ")");
+  output.exitCode[Classic] = 0;
+  output.message[Classic] = ClassicLine("ok", "");
+  ExpectEveryConvention(dir, output, "in the output");
+  Files(dir, "number", "255\n", "-$FF\n");
+  PerConvention answer = CheckerErrorInEach(
+      "",
+      "expected a decimal integer, found \"-$FF\": \"$\" hexadecimal is "
+      "read in the classic convention only (line 1, token 1 of answer)");
+  answer.exitCode[Classic] = 1;
+  answer.message[Classic] =
+      ClassicLine("WA Неверный ответ", "Больше, чем у жюри");
+  ExpectEveryConvention(dir, answer, "in the answer");
+}
+
+// Under CMS the first line of standard error is the contestant's message:
+// what the setter writes there is silenced. The other conventions leave it
+// where it was written.
+TEST(ConventionsTest, TheSettersStandardErrorNeverLeadsCmsMessage) {
+  TempDir dir;
+  Files(dir, "stderr", "yes\n", "yes\n");
+  const Outcome cms = RunAs(Cms, ConventionChecker(Cms), dir);
+  EXPECT_EQ(0, cms.exitCode);
+  EXPECT_EQ("1.0\n", cms.out);
+  EXPECT_EQ("translate:success\nADMIN_MESSAGE: accepted\n", cms.message);
+  const Outcome ejudge = RunAs(Ejudge, ConventionChecker(Ejudge), dir);
+  EXPECT_EQ("debug: reading\naccepted\n", ejudge.message);
+  const Outcome validator = RunAs(Validator, ConventionChecker(Validator), dir);
+  EXPECT_EQ("debug: reading\n", validator.message);
+  EXPECT_EQ("accepted\n", validator.judgeMessage);
 }
 
 // A checker that returns from main or calls exit has given no verdict: a
@@ -331,15 +552,22 @@ TEST(ConventionsTest, EjudgeScoreFaults) {
       "judging error: the checker gives a score, and the problem is not "
       "scored by its checker: EJUDGE_SCORING_CHECKER is not set\n",
       unscored.message);
+  // Surplus output makes a whole score a format error, and leaves half a
+  // score as it is.
   dir.Write("output", "more\n");
   RunOptions options;
   options.environment = {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=10"};
+  dir.Write("input", "score 1 1");
   const Outcome surplus =
       RunAs(Ejudge, ConventionChecker(Ejudge), dir, options);
   EXPECT_EQ(4, surplus.exitCode);
   EXPECT_EQ("0\n", surplus.out);
   EXPECT_EQ("format error: more than blanks after the value\n",
             surplus.message);
+  dir.Write("input", "score 1 2");
+  const Outcome half = RunAs(Ejudge, ConventionChecker(Ejudge), dir, options);
+  EXPECT_EQ(0, half.exitCode);
+  EXPECT_EQ("5\n", half.out);
 }
 
 // A checker built for a convention with scores and started in the classic

@@ -337,8 +337,9 @@ TEST(ValidatorFolderTest, RunsUnderALowLimitOfOpenFiles) {
     options.openFilesLimit = 4;
     const Judged few = Judge(c.run, "", c.output, "5\n", options);
     EXPECT_EQ(1, few.exitCode);
+    // The input, opened first, finds no descriptor left.
     EXPECT_EQ(0u, few.message.find("judging error: cannot open the file "
-                                   "answer: the system refused"))
+                                   "input: the system refused"))
         << few.message;
     EXPECT_EQ("", few.faults);
     options.openFilesLimit = 6;

@@ -468,13 +468,14 @@ TEST(StreamsEndToEndTest, NoDescriptorLeftForTheAnswer) {
   TempDir dir;
   Files(dir, "5\n", "5\n");
   TempDir feedback;
-  // Standard input, output and error, then judgemessage.txt and the input:
-  // five descriptors, and none for the answer.
+  // Six descriptors: with those the child holds at its start and
+  // judgemessage.txt's, room for the input and none for the answer (with one
+  // fewer the input, opened first, has none and is the file told).
   RunOptions options;
   options.standardInput = dir / "output";
   const RunResult run =
       ::Run("/bin/sh",
-            {"-c", "ulimit -n 5; exec \"$0\" input answer \"$1\"",
+            {"-c", "ulimit -n 6; exec \"$0\" input answer \"$1\"",
              ValidatorPath, feedback.path()},
             dir.path(), options);
   EXPECT_EQ(1, run.exitCode);

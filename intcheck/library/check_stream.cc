@@ -82,8 +82,46 @@ void CheckStream::Close() {
   isOpen = false;
 }
 
+namespace {
+
+constexpr PhraseForms NotRejectingForms = {
+    Text(u8"\x01 получила код \x02, который не отвергает ответ: проблема "
+         u8"задаётся кодом VerdictWrongAnswer, VerdictFormatError или "
+         u8"VerdictCheckerError"),
+    Text(u8"\x01 was given the code \x02, which does not reject: a problem "
+         u8"takes VerdictWrongAnswer, VerdictFormatError or "
+         u8"VerdictCheckerError")};
+constexpr PhraseForms NoTokenForms = {
+    Text(u8"Неожиданный конец файла, ожидалось слово"),
+    Text(u8"unexpected end of the file, expected a token")};
+constexpr PhraseForms HexadecimalForms = {
+    Text(u8"Вместо \"\x01\" ожидалось десятичное целое число"),
+    Text(u8"expected a decimal integer, found \"\x01\": \"$\" hexadecimal "
+         u8"is read in the classic convention only")};
+
+// A problem is a rejection: an accepting or partial code given with one is
+// the checker's slip, never a verdict on the output.
+void RefuseNotRejecting(VerdictCode code, const char* function) {
+  if (code != VerdictWrongAnswer && code != VerdictFormatError &&
+      code != VerdictCheckerError) {
+    FinishEncoded(
+        VerdictCheckerError,
+        Fill(NotRejectingForms, RawText(function), DecimalText(code)));
+  }
+}
+
+// Whether a token is hexadecimal after its sign, as ParseInteger reads "$".
+bool IsHexadecimal(const ShortText& token) {
+  const int at =
+      token.length > 0 && (token.bytes[0] == '-' || token.bytes[0] == '+');
+  return at < token.length && token.bytes[at] == '$';
+}
+
+}  // namespace
+
 void CheckStream::ReportProblem(VerdictCode code,
                                 const Comment& message) const {
+  RefuseNotRejecting(code, "ReportProblem");
   ReportEncodedProblem(code, CommentText(message));
 }
 
@@ -175,8 +213,11 @@ bool CheckStream::RestIsBlank() {
 ShortText CheckStream::ReadToken(const CharSet& leading,
                                  const CharSet& terminators) {
   SkipOver(leading);
+  if (AtEnd()) {
+    ReportEnd(Fill(NoTokenForms));
+  }
   ShortText token;
-  if (!AtEnd() && !terminators.Contains(current)) {
+  if (!terminators.Contains(current)) {
     ++tokens;
   }
   while (!AtEnd() && !terminators.Contains(current)) {
@@ -361,6 +402,7 @@ bool SameWhitespace(CheckStream& left, CheckStream& right) {
 
 void CheckStream::ReportTokenProblem(VerdictCode code,
                                      const Comment& message) const {
+  RefuseNotRejecting(code, "ReportTokenProblem");
   ReportEncodedTokenProblem(code, CommentText(message));
 }
 
@@ -378,16 +420,22 @@ void CheckStream::ReportEncodedTokenProblem(VerdictCode code,
                                          Say(PhrasePositionInFile, at, name)));
 }
 
-void CheckStream::ReportNoInteger() const {
-  if (ActiveRules().english && !isOpen && openFault != OpenFaultNone) {
-    const Phrase reasons[] = {PhraseOpenFaultSystem, PhraseOpenFaultAbsent,
-                              PhraseOpenFaultNotAFile, PhraseOpenFaultDenied,
-                              PhraseOpenFaultSystem};
-    FinishEncoded(VerdictCheckerError,
-                  Say(PhraseCannotOpenBecause, name, Say(reasons[openFault])));
-  }
-  ReportEncodedProblem(VerdictFormatError, Say(PhraseNoInteger));
+void CheckStream::ReportOpenFault() const {
+  const Phrase reasons[] = {PhraseOpenFaultSystem, PhraseOpenFaultAbsent,
+                            PhraseOpenFaultNotAFile, PhraseOpenFaultDenied,
+                            PhraseOpenFaultSystem};
+  FinishEncoded(VerdictCheckerError,
+                Say(PhraseCannotOpenBecause, name, Say(reasons[openFault])));
 }
+
+void CheckStream::ReportEnd(const ShortText& expected) const {
+  if (ActiveRules().english && !isOpen && openFault != OpenFaultNone) {
+    ReportOpenFault();
+  }
+  ReportEncodedProblem(VerdictFormatError, expected);
+}
+
+void CheckStream::ReportNoInteger() const { ReportEnd(Say(PhraseNoInteger)); }
 
 ShortText CheckStream::ReadIntegerToken() {
   SkipBlanks();
@@ -399,6 +447,10 @@ ShortText CheckStream::ReadIntegerToken() {
 
 int32_t CheckStream::ReadNumber() {
   const ShortText token = ReadIntegerToken();
+  if (!ActiveRules().hexIntegers && IsHexadecimal(token)) {
+    ReportEncodedTokenProblem(VerdictFormatError,
+                              Fill(HexadecimalForms, MessageValue(token)));
+  }
   int32_t value = 0;
   if (!ParseInteger(token, &value)) {
     ReportEncodedTokenProblem(VerdictFormatError,

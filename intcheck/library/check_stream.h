@@ -73,7 +73,9 @@ struct CheckStream {
   // Binds the stream to a file and loads its first character. A contestant's
   // output that is missing, a folder or denied is a format error, one that
   // the system fails to open a checker error; a jury's file that cannot be
-  // opened is only at its end. The classic convention also measures the file
+  // opened is left at its end with openFault set, for StartCheck to refuse
+  // (ReportOpenFault) or, under JuryFilesCheckedWhenRead, for the first read
+  // to meet. The classic convention also measures the file
   // (MeasureFileSize); the others only read it.
   void Open(const char* filePath, StreamRole streamRole);
 
@@ -86,11 +88,17 @@ struct CheckStream {
 
   // Ends the check for a problem in this stream, by the stream's role: the
   // message as given in the contestant's output, naming the file in a
-  // jury's.
+  // jury's. A problem rejects: code is VerdictWrongAnswer, VerdictFormatError
+  // or VerdictCheckerError, and any other (VerdictOk, partial credit) is a
+  // checker error that names the slip.
   [[noreturn]] void ReportProblem(VerdictCode code,
                                   const Comment& message) const;
   // A ShortText is no message (see Finish): give a literal or Message(...).
   void ReportProblem(VerdictCode code, const ShortText& message) const = delete;
+
+  // Ends the check with a checker error for a jury's file that could not be
+  // opened: its name and why (openFault).
+  [[noreturn]] void ReportOpenFault() const;
 
   // Puts the end marker, or a space, into the look-ahead.
   void SetAtEnd(bool atEnd) {
@@ -180,7 +188,8 @@ struct CheckStream {
   // shorter than 64 bytes or holds no separator (or in the classic tokens).
   bool PassSameAs(CheckStream& other);
 
-  // As ReportProblem for a problem of the token just read; in the English
+  // As ReportProblem, with its rule on codes, for a problem of the token
+  // just read; in the English
   // conventions the message tells where it is: "(line 2, token 1)" in the
   // contestant's output, "(line 2, token 1 of NAME)" in a jury's file.
   [[noreturn]] void ReportTokenProblem(VerdictCode code,
@@ -202,11 +211,15 @@ struct CheckStream {
 
   // Skips characters of leading, then gathers characters up to one of
   // terminators or the end, which is left as the look-ahead, and counts a
-  // token when any are gathered. A token of more than 255 bytes is a format
-  // error (TakeTokenPiece takes longer ones).
+  // token when any are gathered. The end met before the token is a problem
+  // of the stream ("unexpected end of the file, expected a token"), never an
+  // empty token; a terminator there gives one. A token of more than 255
+  // bytes is a format error (TakeTokenPiece takes longer ones).
   ShortText ReadToken(const CharSet& leading, const CharSet& terminators);
 
-  // Reads one 32-bit integer, decimal or "$" hexadecimal, after separators.
+  // Reads one 32-bit integer after separators: decimal, or in the classic
+  // convention also "$" hexadecimal ("$FF"), which the others refuse as a
+  // problem of the stream that says so.
   int32_t ReadNumber();
 
   // Reads one decimal integer of any size that fits in a 255-byte token,
@@ -220,6 +233,9 @@ struct CheckStream {
   void Begin(const char* filePath, const ShortText& shownName,
              StreamRole streamRole);
   void Advance();
+  // The end met where a value was expected: a problem of the stream, or for
+  // a jury's file that could not be opened, in English, ReportOpenFault.
+  [[noreturn]] void ReportEnd(const ShortText& expected) const;
   // Skips separators and reads the token that must be an integer.
   ShortText ReadIntegerToken();
   // Skips separators, a buffer at a time.

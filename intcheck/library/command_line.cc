@@ -4,8 +4,10 @@
 #include <intcheck/library/flags.h>
 #include <intcheck/library/outlet.h>
 #include <intcheck/library/phrases.h>
+#include <intcheck/library/uncaught.h>
 #include <intcheck/library/verdict.h>
 #include <intcheck/platform/console.h>
+#include <intcheck/platform/file.h>
 #include <intcheck/platform/process.h>
 
 namespace intcheck {
@@ -15,6 +17,34 @@ Convention activeConvention = ConventionClassic;
 namespace {
 
 bool started = false;
+JuryFileCheck juryFileCheck = JuryFilesCheckedAtStart;
+
+constexpr PhraseForms StartedTwiceForms = {
+    Text(u8"StartCheck вызвана второй раз: проверка уже начата"),
+    Text(u8"StartCheck was called a second time: the check has started "
+         u8"already")};
+
+// Opens a jury's file; one that cannot be opened ends the check here unless
+// the program notices it when read.
+void OpenJuryFile(CheckStream& stream, const char* path, StreamRole role) {
+  stream.Open(path, role);
+  if (juryFileCheck == JuryFilesCheckedAtStart && !stream.isOpen) {
+    stream.ReportOpenFault();
+  }
+}
+
+// The output and the answer from their files: the answer first, so that a
+// jury's fault is never told as the contestant's, unless the program
+// notices it when read, in the order of the call.
+void OpenOutputAndAnswer(const char* outputPath, const char* answerPath) {
+  if (juryFileCheck == JuryFilesCheckedAtStart) {
+    OpenJuryFile(answerStream, answerPath, RoleAnswer);
+    outputStream.Open(outputPath, RoleOutput);
+    return;
+  }
+  outputStream.Open(outputPath, RoleOutput);
+  answerStream.Open(answerPath, RoleAnswer);
+}
 
 // The program's file name: its path after the last backslash, or in English
 // after the last slash or backslash.
@@ -58,9 +88,8 @@ void BindClassic() {
   inputStream.path = ProcessParameter(1);
   outputStream.path = ProcessParameter(2);
   answerStream.path = ProcessParameter(3);
-  inputStream.Open(inputStream.path, RoleInput);
-  outputStream.Open(outputStream.path, RoleOutput);
-  answerStream.Open(answerStream.path, RoleAnswer);
+  OpenJuryFile(inputStream, inputStream.path, RoleInput);
+  OpenOutputAndAnswer(outputStream.path, answerStream.path);
 }
 
 // The feedback folder is made ready first, so that every later fault of
@@ -75,8 +104,8 @@ void BindValidator() {
   OpenFeedbackFolder(ProcessParameter(3), ProcessParameter(1),
                      ProcessParameter(2));
   BindFlags(4);
-  inputStream.Open(ProcessParameter(1), RoleInput);
-  answerStream.Open(ProcessParameter(2), RoleAnswer);
+  OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
+  OpenJuryFile(answerStream, ProcessParameter(2), RoleAnswer);
   outputStream.OpenStandardInput(RoleOutput);
 }
 
@@ -84,9 +113,8 @@ void BindCms() {
   if (ProcessParameterCount() != 3) {
     WrongCount(Text(u8" input correct_output contestant_output"));
   }
-  inputStream.Open(ProcessParameter(1), RoleInput);
-  outputStream.Open(ProcessParameter(3), RoleOutput);
-  answerStream.Open(ProcessParameter(2), RoleAnswer);
+  OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
+  OpenOutputAndAnswer(ProcessParameter(3), ProcessParameter(2));
 }
 
 // ejudge passes the answer only for a problem with use_corr; then perhaps
@@ -102,9 +130,8 @@ void BindEjudge() {
             MessageValue(ProgramName()) +
             Text(u8" input output correct [info...]"));
   }
-  inputStream.Open(ProcessParameter(1), RoleInput);
-  outputStream.Open(ProcessParameter(2), RoleOutput);
-  answerStream.Open(ProcessParameter(3), RoleAnswer);
+  OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
+  OpenOutputAndAnswer(ProcessParameter(2), ProcessParameter(3));
 }
 
 // One a convention, in the order of Convention.
@@ -113,14 +140,25 @@ constexpr void (*const Binders[])() = {BindClassic, BindValidator, BindCms,
 
 }  // namespace
 
-void StartCheck(int argc, char** argv, Convention convention) {
+void StartCheck(int argc, char** argv, Convention convention,
+                JuryFileCheck juryFiles) {
+  if (started && !CheckEnding()) {
+    FinishEncoded(VerdictCheckerError, Fill(StartedTwiceForms));
+  }
   ProcessStart(argc, argv);
   activeConvention = convention;
+  juryFileCheck = juryFiles;
   if (ActiveRules().usesConsole) {
     ConsoleBind();
   }
+  // CMS takes the first line of standard error for the contestant's
+  // message: what the setter writes there must not come first.
+  if (convention == ConventionCms) {
+    FileSilenceStandardError();
+  }
   started = true;
   ProcessOnOtherEnd(FinishWithoutVerdict);
+  CatchSetterFaults();
   BindCommandLine();
 }
 

@@ -47,13 +47,14 @@ struct ConventionRules {
   // Tokens of the problem package format: six whitespace bytes, byte 26 a
   // token's like any other, tokens of any length; else the classic ones.
   bool packageTokens;
+  bool hexIntegers;  // ReadNumber takes "$" hexadecimal
 };
 
 inline constexpr ConventionRules ConventionTable[] = {
-    {false, true, true, true, false, false},  // ConventionClassic
-    {true, false, false, false, true, true},  // ConventionValidator
-    {true, false, false, false, true, true},  // ConventionCms
-    {true, false, false, false, true, true},  // ConventionEjudge
+    {false, true, true, true, false, false, true},   // ConventionClassic
+    {true, false, false, false, true, true, false},  // ConventionValidator
+    {true, false, false, false, true, true, false},  // ConventionCms
+    {true, false, false, false, true, true, false},  // ConventionEjudge
 };
 
 // The convention of the check, set by StartCheck; classic until then.

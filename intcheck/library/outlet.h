@@ -66,6 +66,11 @@ struct MessageLine {
 // standard output as well.
 [[noreturn]] void FinishEjudge(const FinalVerdict& verdict);
 
+// Whether Finish has begun to end the check: after that a new StartCheck
+// is no slip, where the process goes on (the fuzz targets' stand-in of the
+// platform ends a check by returning to the fuzzer).
+bool CheckEnding();
+
 // What StartCheck has the process do when it ends without Finish: a
 // checker error that says no verdict was given.
 void FinishWithoutVerdict();

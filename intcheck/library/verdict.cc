@@ -34,6 +34,15 @@ bool IsPartialCredit(VerdictCode code) {
   return code < 0 || code >= VerdictPartialBase;
 }
 
+// Whether surplus output turns the verdict into a format error: an
+// acceptance, a whole score or points, which have no maximum to fall short
+// of. Partial credit and a fraction below 1 stand, as in the classic rule.
+bool ChecksSurplus(const FinalVerdict& verdict) {
+  return verdict.code == VerdictOk &&
+         (!verdict.scored || verdict.scorePoints ||
+          verdict.score.numerator == verdict.score.denominator);
+}
+
 bool SameFile(const FileIdentity& a, const FileIdentity& b) {
   return a.known && b.known && a.volume == b.volume && a.index == b.index;
 }
@@ -219,7 +228,7 @@ bool finishing = false;
         u8"StartCheck");
     verdict.scored = false;
   }
-  if (verdict.code == VerdictOk && !outputStream.RestIsBlank()) {
+  if (ChecksSurplus(verdict) && !outputStream.RestIsBlank()) {
     verdict = {
         VerdictFormatError, Say(PhraseSurplus), true, false, false, {0, 1}};
   } else if (verdict.code == 3 || verdict.code == 4) {
@@ -262,6 +271,8 @@ void FinishScored(Score score, bool points, const Comment& comment) {
   const VerdictCode code = score.numerator > 0 ? VerdictOk : VerdictWrongAnswer;
   FinishVerdict({code, CommentText(comment), false, true, points, score});
 }
+
+bool CheckEnding() { return finishing; }
 
 void FinishWithoutVerdict() {
   if (!finishing) {

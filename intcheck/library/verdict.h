@@ -45,7 +45,9 @@ extern const char* resultPath;
 // Ends the check with a verdict: lets it out the way the convention chosen at
 // start-up does (the console or the result file, and the exit code, in the
 // classic one) and ends the process. An accepted verdict becomes a format
-// error when the contestant's output holds more than blanks; codes 3 and 4,
+// error when the contestant's output holds more than blanks after what was
+// read; partial credit does not, nor a score below full (FinishScored), in
+// every convention alike; codes 3 and 4,
 // and partial credit in a convention without it, are checker errors. A
 // result file that cannot be written, or that is one of the three files of
 // the check, is a checker error. A check started by StartCheck that ends any
@@ -73,8 +75,11 @@ void FinishEncoded(int code, const ShortText& comment) = delete;
 // Ends the check with a score, as Finish ends it with a verdict: the
 // fraction score of the test's points (FinishWithScore), or points of no set
 // maximum (FinishWithPoints, the problem package format's score.txt). A
-// positive score is accepted, a score of 0 a wrong answer; more than blanks
-// after the contestant's answer make either a format error. A score below 0,
+// positive score is accepted, a score of 0 a wrong answer. More than blanks
+// after what was read of the contestant's output make a whole score (1) and
+// any positive points a format error, as they make an acceptance: points
+// have no maximum, so none are known to fall short. A fraction below 1
+// stands, as partial credit does. A score below 0,
 // above 1 (for a fraction) or with a denominator below 1 is a checker error.
 // What FinishWithScore and FinishWithPoints call; in the classic convention,
 // which has partial-credit codes in place of scores, a checker error.

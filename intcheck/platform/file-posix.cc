@@ -191,7 +191,31 @@ FileHandle FileStandardInput() { return STDIN_FILENO; }
 
 FileHandle FileStandardOutput() { return STDOUT_FILENO; }
 
-FileHandle FileStandardError() { return STDERR_FILENO; }
+namespace {
+
+// Standard error as the process was started with it; another descriptor
+// once FileSilenceStandardError has kept it.
+int standardError = STDERR_FILENO;
+
+}  // namespace
+
+FileHandle FileStandardError() { return standardError; }
+
+void FileSilenceStandardError() {
+  const int kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (kept < 0) {
+    return;
+  }
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null < 0 || dup2(null, STDERR_FILENO) < 0) {
+    close(kept);
+  } else {
+    standardError = kept;
+  }
+  if (null >= 0) {
+    close(null);
+  }
+}
 
 int64_t FileLength(FileHandle file) {
   struct stat info;

@@ -1,5 +1,7 @@
 #include <intcheck/platform/file.h>
 
+#include <io.h>
+#include <stdio.h>
 #include <windows.h>
 
 #include <intcheck/text/utf16.h>
@@ -255,7 +257,37 @@ FileHandle FileStandardInput() { return StandardHandle(STD_INPUT_HANDLE); }
 
 FileHandle FileStandardOutput() { return StandardHandle(STD_OUTPUT_HANDLE); }
 
-FileHandle FileStandardError() { return StandardHandle(STD_ERROR_HANDLE); }
+namespace {
+
+// A copy of standard error kept by FileSilenceStandardError, or nullptr.
+HANDLE keptError = nullptr;
+
+}  // namespace
+
+FileHandle FileStandardError() {
+  return keptError != nullptr ? FromHandle(keptError)
+                              : StandardHandle(STD_ERROR_HANDLE);
+}
+
+void FileSilenceStandardError() {
+  const HANDLE process = GetCurrentProcess();
+  const HANDLE original = GetStdHandle(STD_ERROR_HANDLE);
+  HANDLE kept = nullptr;
+  if (original == nullptr || original == INVALID_HANDLE_VALUE ||
+      !DuplicateHandle(process, original, process, &kept, 0, FALSE,
+                       DUPLICATE_SAME_ACCESS)) {
+    return;
+  }
+  // The C run-time's descriptor 2 and the process's handle both: stderr
+  // writes through the first, other code through the second.
+  if (freopen("NUL", "w", stderr) == nullptr) {
+    CloseHandle(kept);
+    return;
+  }
+  SetStdHandle(STD_ERROR_HANDLE,
+               reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stderr))));
+  keptError = kept;
+}
 
 int64_t FileLength(FileHandle file) {
   LARGE_INTEGER size;

@@ -114,6 +114,13 @@ FileHandle FileStandardInput();
 FileHandle FileStandardOutput();
 FileHandle FileStandardError();
 
+// Keeps the process's standard error for FileStandardError alone and points
+// descriptor 2, where stderr, std::cerr and a failed assert write, at the
+// null device: nothing else the program writes there reaches the reader of
+// its standard error. Where the null device cannot be opened, or there is
+// no standard error, nothing changes.
+void FileSilenceStandardError();
+
 // The length of an open file in bytes.
 int64_t FileLength(FileHandle file);
 

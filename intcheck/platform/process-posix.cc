@@ -104,6 +104,25 @@ void ProcessOnOtherEnd(void (*handler)()) {
   otherEnd = handler;
 }
 
+namespace {
+
+void (*onAbort)() = nullptr;
+
+void OnAbortSignal(int) {
+  onAbort();
+  _exit(128 + SIGABRT);  // not reached: the handler ends the process
+}
+
+}  // namespace
+
+void ProcessOnAbort(void (*handler)()) {
+  onAbort = handler;
+  struct sigaction aborting = {};
+  sigfillset(&aborting.sa_mask);
+  aborting.sa_handler = OnAbortSignal;
+  sigaction(SIGABRT, &aborting, nullptr);
+}
+
 const char* ProcessEnvironmentVariable(const char* name) {
   return getenv(name);
 }

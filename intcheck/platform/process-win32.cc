@@ -1,5 +1,6 @@
 #include <intcheck/platform/process.h>
 
+#include <signal.h>
 #include <stdlib.h>
 #include <windows.h>
 
@@ -87,6 +88,22 @@ void ProcessOnOtherEnd(void (*handler)()) {
     atexit(RunOtherEnd);
   }
   otherEnd = handler;
+}
+
+namespace {
+
+void (*onAbort)() = nullptr;
+
+void OnAbortSignal(int) {
+  onAbort();
+  ExitProcess(3);  // not reached: the handler ends the process
+}
+
+}  // namespace
+
+void ProcessOnAbort(void (*handler)()) {
+  onAbort = handler;
+  signal(SIGABRT, OnAbortSignal);
 }
 
 const char* ProcessEnvironmentVariable(const char* name) {

@@ -27,6 +27,10 @@ const char* ProcessParameter(int index);
 // from main, or a call of exit. At most one handler; a later call replaces it.
 void ProcessOnOtherEnd(void (*handler)());
 
+// Has handler run when the process aborts (abort, a failed assert), in
+// place of the abnormal end; handler ends the process itself.
+void ProcessOnAbort(void (*handler)());
+
 // The value of the environment variable name, in UTF-8; nullptr when it is
 // not set.
 const char* ProcessEnvironmentVariable(const char* name);

@@ -3,9 +3,13 @@
 // asks, so that each way of ending can be seen in each convention.
 //   word                the check itself: accepted when the contestant's
 //                       first word is the jury's
+//   number, int64       the same with ReadNumber, or the reader ReadInt64
 //   verdict CODE        Finish with that code
 //   score N D           FinishWithScore(N/D), points N D FinishWithPoints
 //   big                 FinishWithScore of a fraction beyond 32 bits
+//   half, whole         after the output's first word, half the points
+//                       (partial credit 50 in the classic convention) or
+//                       all of them (a score of 1 outside it)
 //   return, exit        main returns, or calls exit(0), without a verdict
 //   message HOW         reads an integer of any size and a word from the
 //                       output and ends with one composed message, the
@@ -13,8 +17,19 @@
 //                       problem, token, value (FinishWrongValue of a
 //                       composed name), comparison (the two as the values)
 //                       or name (ReadInt64 of a composed name at the end)
+// and the setter's slips:
+//   twice               StartCheck a second time
+//   problem CODE        ReportProblem on the output with that code
+//   token-problem CODE  ReportTokenProblem the same
+//   throw, throw-int    an exception nothing catches: a std::runtime_error,
+//                       or an int
+//   abort               abort()
+//   stderr              a line of its own on standard error, then word
 
+#include <stdio.h>
 #include <stdlib.h>
+
+#include <stdexcept>
 
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/command_line.h>
@@ -22,6 +37,15 @@
 #include <intcheck/readers/readers.h>
 
 using namespace intcheck;
+
+// Gives half the points, or all of them, the way the convention has.
+[[noreturn]] void FinishWithShare(bool whole) {
+  if constexpr (BuiltConvention == ConventionClassic) {
+    Finish(whole ? VerdictOk : PartialVerdict(50), u8"as asked");
+  } else {
+    FinishWithScore({whole ? 2 : 1, 2}, u8"as asked");
+  }
+}
 
 int main(int argc, char** argv) {
   StartCheck(argc, argv);
@@ -59,6 +83,45 @@ int main(int argc, char** argv) {
     }
     ReadInt64(outputStream, Message("точка ", int64_t{-3}, ", y"));
     Finish(VerdictOk, "read past the end");
+  }
+  if (mode == Text(u8"twice")) {
+    StartCheck(argc, argv);
+  }
+  const bool tokenProblem = mode == Text(u8"token-problem");
+  if (tokenProblem || mode == Text(u8"problem")) {
+    const auto code = static_cast<VerdictCode>(inputStream.ReadNumber());
+    if (tokenProblem) {
+      outputStream.ReportTokenProblem(code, "as asked");
+    }
+    outputStream.ReportProblem(code, "as asked");
+  }
+  if (mode == Text(u8"throw")) {
+    throw std::runtime_error("no such vertex 7");
+  }
+  if (mode == Text(u8"throw-int")) {
+    throw 7;
+  }
+  if (mode == Text(u8"abort")) {
+    abort();
+  }
+  if (mode == Text(u8"stderr")) {
+    fprintf(stderr, "debug: reading\n");
+  }
+  if (mode == Text(u8"half") || mode == Text(u8"whole")) {
+    outputStream.ReadToken(BlankChars, BlankChars);
+    FinishWithShare(mode == Text(u8"whole"));
+  }
+  if (mode == Text(u8"number")) {
+    const int32_t output = outputStream.ReadNumber();
+    const int32_t answer = answerStream.ReadNumber();
+    FinishComparison((output > answer) - (output < answer), Message(output),
+                     Message(answer));
+  }
+  if (mode == Text(u8"int64")) {
+    const int64_t output = ReadInt64(outputStream, "the value");
+    const int64_t answer = ReadInt64(answerStream, "the value");
+    FinishComparison((output > answer) - (output < answer), Message(output),
+                     Message(answer));
   }
   if constexpr (BuiltConvention != ConventionClassic) {
     const bool points = mode == Text(u8"points");

@@ -16,7 +16,9 @@ constexpr Flag Flags[] = {{"lenient", false}, {"limit", true}};
 int main(int argc, char** argv) {
   DeclareFlags(Flags);
   StartCheck(argc, argv, ConventionValidator);
-  const ShortText asked = inputStream.ReadToken(BlankChars, BlankChars);
+  const ShortText asked = inputStream.RestIsBlank()
+                              ? ShortText{}
+                              : inputStream.ReadToken(BlankChars, BlankChars);
   if (asked == Text(u8"undeclared")) {
     FlagGiven("float_tolerance");
   } else if (asked == Text(u8"switch_value")) {

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   if (!inputStream.AtEnd()) {
     inputStream.TakeChar();
   }
-  const ShortText comment = inputStream.ReadToken(NoChars, CharSet::Of("\n"));
+  const ShortText comment =
+      inputStream.AtEnd() ? ShortText{}
+                          : inputStream.ReadToken(NoChars, CharSet::Of("\n"));
   FinishEncoded(static_cast<VerdictCode>(code), comment);
 }
