@@ -2224,6 +2224,13 @@ FileHandle FileStandardInput();
 FileHandle FileStandardOutput();
 FileHandle FileStandardError();
 
+// Keeps the process's standard error for FileStandardError alone and points
+// descriptor 2, where stderr, std::cerr and a failed assert write, at the
+// null device: nothing else the program writes there reaches the reader of
+// its standard error. Where the null device cannot be opened, or there is
+// no standard error, nothing changes.
+void FileSilenceStandardError();
+
 // The length of an open file in bytes.
 int64_t FileLength(FileHandle file);
 
@@ -2435,7 +2442,31 @@ FileHandle FileStandardInput() { return STDIN_FILENO; }
 
 FileHandle FileStandardOutput() { return STDOUT_FILENO; }
 
-FileHandle FileStandardError() { return STDERR_FILENO; }
+namespace {
+
+// Standard error as the process was started with it; another descriptor
+// once FileSilenceStandardError has kept it.
+int standardError = STDERR_FILENO;
+
+}  // namespace
+
+FileHandle FileStandardError() { return standardError; }
+
+void FileSilenceStandardError() {
+  const int kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (kept < 0) {
+    return;
+  }
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null < 0 || dup2(null, STDERR_FILENO) < 0) {
+    close(kept);
+  } else {
+    standardError = kept;
+  }
+  if (null >= 0) {
+    close(null);
+  }
+}
 
 int64_t FileLength(FileHandle file) {
   struct stat info;
@@ -2523,6 +2554,10 @@ const char* ProcessParameter(int index);
 // Has handler run when the process ends any way but ProcessExit: a return
 // from main, or a call of exit. At most one handler; a later call replaces it.
 void ProcessOnOtherEnd(void (*handler)());
+
+// Has handler run when the process aborts (abort, a failed assert), in
+// place of the abnormal end; handler ends the process itself.
+void ProcessOnAbort(void (*handler)());
 
 // The value of the environment variable name, in UTF-8; nullptr when it is
 // not set.
@@ -2633,6 +2668,25 @@ void ProcessOnOtherEnd(void (*handler)()) {
     atexit(RunOtherEnd);
   }
   otherEnd = handler;
+}
+
+namespace {
+
+void (*onAbort)() = nullptr;
+
+void OnAbortSignal(int) {
+  onAbort();
+  _exit(128 + SIGABRT);  // not reached: the handler ends the process
+}
+
+}  // namespace
+
+void ProcessOnAbort(void (*handler)()) {
+  onAbort = handler;
+  struct sigaction aborting = {};
+  sigfillset(&aborting.sa_mask);
+  aborting.sa_handler = OnAbortSignal;
+  sigaction(SIGABRT, &aborting, nullptr);
 }
 
 const char* ProcessEnvironmentVariable(const char* name) {
@@ -2893,13 +2947,14 @@ struct ConventionRules {
   // Tokens of the problem package format: six whitespace bytes, byte 26 a
   // token's like any other, tokens of any length; else the classic ones.
   bool packageTokens;
+  bool hexIntegers;  // ReadNumber takes "$" hexadecimal
 };
 
 inline constexpr ConventionRules ConventionTable[] = {
-    {false, true, true, true, false, false},  // ConventionClassic
-    {true, false, false, false, true, true},  // ConventionValidator
-    {true, false, false, false, true, true},  // ConventionCms
-    {true, false, false, false, true, true},  // ConventionEjudge
+    {false, true, true, true, false, false, true},   // ConventionClassic
+    {true, false, false, false, true, true, false},  // ConventionValidator
+    {true, false, false, false, true, true, false},  // ConventionCms
+    {true, false, false, false, true, true, false},  // ConventionEjudge
 };
 
 // The convention of the check, set by StartCheck; classic until then.
@@ -3087,7 +3142,9 @@ extern const char* resultPath;
 // Ends the check with a verdict: lets it out the way the convention chosen at
 // start-up does (the console or the result file, and the exit code, in the
 // classic one) and ends the process. An accepted verdict becomes a format
-// error when the contestant's output holds more than blanks; codes 3 and 4,
+// error when the contestant's output holds more than blanks after what was
+// read; partial credit does not, nor a score below full (FinishScored), in
+// every convention alike; codes 3 and 4,
 // and partial credit in a convention without it, are checker errors. A
 // result file that cannot be written, or that is one of the three files of
 // the check, is a checker error. A check started by StartCheck that ends any
@@ -3115,8 +3172,11 @@ void FinishEncoded(int code, const ShortText& comment) = delete;
 // Ends the check with a score, as Finish ends it with a verdict: the
 // fraction score of the test's points (FinishWithScore), or points of no set
 // maximum (FinishWithPoints, the problem package format's score.txt). A
-// positive score is accepted, a score of 0 a wrong answer; more than blanks
-// after the contestant's answer make either a format error. A score below 0,
+// positive score is accepted, a score of 0 a wrong answer. More than blanks
+// after what was read of the contestant's output make a whole score (1) and
+// any positive points a format error, as they make an acceptance: points
+// have no maximum, so none are known to fall short. A fraction below 1
+// stands, as partial credit does. A score below 0,
 // above 1 (for a fraction) or with a denominator below 1 is a checker error.
 // What FinishWithScore and FinishWithPoints call; in the classic convention,
 // which has partial-credit codes in place of scores, a checker error.
@@ -3213,7 +3273,9 @@ struct CheckStream {
   // Binds the stream to a file and loads its first character. A contestant's
   // output that is missing, a folder or denied is a format error, one that
   // the system fails to open a checker error; a jury's file that cannot be
-  // opened is only at its end. The classic convention also measures the file
+  // opened is left at its end with openFault set, for StartCheck to refuse
+  // (ReportOpenFault) or, under JuryFilesCheckedWhenRead, for the first read
+  // to meet. The classic convention also measures the file
   // (MeasureFileSize); the others only read it.
   void Open(const char* filePath, StreamRole streamRole);
 
@@ -3226,11 +3288,17 @@ struct CheckStream {
 
   // Ends the check for a problem in this stream, by the stream's role: the
   // message as given in the contestant's output, naming the file in a
-  // jury's.
+  // jury's. A problem rejects: code is VerdictWrongAnswer, VerdictFormatError
+  // or VerdictCheckerError, and any other (VerdictOk, partial credit) is a
+  // checker error that names the slip.
   [[noreturn]] void ReportProblem(VerdictCode code,
                                   const Comment& message) const;
   // A ShortText is no message (see Finish): give a literal or Message(...).
   void ReportProblem(VerdictCode code, const ShortText& message) const = delete;
+
+  // Ends the check with a checker error for a jury's file that could not be
+  // opened: its name and why (openFault).
+  [[noreturn]] void ReportOpenFault() const;
 
   // Puts the end marker, or a space, into the look-ahead.
   void SetAtEnd(bool atEnd) {
@@ -3320,7 +3388,8 @@ struct CheckStream {
   // shorter than 64 bytes or holds no separator (or in the classic tokens).
   bool PassSameAs(CheckStream& other);
 
-  // As ReportProblem for a problem of the token just read; in the English
+  // As ReportProblem, with its rule on codes, for a problem of the token
+  // just read; in the English
   // conventions the message tells where it is: "(line 2, token 1)" in the
   // contestant's output, "(line 2, token 1 of NAME)" in a jury's file.
   [[noreturn]] void ReportTokenProblem(VerdictCode code,
@@ -3342,11 +3411,15 @@ struct CheckStream {
 
   // Skips characters of leading, then gathers characters up to one of
   // terminators or the end, which is left as the look-ahead, and counts a
-  // token when any are gathered. A token of more than 255 bytes is a format
-  // error (TakeTokenPiece takes longer ones).
+  // token when any are gathered. The end met before the token is a problem
+  // of the stream ("unexpected end of the file, expected a token"), never an
+  // empty token; a terminator there gives one. A token of more than 255
+  // bytes is a format error (TakeTokenPiece takes longer ones).
   ShortText ReadToken(const CharSet& leading, const CharSet& terminators);
 
-  // Reads one 32-bit integer, decimal or "$" hexadecimal, after separators.
+  // Reads one 32-bit integer after separators: decimal, or in the classic
+  // convention also "$" hexadecimal ("$FF"), which the others refuse as a
+  // problem of the stream that says so.
   int32_t ReadNumber();
 
   // Reads one decimal integer of any size that fits in a 255-byte token,
@@ -3360,6 +3433,9 @@ struct CheckStream {
   void Begin(const char* filePath, const ShortText& shownName,
              StreamRole streamRole);
   void Advance();
+  // The end met where a value was expected: a problem of the stream, or for
+  // a jury's file that could not be opened, in English, ReportOpenFault.
+  [[noreturn]] void ReportEnd(const ShortText& expected) const;
   // Skips separators and reads the token that must be an integer.
   ShortText ReadIntegerToken();
   // Skips separators, a buffer at a time.
@@ -3572,8 +3648,46 @@ void CheckStream::Close() {
   isOpen = false;
 }
 
+namespace {
+
+constexpr PhraseForms NotRejectingForms = {
+    Text(u8"\x01 получила код \x02, который не отвергает ответ: проблема "
+         u8"задаётся кодом VerdictWrongAnswer, VerdictFormatError или "
+         u8"VerdictCheckerError"),
+    Text(u8"\x01 was given the code \x02, which does not reject: a problem "
+         u8"takes VerdictWrongAnswer, VerdictFormatError or "
+         u8"VerdictCheckerError")};
+constexpr PhraseForms NoTokenForms = {
+    Text(u8"Неожиданный конец файла, ожидалось слово"),
+    Text(u8"unexpected end of the file, expected a token")};
+constexpr PhraseForms HexadecimalForms = {
+    Text(u8"Вместо \"\x01\" ожидалось десятичное целое число"),
+    Text(u8"expected a decimal integer, found \"\x01\": \"$\" hexadecimal "
+         u8"is read in the classic convention only")};
+
+// A problem is a rejection: an accepting or partial code given with one is
+// the checker's slip, never a verdict on the output.
+void RefuseNotRejecting(VerdictCode code, const char* function) {
+  if (code != VerdictWrongAnswer && code != VerdictFormatError &&
+      code != VerdictCheckerError) {
+    FinishEncoded(
+        VerdictCheckerError,
+        Fill(NotRejectingForms, RawText(function), DecimalText(code)));
+  }
+}
+
+// Whether a token is hexadecimal after its sign, as ParseInteger reads "$".
+bool IsHexadecimal(const ShortText& token) {
+  const int at =
+      token.length > 0 && (token.bytes[0] == '-' || token.bytes[0] == '+');
+  return at < token.length && token.bytes[at] == '$';
+}
+
+}  // namespace
+
 void CheckStream::ReportProblem(VerdictCode code,
                                 const Comment& message) const {
+  RefuseNotRejecting(code, "ReportProblem");
   ReportEncodedProblem(code, CommentText(message));
 }
 
@@ -3665,8 +3779,11 @@ bool CheckStream::RestIsBlank() {
 ShortText CheckStream::ReadToken(const CharSet& leading,
                                  const CharSet& terminators) {
   SkipOver(leading);
+  if (AtEnd()) {
+    ReportEnd(Fill(NoTokenForms));
+  }
   ShortText token;
-  if (!AtEnd() && !terminators.Contains(current)) {
+  if (!terminators.Contains(current)) {
     ++tokens;
   }
   while (!AtEnd() && !terminators.Contains(current)) {
@@ -3851,6 +3968,7 @@ bool SameWhitespace(CheckStream& left, CheckStream& right) {
 
 void CheckStream::ReportTokenProblem(VerdictCode code,
                                      const Comment& message) const {
+  RefuseNotRejecting(code, "ReportTokenProblem");
   ReportEncodedTokenProblem(code, CommentText(message));
 }
 
@@ -3868,16 +3986,22 @@ void CheckStream::ReportEncodedTokenProblem(VerdictCode code,
                                          Say(PhrasePositionInFile, at, name)));
 }
 
-void CheckStream::ReportNoInteger() const {
-  if (ActiveRules().english && !isOpen && openFault != OpenFaultNone) {
-    const Phrase reasons[] = {PhraseOpenFaultSystem, PhraseOpenFaultAbsent,
-                              PhraseOpenFaultNotAFile, PhraseOpenFaultDenied,
-                              PhraseOpenFaultSystem};
-    FinishEncoded(VerdictCheckerError,
-                  Say(PhraseCannotOpenBecause, name, Say(reasons[openFault])));
-  }
-  ReportEncodedProblem(VerdictFormatError, Say(PhraseNoInteger));
+void CheckStream::ReportOpenFault() const {
+  const Phrase reasons[] = {PhraseOpenFaultSystem, PhraseOpenFaultAbsent,
+                            PhraseOpenFaultNotAFile, PhraseOpenFaultDenied,
+                            PhraseOpenFaultSystem};
+  FinishEncoded(VerdictCheckerError,
+                Say(PhraseCannotOpenBecause, name, Say(reasons[openFault])));
 }
+
+void CheckStream::ReportEnd(const ShortText& expected) const {
+  if (ActiveRules().english && !isOpen && openFault != OpenFaultNone) {
+    ReportOpenFault();
+  }
+  ReportEncodedProblem(VerdictFormatError, expected);
+}
+
+void CheckStream::ReportNoInteger() const { ReportEnd(Say(PhraseNoInteger)); }
 
 ShortText CheckStream::ReadIntegerToken() {
   SkipBlanks();
@@ -3889,6 +4013,10 @@ ShortText CheckStream::ReadIntegerToken() {
 
 int32_t CheckStream::ReadNumber() {
   const ShortText token = ReadIntegerToken();
+  if (!ActiveRules().hexIntegers && IsHexadecimal(token)) {
+    ReportEncodedTokenProblem(VerdictFormatError,
+                              Fill(HexadecimalForms, MessageValue(token)));
+  }
   int32_t value = 0;
   if (!ParseInteger(token, &value)) {
     ReportEncodedTokenProblem(VerdictFormatError,
@@ -3914,16 +4042,36 @@ LongInteger CheckStream::ReadLongInteger() {
 
 // The checking library's start-up.
 
+#include <cstdint>
+
 
 
 namespace intcheck {
+
+// When a jury's file, the input or the answer, that cannot be opened ends
+// the check.
+enum JuryFileCheck : uint8_t {
+  // In StartCheck, whatever the checker reads first: a checker error that
+  // names the file and says why ("cannot open the file answer: no such
+  // file, or a loop of links"). The jury's files open before the output.
+  JuryFilesCheckedAtStart,
+  // Only where the checker reads it: the file is then at its end, and the
+  // read's own problem says so. The classic program intcheck keeps this
+  // rule: it never reads the input, and judges a malformed output before it
+  // reads the answer.
+  JuryFilesCheckedWhenRead,
+};
 
 // Starts a checker, first of all in its main: the platform, the console
 // where the convention shows verdicts there, then the command line
 // (BindCommandLine). Reading a stream or ending the check before it is a
 // checker error that says so; so is a check that ends after it any way but
-// Finish (a return from main, a call of exit).
-void StartCheck(int argc, char** argv, Convention convention);
+// Finish (a return from main, a call of exit), a second StartCheck, an
+// exception that nothing caught (with its what()) and a call of abort. Under
+// CMS the setter's own standard error is silenced (FileSilenceStandardError),
+// so that its first line stays the contestant's message.
+void StartCheck(int argc, char** argv, Convention convention,
+                JuryFileCheck juryFiles = JuryFilesCheckedAtStart);
 
 // Starts a checker in the convention it is built for (BuiltConvention), so
 // that the build, not the source, chooses it. Classic and ejudge take the
@@ -3933,13 +4081,14 @@ inline void StartCheck(int argc, char** argv) {
 }
 
 // Checks the command line of the active convention and opens the three
-// streams. Classic: input, output and answer file, and optionally the result
-// file (sets resultPath), opened in that order. Validator: input, answer and
-// feedback folder (judgemessage.txt is created there first), the output on
-// standard input, then the flags after the folder (BindFlags). CMS: input,
-// answer and output. Ejudge: input, output and answer, and whatever ejudge
-// adds after them, which is ignored; without the answer (a problem without
-// use_corr) a checker error that names use_corr. A wrong number of
+// streams, the jury's files first under JuryFilesCheckedAtStart. Classic:
+// input, output and answer file, and optionally the result file (sets
+// resultPath), opened in that order under JuryFilesCheckedWhenRead. Validator:
+// input, answer and feedback folder (judgemessage.txt is created there first),
+// the output on standard input, then the flags after the folder (BindFlags).
+// CMS: input, answer and output. Ejudge: input, output and answer, and whatever
+// ejudge adds after them, which is ignored; without the answer (a problem
+// without use_corr) a checker error that names use_corr. A wrong number of
 // parameters ends the check with a checker error that says so. Part of
 // StartCheck.
 void BindCommandLine();
@@ -4077,6 +4226,11 @@ struct MessageLine {
 // standard output as well.
 [[noreturn]] void FinishEjudge(const FinalVerdict& verdict);
 
+// Whether Finish has begun to end the check: after that a new StartCheck
+// is no slip, where the process goes on (the fuzz targets' stand-in of the
+// platform ends a check by returning to the fuzzer).
+bool CheckEnding();
+
 // What StartCheck has the process do when it ends without Finish: a
 // checker error that says no verdict was given.
 void FinishWithoutVerdict();
@@ -4098,6 +4252,23 @@ ShortText DecimalScore(int64_t numerator, int64_t denominator);
 }  // namespace intcheck
 #line 6 "intcheck/library/command_line.cc"
 
+#line 1 "intcheck/library/uncaught.h"
+
+
+// The setter's faults that end a checker before its verdict: an exception
+// that nothing caught and a call of abort (a failed assert among them).
+// Internal to the library.
+
+namespace intcheck {
+
+// Has either end the check with a checker error in the active convention's
+// way, the exception's what() in the message where it has one. Part of
+// StartCheck.
+void CatchSetterFaults();
+
+}  // namespace intcheck
+#line 8 "intcheck/library/command_line.cc"
+
 
 
 
@@ -4109,6 +4280,34 @@ Convention activeConvention = ConventionClassic;
 namespace {
 
 bool started = false;
+JuryFileCheck juryFileCheck = JuryFilesCheckedAtStart;
+
+constexpr PhraseForms StartedTwiceForms = {
+    Text(u8"StartCheck вызвана второй раз: проверка уже начата"),
+    Text(u8"StartCheck was called a second time: the check has started "
+         u8"already")};
+
+// Opens a jury's file; one that cannot be opened ends the check here unless
+// the program notices it when read.
+void OpenJuryFile(CheckStream& stream, const char* path, StreamRole role) {
+  stream.Open(path, role);
+  if (juryFileCheck == JuryFilesCheckedAtStart && !stream.isOpen) {
+    stream.ReportOpenFault();
+  }
+}
+
+// The output and the answer from their files: the answer first, so that a
+// jury's fault is never told as the contestant's, unless the program
+// notices it when read, in the order of the call.
+void OpenOutputAndAnswer(const char* outputPath, const char* answerPath) {
+  if (juryFileCheck == JuryFilesCheckedAtStart) {
+    OpenJuryFile(answerStream, answerPath, RoleAnswer);
+    outputStream.Open(outputPath, RoleOutput);
+    return;
+  }
+  outputStream.Open(outputPath, RoleOutput);
+  answerStream.Open(answerPath, RoleAnswer);
+}
 
 // The program's file name: its path after the last backslash, or in English
 // after the last slash or backslash.
@@ -4152,9 +4351,8 @@ void BindClassic() {
   inputStream.path = ProcessParameter(1);
   outputStream.path = ProcessParameter(2);
   answerStream.path = ProcessParameter(3);
-  inputStream.Open(inputStream.path, RoleInput);
-  outputStream.Open(outputStream.path, RoleOutput);
-  answerStream.Open(answerStream.path, RoleAnswer);
+  OpenJuryFile(inputStream, inputStream.path, RoleInput);
+  OpenOutputAndAnswer(outputStream.path, answerStream.path);
 }
 
 // The feedback folder is made ready first, so that every later fault of
@@ -4169,8 +4367,8 @@ void BindValidator() {
   OpenFeedbackFolder(ProcessParameter(3), ProcessParameter(1),
                      ProcessParameter(2));
   BindFlags(4);
-  inputStream.Open(ProcessParameter(1), RoleInput);
-  answerStream.Open(ProcessParameter(2), RoleAnswer);
+  OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
+  OpenJuryFile(answerStream, ProcessParameter(2), RoleAnswer);
   outputStream.OpenStandardInput(RoleOutput);
 }
 
@@ -4178,9 +4376,8 @@ void BindCms() {
   if (ProcessParameterCount() != 3) {
     WrongCount(Text(u8" input correct_output contestant_output"));
   }
-  inputStream.Open(ProcessParameter(1), RoleInput);
-  outputStream.Open(ProcessParameter(3), RoleOutput);
-  answerStream.Open(ProcessParameter(2), RoleAnswer);
+  OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
+  OpenOutputAndAnswer(ProcessParameter(3), ProcessParameter(2));
 }
 
 // ejudge passes the answer only for a problem with use_corr; then perhaps
@@ -4196,9 +4393,8 @@ void BindEjudge() {
             MessageValue(ProgramName()) +
             Text(u8" input output correct [info...]"));
   }
-  inputStream.Open(ProcessParameter(1), RoleInput);
-  outputStream.Open(ProcessParameter(2), RoleOutput);
-  answerStream.Open(ProcessParameter(3), RoleAnswer);
+  OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
+  OpenOutputAndAnswer(ProcessParameter(2), ProcessParameter(3));
 }
 
 // One a convention, in the order of Convention.
@@ -4207,14 +4403,25 @@ constexpr void (*const Binders[])() = {BindClassic, BindValidator, BindCms,
 
 }  // namespace
 
-void StartCheck(int argc, char** argv, Convention convention) {
+void StartCheck(int argc, char** argv, Convention convention,
+                JuryFileCheck juryFiles) {
+  if (started && !CheckEnding()) {
+    FinishEncoded(VerdictCheckerError, Fill(StartedTwiceForms));
+  }
   ProcessStart(argc, argv);
   activeConvention = convention;
+  juryFileCheck = juryFiles;
   if (ActiveRules().usesConsole) {
     ConsoleBind();
   }
+  // CMS takes the first line of standard error for the contestant's
+  // message: what the setter writes there must not come first.
+  if (convention == ConventionCms) {
+    FileSilenceStandardError();
+  }
   started = true;
   ProcessOnOtherEnd(FinishWithoutVerdict);
+  CatchSetterFaults();
   BindCommandLine();
 }
 
@@ -5382,6 +5589,77 @@ int CompareIntegerTokens(CheckStream& left, CheckStream& right,
 }
 
 }  // namespace intcheck
+#line 1 "intcheck/library/uncaught.cc"
+
+
+#include <exception>
+
+
+
+
+
+
+// The one source of the library built with exceptions (see CMakeLists.txt):
+// it throws nothing, but throws again what reached std::terminate inside a
+// try, to read its what().
+
+namespace intcheck {
+
+namespace {
+
+constexpr PhraseForms TerminateForms = {
+    Text(u8"Программа проверки вызвала std::terminate"),
+    Text(u8"the checker called std::terminate")};
+constexpr PhraseForms AbortForms = {
+    Text(u8"Программа проверки завершилась аварийно (abort или нарушенный "
+         u8"assert)"),
+    Text(u8"the checker aborted (abort, or an assert that failed)")};
+
+// Built without exceptions (one source joined with a program that has
+// none), nothing can have been thrown.
+#if defined(__cpp_exceptions) || defined(_CPPUNWIND)
+#define INTCHECK_CATCHES_EXCEPTIONS
+constexpr PhraseForms ExceptionForms = {
+    Text(u8"Программа проверки завершилась исключением, которое никто не "
+         u8"перехватил: \x01"),
+    Text(u8"the checker ended by an exception that nothing caught: \x01")};
+constexpr PhraseForms OtherExceptionForms = {
+    Text(u8"Программа проверки завершилась исключением, которое никто не "
+         u8"перехватил, не типа std::exception"),
+    Text(u8"the checker ended by an exception that nothing caught, not a "
+         u8"std::exception")};
+#endif
+
+[[noreturn]] void OnTerminate() {
+#ifdef INTCHECK_CATCHES_EXCEPTIONS
+  const std::exception_ptr thrown = std::current_exception();
+  if (thrown) {
+    try {
+      std::rethrow_exception(thrown);
+    } catch (const std::exception& exception) {
+      const char* const what = exception.what();
+      FinishEncoded(
+          VerdictCheckerError,
+          Fill(ExceptionForms,
+               ActiveRules().english ? RawText(what) : TextFromUtf8(what)));
+    } catch (...) {
+      FinishEncoded(VerdictCheckerError, Fill(OtherExceptionForms));
+    }
+  }
+#endif
+  FinishEncoded(VerdictCheckerError, Fill(TerminateForms));
+}
+
+void OnAbort() { FinishEncoded(VerdictCheckerError, Fill(AbortForms)); }
+
+}  // namespace
+
+void CatchSetterFaults() {
+  std::set_terminate(OnTerminate);
+  ProcessOnAbort(OnAbort);
+}
+
+}  // namespace intcheck
 #line 1 "intcheck/library/verdict.cc"
 
 
@@ -5417,6 +5695,15 @@ bool StartsWith(const ShortText& text, const ShortText& head) {
 
 bool IsPartialCredit(VerdictCode code) {
   return code < 0 || code >= VerdictPartialBase;
+}
+
+// Whether surplus output turns the verdict into a format error: an
+// acceptance, a whole score or points, which have no maximum to fall short
+// of. Partial credit and a fraction below 1 stand, as in the classic rule.
+bool ChecksSurplus(const FinalVerdict& verdict) {
+  return verdict.code == VerdictOk &&
+         (!verdict.scored || verdict.scorePoints ||
+          verdict.score.numerator == verdict.score.denominator);
 }
 
 bool SameFile(const FileIdentity& a, const FileIdentity& b) {
@@ -5604,7 +5891,7 @@ bool finishing = false;
         u8"StartCheck");
     verdict.scored = false;
   }
-  if (verdict.code == VerdictOk && !outputStream.RestIsBlank()) {
+  if (ChecksSurplus(verdict) && !outputStream.RestIsBlank()) {
     verdict = {
         VerdictFormatError, Say(PhraseSurplus), true, false, false, {0, 1}};
   } else if (verdict.code == 3 || verdict.code == 4) {
@@ -5647,6 +5934,8 @@ void FinishScored(Score score, bool points, const Comment& comment) {
   const VerdictCode code = score.numerator > 0 ? VerdictOk : VerdictWrongAnswer;
   FinishVerdict({code, CommentText(comment), false, true, points, score});
 }
+
+bool CheckEnding() { return finishing; }
 
 void FinishWithoutVerdict() {
   if (!finishing) {
