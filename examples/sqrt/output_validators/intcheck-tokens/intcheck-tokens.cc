@@ -3144,12 +3144,11 @@ extern const char* resultPath;
 // classic one) and ends the process. An accepted verdict becomes a format
 // error when the contestant's output holds more than blanks after what was
 // read; partial credit does not, nor a score below full (FinishScored), in
-// every convention alike; codes 3 and 4,
-// and partial credit in a convention without it, are checker errors. A
-// result file that cannot be written, or that is one of the three files of
-// the check, is a checker error. A check started by StartCheck that ends any
-// other way (a return from main, a call of exit) ends here as a checker
-// error that says the checker gave no verdict.
+// every convention alike. Codes 3 and 4, and partial credit in a convention
+// without it, are checker errors. A result file that cannot be written, or that
+// is one of the three files of the check, is a checker error. A check started
+// by StartCheck that ends any other way (a return from main, a call of exit)
+// ends here as a checker error that says the checker gave no verdict.
 //
 // The message is a Comment, in the active convention's encoding when it is
 // written (CommentText): Finish(VerdictWrongAnswer, "Не то слово"), or
@@ -3176,8 +3175,8 @@ void FinishEncoded(int code, const ShortText& comment) = delete;
 // after what was read of the contestant's output make a whole score (1) and
 // any positive points a format error, as they make an acceptance: points
 // have no maximum, so none are known to fall short. A fraction below 1
-// stands, as partial credit does. A score below 0,
-// above 1 (for a fraction) or with a denominator below 1 is a checker error.
+// stands, as partial credit does. A score below 0, above 1 (for a fraction)
+// or with a denominator below 1 is a checker error.
 // What FinishWithScore and FinishWithPoints call; in the classic convention,
 // which has partial-credit codes in place of scores, a checker error.
 [[noreturn]] void FinishScored(Score score, bool points,
