@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "tests/harness.h"
+#include "tests/scan_rules.h"
 #include <intcheck/library/char_set.h>
 #include <intcheck/library/check_stream.h>
 #include <intcheck/platform/scan_words.h>
@@ -71,41 +72,17 @@ void ExpectVerdict(const Case& c, const std::string& answer = "5\n") {
   EXPECT_EQ(std::string(c.console) == Accepted ? 0 : 2, run.exitCode);
 }
 
-bool IsBlankByRule(uint8_t b) { return BlankChars.Contains(b); }
-
-// Runs scan on runs of blanks of many lengths, each broken once by every
-// byte value at every place, against the byte rule.
-template <typename Scan>
-void ExpectScanMatchesByteRule(Scan scan) {
-  const int lengths[] = {0,  1,  7,  8,   9,   15,  16,  17,  31, 32,
-                         33, 63, 64, 127, 128, 129, 255, 256, 300};
-  for (const int length : lengths) {
-    // Blanks go on past the end, which the scan must not count.
-    std::string bytes = Blanks(static_cast<size_t>(length)) + "  ";
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    ASSERT_EQ(length, scan(data, length)) << "all blanks, length " << length;
-    for (int at = 0; at < length; ++at) {
-      const char kept = bytes[static_cast<size_t>(at)];
-      for (int b = 0; b < 256; ++b) {
-        bytes[static_cast<size_t>(at)] = static_cast<char>(b);
-        const int expected =
-            IsBlankByRule(static_cast<uint8_t>(b)) ? length : at;
-        ASSERT_EQ(expected, scan(data, length))
-            << "length " << length << ", byte " << b << " at " << at;
-      }
-      bytes[static_cast<size_t>(at)] = kept;
-    }
-  }
-}
-
+// The run of blanks and its line feeds, as the byte rule has them.
 TEST(ScanTest, WideScanFindsTheSameRunAsTheByteRule) {
-  ExpectScanMatchesByteRule(ScanBlanks);
+  ExpectSeparatorsFollowTheRule(ScanBlanks, ScanSet::Blanks);
+  ExpectLongRunsCountTheirLineFeeds(ScanBlanks, ScanSet::Blanks);
 }
 
 // The portable loop is the checker's scan only where no wide one exists;
 // the platform library holds it everywhere, so that every machine tests it.
 TEST(ScanTest, PortableScanFindsTheSameRunAsTheByteRule) {
-  ExpectScanMatchesByteRule(ScanBlanksByWords);
+  ExpectSeparatorsFollowTheRule(ScanBlanksByWords, ScanSet::Blanks);
+  ExpectLongRunsCountTheirLineFeeds(ScanBlanksByWords, ScanSet::Blanks);
 }
 
 TEST(ScanTest, BlankTailEndsAtByte26OrTheEndOfFile) {

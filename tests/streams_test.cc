@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/harness.h"
+#include "tests/scan_rules.h"
 #include <intcheck/compare/compare.h>
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/command_line.h>
@@ -36,49 +37,18 @@ const char* const CmsPath = CMS_PATH;
 
 // ---- The scans, wide and portable, against the byte rules.
 
-bool IsWhitespace(int b) { return b == 32 || (b >= 9 && b <= 13); }
-
-// Bytes of the run: every whitespace byte, or token bytes of every kind.
+// Bytes of a run: every whitespace byte, or token bytes of every kind.
 std::string RunOf(bool whitespace, size_t count) {
-  static const char spaces[] = {' ', '\f', '\n', '\r', '\t', '\v', ' ', '\n'};
-  static const char tokens[] = {'7', '\0', '\x1a', 'a', '\x80', '\xff', '-'};
-  std::string bytes(count, ' ');
-  for (size_t i = 0; i < count; ++i) {
-    bytes[i] =
-        whitespace ? spaces[i % sizeof spaces] : tokens[i % sizeof tokens];
-  }
-  return bytes;
-}
-
-// Runs scan on runs of many lengths, each broken once by every byte value
-// at every place (the length itself: past the end, which must not count).
-template <typename Scan>
-void ExpectRunMatchesByteRule(Scan scan, bool whitespace) {
-  const int lengths[] = {0,  1,  7,  8,   9,   15,  16,  17,  31, 32,
-                         33, 63, 64, 127, 128, 129, 255, 256, 300};
-  for (const int length : lengths) {
-    std::string bytes =
-        RunOf(whitespace, static_cast<size_t>(length)) + RunOf(whitespace, 2);
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    ASSERT_EQ(length, scan(data, length)) << "whole run, length " << length;
-    for (int at = 0; at < length; ++at) {
-      const char kept = bytes[static_cast<size_t>(at)];
-      for (int b = 0; b < 256; ++b) {
-        bytes[static_cast<size_t>(at)] = static_cast<char>(b);
-        const int expected = IsWhitespace(b) == whitespace ? length : at;
-        ASSERT_EQ(expected, scan(data, length))
-            << "length " << length << ", byte " << b << " at " << at;
-      }
-      bytes[static_cast<size_t>(at)] = kept;
-    }
-  }
+  return RunOf(whitespace ? ScanSet::Whitespace : ScanSet::TokenBytes, count);
 }
 
 TEST(StreamScanTest, WhitespaceAndTokenScansFollowTheByteRule) {
-  ExpectRunMatchesByteRule(ScanWhitespace, true);
-  ExpectRunMatchesByteRule(ScanWhitespaceByWords, true);
-  ExpectRunMatchesByteRule(ScanTokenBytes, false);
-  ExpectRunMatchesByteRule(ScanTokenBytesByWords, false);
+  ExpectSeparatorsFollowTheRule(ScanWhitespace, ScanSet::Whitespace);
+  ExpectLongRunsCountTheirLineFeeds(ScanWhitespace, ScanSet::Whitespace);
+  ExpectSeparatorsFollowTheRule(ScanWhitespaceByWords, ScanSet::Whitespace);
+  ExpectLongRunsCountTheirLineFeeds(ScanWhitespaceByWords, ScanSet::Whitespace);
+  ExpectTokenBytesFollowTheRule(ScanTokenBytes);
+  ExpectTokenBytesFollowTheRule(ScanTokenBytesByWords);
 }
 
 TEST(StreamScanTest, LineFeedsAreCountedWherevetTheyFall) {
@@ -274,6 +244,63 @@ TEST(StreamPiecesTest, TokensAcrossRefillsComeWholeWithTheirPositions) {
     EXPECT_EQ("y", TakeToken(*s));
     EXPECT_FALSE(s->BeginToken());
     EXPECT_TRUE(s->AtEnd());
+  }
+}
+
+// The line of the look-ahead after a run of separators passed at once, in
+// both conventions' sets: runs of every length about the ends of the first
+// fetch and of a full buffer, ended by a token byte, by the end of the file
+// and, in the classic tokens, by byte 26; in the package format's tokens the
+// same run taken as whitespace pieces too.
+TEST(StreamPiecesTest, LinesAreCountedAfterSeparatorRunsOfEveryLength) {
+  const size_t first = CheckStream::FirstFetchSize;
+  const size_t second = first + CheckStream::BufferSize;
+  std::vector<size_t> lengths = {0,  1,  2,  15,  16,  17,  31,   32,    33,
+                                 63, 64, 65, 127, 128, 129, 8096, 300000};
+  for (size_t d = 0; d < 5; ++d) {
+    lengths.push_back(first - 3 + d);  // "5" comes first
+    lengths.push_back(second - 3 + d);
+  }
+  for (const bool package : {false, true}) {
+    const ScanSet set = package ? ScanSet::Whitespace : ScanSet::Blanks;
+    std::vector<std::string> ends = {"7 \n", ""};
+    if (!package) {
+      ends.push_back(
+          "\x1a"
+          "7\n\n");
+    }
+    for (const size_t length : lengths) {
+      for (const std::string& end : ends) {
+        SCOPED_TRACE((package ? "package tokens, " : "classic tokens, ") +
+                     std::to_string(length) + " then " + Escaped(end));
+        const std::string run = RunOf(set, length);
+        const int64_t line = 1 + LineFeedsIn(run, run.size());
+        TempDir dir;
+        const std::string path = dir.Write("answer", "5" + run + end);
+        activeConvention = package ? ConventionValidator : ConventionClassic;
+        auto s = std::make_unique<CheckStream>();
+        s->Open(path.c_str(), RoleAnswer);
+        EXPECT_EQ('5', s->TakeChar());
+        EXPECT_EQ(end.empty() || end[0] == '\x1a', s->RestIsBlank());
+        EXPECT_EQ(line, s->line);
+        if (!s->AtEnd()) {
+          EXPECT_EQ('7', s->PeekChar());
+        }
+        if (package) {
+          s = std::make_unique<CheckStream>();
+          s->Open(path.c_str(), RoleAnswer);
+          EXPECT_EQ('5', s->TakeChar());
+          std::string taken;
+          for (CheckStream::Piece p = s->TakeWhitespacePiece(); p.length > 0;
+               p = s->TakeWhitespacePiece()) {
+            taken.append(reinterpret_cast<const char*>(p.bytes), p.length);
+          }
+          EXPECT_EQ(run, taken);
+          EXPECT_EQ(line, s->line);
+        }
+        activeConvention = ConventionClassic;
+      }
+    }
   }
 }
 

@@ -196,11 +196,11 @@ void CheckStream::SkipBlanks() {
     // The look-ahead is a separator, so the stream is open: pass those that
     // follow it in the buffer at once, then advance as TakeChar would, onto
     // the byte that ends them (the end marker is one) or the next fetch.
-    const int count = packageTokens
-                          ? ScanWhitespace(buffer + position, filled - position)
-                          : ScanBlanks(buffer + position, filled - position);
-    line += (current == '\n') + CountLineFeeds(buffer + position, count);
-    position += count;
+    const SeparatorRun run =
+        packageTokens ? ScanWhitespace(buffer + position, filled - position)
+                      : ScanBlanks(buffer + position, filled - position);
+    line += (current == '\n') + run.lineFeeds;
+    position += run.length;
     Advance();
   }
 }
@@ -243,20 +243,29 @@ CheckStream::Piece CheckStream::TakeRun(bool separators) {
     return {nullptr, 0};
   }
   Piece piece = {&pieceByte, 1};
+  // Line feeds taken; a token holds none.
+  int feeds = current == '\n';
   // The look-ahead is the byte before position when it came from the
   // buffer: the piece starts there and goes on as far as the run does in
   // the buffer. A run that fills the buffer to its end leaves the last byte
   // as the look-ahead, so that the refill waits for the next piece.
   if (packageTokens && position > 0 && buffer[position - 1] == current) {
     const uint8_t* const rest = buffer + position;
-    const int count = separators ? ScanWhitespace(rest, filled - position)
-                                 : ScanTokenBytes(rest, filled - position);
+    SeparatorRun run = {0, 0};
+    if (separators) {
+      run = ScanWhitespace(rest, filled - position);
+    } else {
+      run.length = ScanTokenBytes(rest, filled - position);
+    }
+    const int count = run.length;
     if (position + count < filled) {
       piece = {rest - 1, count + 1};
+      feeds += run.lineFeeds;
       position += count;
       Advance();
     } else if (count > 0) {
       piece = {rest - 1, count};
+      feeds += run.lineFeeds - (buffer[filled - 1] == '\n');
       position = filled;
       current = buffer[filled - 1];
     } else {
@@ -268,7 +277,7 @@ CheckStream::Piece CheckStream::TakeRun(bool separators) {
     Advance();
   }
   if (separators) {
-    line += CountLineFeeds(piece.bytes, piece.length);
+    line += feeds;
   }
   return piece;
 }

@@ -9,14 +9,21 @@
 
 namespace intcheck {
 
-// The number of blanks (tab 9, line feed 10, carriage return 13, space 32) at
-// the start of bytes[0..count). Any other byte, byte 26 included, ends the run.
-int ScanBlanks(const uint8_t* bytes, int count);
+// A run of separators at the start of some bytes: its length, and the line
+// feeds in it, found in the same pass over the bytes.
+struct SeparatorRun {
+  int length;
+  int lineFeeds;
+};
 
-// The number of whitespace bytes of the problem package format (tab 9, line
+// The run of blanks (tab 9, line feed 10, carriage return 13, space 32) at
+// the start of bytes[0..count). Any other byte, byte 26 included, ends it.
+SeparatorRun ScanBlanks(const uint8_t* bytes, int count);
+
+// The run of whitespace bytes of the problem package format (tab 9, line
 // feed 10, vertical tab 11, form feed 12, carriage return 13, space 32) at
 // the start of bytes[0..count).
-int ScanWhitespace(const uint8_t* bytes, int count);
+SeparatorRun ScanWhitespace(const uint8_t* bytes, int count);
 
 // The number of bytes before the first of those six in bytes[0..count): the
 // rest of a token of that format, NUL and byte 26 included.

@@ -53,6 +53,12 @@ struct TokenBytes {
   static constexpr bool Byte(uint8_t b) { return !Whitespace::Byte(b); }
 };
 
+// The line feeds of word: one bit each at the bottom of its byte, which the
+// product sums into the top byte.
+int WordLineFeeds(uint64_t word) {
+  return static_cast<int>(((EqualBytes(word, 10) >> 7) * Ones) >> 56);
+}
+
 // Eight bytes at a time; the byte that ends the run is found byte by byte.
 template <typename Run>
 int ScanRun(const uint8_t* bytes, int count) {
@@ -70,14 +76,33 @@ int ScanRun(const uint8_t* bytes, int count) {
   return i;
 }
 
-}  // namespace
-
-int ScanBlanksByWords(const uint8_t* bytes, int count) {
-  return ScanRun<Blanks>(bytes, count);
+// The same of separators, their line feeds counted in the same pass.
+template <typename Run>
+SeparatorRun ScanSeparators(const uint8_t* bytes, int count) {
+  int i = 0;
+  int feeds = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    if (Run::InRun(word) != Highs) {
+      break;
+    }
+    feeds += WordLineFeeds(word);
+  }
+  for (; i < count && Run::Byte(bytes[i]); ++i) {
+    feeds += bytes[i] == 10;
+  }
+  return {i, feeds};
 }
 
-int ScanWhitespaceByWords(const uint8_t* bytes, int count) {
-  return ScanRun<Whitespace>(bytes, count);
+}  // namespace
+
+SeparatorRun ScanBlanksByWords(const uint8_t* bytes, int count) {
+  return ScanSeparators<Blanks>(bytes, count);
+}
+
+SeparatorRun ScanWhitespaceByWords(const uint8_t* bytes, int count) {
+  return ScanSeparators<Whitespace>(bytes, count);
 }
 
 int ScanTokenBytesByWords(const uint8_t* bytes, int count) {
@@ -90,9 +115,7 @@ int CountLineFeedsByWords(const uint8_t* bytes, int count) {
   for (; i + 8 <= count; i += 8) {
     uint64_t word;
     std::memcpy(&word, bytes + i, sizeof word);
-    // One bit a line feed at the bottom of its byte; the product sums
-    // them into the top byte.
-    feeds += static_cast<int>(((EqualBytes(word, 10) >> 7) * Ones) >> 56);
+    feeds += WordLineFeeds(word);
   }
   for (; i < count; ++i) {
     feeds += bytes[i] == 10;

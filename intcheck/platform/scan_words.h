@@ -6,11 +6,13 @@
 
 #include <cstdint>
 
+#include <intcheck/platform/scan.h>
+
 namespace intcheck {
 
 // What ScanBlanks, ScanWhitespace, ScanTokenBytes and CountLineFeeds count.
-int ScanBlanksByWords(const uint8_t* bytes, int count);
-int ScanWhitespaceByWords(const uint8_t* bytes, int count);
+SeparatorRun ScanBlanksByWords(const uint8_t* bytes, int count);
+SeparatorRun ScanWhitespaceByWords(const uint8_t* bytes, int count);
 int ScanTokenBytesByWords(const uint8_t* bytes, int count);
 int CountLineFeedsByWords(const uint8_t* bytes, int count);
 
