@@ -4,12 +4,16 @@ the upper halves of the YMM registers set.
 
   vzeroupper_check.py PROGRAM...
 
-Each of the project's functions (a name in namespace intcheck) that uses a
-YMM register is followed along its jumps from its entry: wherever it may
-return, call another function or jump out of itself after writing a YMM
-register, a vzeroupper (or vzeroall) must come between. Left out, the SSE
-code that runs next pays a state transition on each instruction and the scan
-of a blank tail runs at half its speed. Prints each fault and exits 1 if any;
+For programs built for a target without AVX, whose AVX code is only what
+is compiled for it apart (the scans the processor is asked for): each of the
+project's functions (a name in namespace intcheck) that uses a YMM register
+is followed along its jumps from its entry, and wherever it may return, call
+another function or jump out of itself after writing a YMM register, a
+vzeroupper (or vzeroall) must come between. Left out, the SSE code that runs
+next pays a state transition on each instruction and the scan of a blank
+tail runs at half its speed. (A program built all for AVX, -march=native,
+has no SSE code to pay it, and calls between its functions with the upper
+halves set.) Prints each fault and exits 1 if any;
 exits 0 with a line of what was checked otherwise (a program with no such
 function at all is a fault too: then the check would have nothing to check).
 """

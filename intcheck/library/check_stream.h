@@ -63,8 +63,8 @@ struct CheckStream {
   // 1-based line of the look-ahead (the line feeds taken, plus one); tokens
   // counts the tokens begun (ReadToken, ReadNumber, ReadLongInteger and
   // BeginToken), so that while and just after a token is read it is that
-  // token's 1-based number. Both are kept as the bytes pass, at the cost of
-  // counting the line feeds in what a scan skips.
+  // token's 1-based number. Both are kept as the bytes pass: the scan that
+  // skips a run of separators counts its line feeds in the same pass.
   int64_t line;
   int64_t tokens;
   uint8_t pieceByte;  // a piece of one byte that the buffer no longer holds
