@@ -1789,11 +1789,49 @@ ShortText LongIntegerText(const LongInteger& value) {
 
 #include <cstdint>
 
+#line 1 "intcheck/platform/scan.h"
+
+
+// Scanning bytes with the widest compares the processor offers. A
+// contestant's output may end in gigabytes of blanks, or hold a token of
+// millions of digits, and passing either must run at the speed of reading
+// the file.
+
+#include <cstdint>
+
+namespace intcheck {
+
+// A run of separators at the start of some bytes: its length, and the line
+// feeds in it, found in the same pass over the bytes.
+struct SeparatorRun {
+  int length;
+  int lineFeeds;
+};
+
+// The run of blanks (tab 9, line feed 10, carriage return 13, space 32) at
+// the start of bytes[0..count). Any other byte, byte 26 included, ends it.
+SeparatorRun ScanBlanks(const uint8_t* bytes, int count);
+
+// The run of whitespace bytes of the problem package format (tab 9, line
+// feed 10, vertical tab 11, form feed 12, carriage return 13, space 32) at
+// the start of bytes[0..count).
+SeparatorRun ScanWhitespace(const uint8_t* bytes, int count);
+
+// The number of bytes before the first of those six in bytes[0..count): the
+// rest of a token of that format, NUL and byte 26 included.
+int ScanTokenBytes(const uint8_t* bytes, int count);
+
+// The number of line feeds in bytes[0..count).
+int CountLineFeeds(const uint8_t* bytes, int count);
+
+}  // namespace intcheck
+#line 10 "intcheck/platform/scan_words.h"
+
 namespace intcheck {
 
 // What ScanBlanks, ScanWhitespace, ScanTokenBytes and CountLineFeeds count.
-int ScanBlanksByWords(const uint8_t* bytes, int count);
-int ScanWhitespaceByWords(const uint8_t* bytes, int count);
+SeparatorRun ScanBlanksByWords(const uint8_t* bytes, int count);
+SeparatorRun ScanWhitespaceByWords(const uint8_t* bytes, int count);
 int ScanTokenBytesByWords(const uint8_t* bytes, int count);
 int CountLineFeedsByWords(const uint8_t* bytes, int count);
 
@@ -1853,6 +1891,12 @@ struct TokenBytes {
   static constexpr bool Byte(uint8_t b) { return !Whitespace::Byte(b); }
 };
 
+// The line feeds of word: one bit each at the bottom of its byte, which the
+// product sums into the top byte.
+int WordLineFeeds(uint64_t word) {
+  return static_cast<int>(((EqualBytes(word, 10) >> 7) * Ones) >> 56);
+}
+
 // Eight bytes at a time; the byte that ends the run is found byte by byte.
 template <typename Run>
 int ScanRun(const uint8_t* bytes, int count) {
@@ -1870,14 +1914,33 @@ int ScanRun(const uint8_t* bytes, int count) {
   return i;
 }
 
-}  // namespace
-
-int ScanBlanksByWords(const uint8_t* bytes, int count) {
-  return ScanRun<Blanks>(bytes, count);
+// The same of separators, their line feeds counted in the same pass.
+template <typename Run>
+SeparatorRun ScanSeparators(const uint8_t* bytes, int count) {
+  int i = 0;
+  int feeds = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    if (Run::InRun(word) != Highs) {
+      break;
+    }
+    feeds += WordLineFeeds(word);
+  }
+  for (; i < count && Run::Byte(bytes[i]); ++i) {
+    feeds += bytes[i] == 10;
+  }
+  return {i, feeds};
 }
 
-int ScanWhitespaceByWords(const uint8_t* bytes, int count) {
-  return ScanRun<Whitespace>(bytes, count);
+}  // namespace
+
+SeparatorRun ScanBlanksByWords(const uint8_t* bytes, int count) {
+  return ScanSeparators<Blanks>(bytes, count);
+}
+
+SeparatorRun ScanWhitespaceByWords(const uint8_t* bytes, int count) {
+  return ScanSeparators<Whitespace>(bytes, count);
 }
 
 int ScanTokenBytesByWords(const uint8_t* bytes, int count) {
@@ -1890,9 +1953,7 @@ int CountLineFeedsByWords(const uint8_t* bytes, int count) {
   for (; i + 8 <= count; i += 8) {
     uint64_t word;
     std::memcpy(&word, bytes + i, sizeof word);
-    // One bit a line feed at the bottom of its byte; the product sums
-    // them into the top byte.
-    feeds += static_cast<int>(((EqualBytes(word, 10) >> 7) * Ones) >> 56);
+    feeds += WordLineFeeds(word);
   }
   for (; i < count; ++i) {
     feeds += bytes[i] == 10;
@@ -2762,47 +2823,452 @@ void Delay(int milliseconds) {
 }
 
 }  // namespace intcheck
-#line 1 "intcheck/platform/scan-portable.cc"
-#line 1 "intcheck/platform/scan.h"
+#line 1 "intcheck/platform/scan-auto.cc"
 
 
-// Scanning bytes with the widest compares the processor offers. A
-// contestant's output may end in gigabytes of blanks, or hold a token of
-// millions of digits, and passing either must run at the speed of reading
-// the file.
+
+
+// The compares that the compiler's target offers choose the scans, so that
+// a program joined into one source file, which a judge compiles with its
+// own command for its own processor, is as fast as the installed one: AVX2
+// where the target promises it (-march=native on a recent x86-64); on any
+// other x86-64 SSE2, which its baseline has, and AVX2 when the processor
+// turns out to have it; on every other processor the portable
+// word-at-a-time loop of scan_words.cc.
+
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
+
+#line 1 "intcheck/platform/scan_vectors.h"
+
+
+// The scans of scan.h with the compares of x86 processors: SSE2, 16 bytes at
+// a time, which every x86-64 has, and AVX2, 32 at a time. Internal to the
+// platform library: scan-auto.cc takes AVX2 where the compiler's target
+// promises it, and else asks the processor once.
+//
+// The AVX2 code is compiled for AVX2 whatever the target of the build, and
+// calls no code that is not: the compiler then clears the upper halves of
+// the registers (vzeroupper) on every way out of it. Were one left set, the
+// SSE code that runs next (the line counts, the copies of the C library)
+// would pay a state transition on every instruction, which halves the speed
+// of skipping blanks; tests/vzeroupper_check.py holds every program to it.
+
+#include <immintrin.h>
 
 #include <cstdint>
 
+
+
 namespace intcheck {
 
-// The number of blanks (tab 9, line feed 10, carriage return 13, space 32) at
-// the start of bytes[0..count). Any other byte, byte 26 included, ends the run.
-int ScanBlanks(const uint8_t* bytes, int count);
+// Each kind of run: which bytes continue it, one at a time, 16 at a time and
+// 32 at a time. The vectors have 0xFF for each byte that continues the run.
 
-// The number of whitespace bytes of the problem package format (tab 9, line
-// feed 10, vertical tab 11, form feed 12, carriage return 13, space 32) at
-// the start of bytes[0..count).
-int ScanWhitespace(const uint8_t* bytes, int count);
+// Tab, line feed, carriage return and space: a byte is one when it is 32 or
+// 10, or when it becomes 13 with bit 2 set (9 and 13 do, nothing else).
+struct BlankLanes {
+  static constexpr bool Byte(uint8_t b) {
+    return b == 9 || b == 10 || b == 13 || b == 32;
+  }
+  static __m128i InRun16(__m128i v) {
+    const __m128i spaceOrLf =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(32)),
+                     _mm_cmpeq_epi8(v, _mm_set1_epi8(10)));
+    const __m128i tabOrCr =
+        _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8(13));
+    return _mm_or_si128(spaceOrLf, tabOrCr);
+  }
+  // vpshufb yields table[b & 15] for a byte b below 128 and 0 for the others,
+  // so b is in the set exactly when the look-up gives b back; the unused
+  // entries are 0, which no byte with a nonzero low nibble equals.
+  [[gnu::target("avx2")]] static __m256i InRun32(__m256i v) {
+    const __m256i table = _mm256_setr_epi8(
+        ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0, ' ', 0, 0, 0,
+        0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
+    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
+  }
+};
 
-// The number of bytes before the first of those six in bytes[0..count): the
-// rest of a token of that format, NUL and byte 26 included.
-int ScanTokenBytes(const uint8_t* bytes, int count);
+// The six whitespace bytes: 9 to 13 (b - 9 at most 4, unsigned) and space.
+struct WhitespaceLanes {
+  static constexpr bool Byte(uint8_t b) {
+    return (b >= 9 && b <= 13) || b == 32;
+  }
+  static __m128i InRun16(__m128i v) {
+    const __m128i offset = _mm_sub_epi8(v, _mm_set1_epi8(9));
+    const __m128i control =
+        _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(4)), offset);
+    return _mm_or_si128(control, _mm_cmpeq_epi8(v, _mm_set1_epi8(32)));
+  }
+  // The look-up of BlankLanes: each of the six has a low nibble of its own.
+  [[gnu::target("avx2")]] static __m256i InRun32(__m256i v) {
+    const __m256i table = _mm256_setr_epi8(
+        ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0, ' ', 0,
+        0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0);
+    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
+  }
+};
 
-// The number of line feeds in bytes[0..count).
-int CountLineFeeds(const uint8_t* bytes, int count);
+// The bytes of a token: all but the six.
+struct TokenLanes {
+  static constexpr bool Byte(uint8_t b) { return !WhitespaceLanes::Byte(b); }
+  static __m128i InRun16(__m128i v) {
+    return _mm_andnot_si128(WhitespaceLanes::InRun16(v), _mm_set1_epi8(-1));
+  }
+  [[gnu::target("avx2")]] static __m256i InRun32(__m256i v) {
+    return _mm256_andnot_si256(WhitespaceLanes::InRun32(v),
+                               _mm256_set1_epi8(-1));
+  }
+};
+
+// The bits set in the mask of a compare, without the popcnt instruction,
+// which not every x86-64 has.
+inline int MaskBits(uint32_t mask) {
+  mask -= (mask >> 1) & 0x55555555u;
+  mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+  return static_cast<int>(
+      (((mask + (mask >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+// The bits of mask below bit n, n below 32.
+inline uint32_t MaskBelow(uint32_t mask, int n) {
+  return mask & ((uint32_t{1} << n) - 1);
+}
+
+// The sum of the 16 bytes of lanes.
+inline int SumLanes16(__m128i lanes) {
+  const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+  return _mm_cvtsi128_si32(sums) +
+         _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+}
+
+[[gnu::target("avx2")]] inline int SumLanes32(__m256i lanes) {
+  const __m256i sums = _mm256_sad_epu8(lanes, _mm256_setzero_si256());
+  const __m128i halves = _mm_add_epi64(_mm256_castsi256_si128(sums),
+                                       _mm256_extracti128_si256(sums, 1));
+  return _mm_cvtsi128_si32(halves) +
+         _mm_cvtsi128_si32(_mm_unpackhi_epi64(halves, halves));
+}
+
+// A run of Lanes at the start of bytes[0..count), the line feeds in it
+// counted as it is passed: a whole block of four vectors with one test, its
+// line feeds gathered in byte lanes (each lane at most four a block, summed
+// before it can pass 255); the block where the run ends, vector by vector.
+// Most runs (a separator between two tokens) end in the first vector, which
+// is tried alone first.
+template <typename Lanes>
+SeparatorRun SeparatorsSse2(const uint8_t* bytes, int count) {
+  const __m128i lineFeed = _mm_set1_epi8(10);
+  int i = 0;
+  int feeds = 0;
+  bool whole = true;
+  if (count >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const uint32_t run =
+        static_cast<uint32_t>(_mm_movemask_epi8(Lanes::InRun16(v)));
+    const uint32_t lf =
+        static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lineFeed)));
+    if (run != 0xFFFF) {
+      const int length = __builtin_ctz(~run);
+      return {length, MaskBits(MaskBelow(lf, length))};
+    }
+    feeds = MaskBits(lf);
+    i = 16;
+  }
+  while (whole && i + 64 <= count) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int block = 0; block < 63 && i + 64 <= count; ++block, i += 64) {
+      const auto* at = reinterpret_cast<const __m128i*>(bytes + i);
+      const __m128i a = _mm_loadu_si128(at);
+      const __m128i b = _mm_loadu_si128(at + 1);
+      const __m128i c = _mm_loadu_si128(at + 2);
+      const __m128i d = _mm_loadu_si128(at + 3);
+      const __m128i all =
+          _mm_and_si128(_mm_and_si128(Lanes::InRun16(a), Lanes::InRun16(b)),
+                        _mm_and_si128(Lanes::InRun16(c), Lanes::InRun16(d)));
+      if (_mm_movemask_epi8(all) != 0xFFFF) {
+        whole = false;
+        break;
+      }
+      lanes = _mm_sub_epi8(
+          lanes, _mm_add_epi8(_mm_add_epi8(_mm_cmpeq_epi8(a, lineFeed),
+                                           _mm_cmpeq_epi8(b, lineFeed)),
+                              _mm_add_epi8(_mm_cmpeq_epi8(c, lineFeed),
+                                           _mm_cmpeq_epi8(d, lineFeed))));
+    }
+    feeds += SumLanes16(lanes);
+  }
+  for (; i + 16 <= count; i += 16) {
+    const __m128i v =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const uint32_t run =
+        static_cast<uint32_t>(_mm_movemask_epi8(Lanes::InRun16(v)));
+    const uint32_t lf =
+        static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lineFeed)));
+    if (run != 0xFFFF) {
+      const int length = __builtin_ctz(~run);
+      return {i + length, feeds + MaskBits(MaskBelow(lf, length))};
+    }
+    feeds += MaskBits(lf);
+  }
+  for (; i < count && Lanes::Byte(bytes[i]); ++i) {
+    feeds += bytes[i] == 10;
+  }
+  return {i, feeds};
+}
+
+// The same 32 bytes a vector. The bytes after the last whole vector are
+// taken one by one: nothing here calls code compiled without AVX.
+template <typename Lanes>
+[[gnu::target("avx2")]] SeparatorRun SeparatorsAvx2(const uint8_t* bytes,
+                                                    int count) {
+  const __m256i lineFeed = _mm256_set1_epi8(10);
+  int i = 0;
+  int feeds = 0;
+  bool whole = true;
+  if (count >= 32) {
+    const __m256i v =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+    const uint32_t run =
+        static_cast<uint32_t>(_mm256_movemask_epi8(Lanes::InRun32(v)));
+    const uint32_t lf = static_cast<uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, lineFeed)));
+    if (run != 0xFFFFFFFFu) {
+      const int length = __builtin_ctz(~run);
+      return {length, MaskBits(MaskBelow(lf, length))};
+    }
+    feeds = MaskBits(lf);
+    i = 32;
+  }
+  while (whole && i + 128 <= count) {
+    __m256i lanes = _mm256_setzero_si256();
+    for (int block = 0; block < 63 && i + 128 <= count; ++block, i += 128) {
+      const auto* at = reinterpret_cast<const __m256i*>(bytes + i);
+      const __m256i a = _mm256_loadu_si256(at);
+      const __m256i b = _mm256_loadu_si256(at + 1);
+      const __m256i c = _mm256_loadu_si256(at + 2);
+      const __m256i d = _mm256_loadu_si256(at + 3);
+      const __m256i all = _mm256_and_si256(
+          _mm256_and_si256(Lanes::InRun32(a), Lanes::InRun32(b)),
+          _mm256_and_si256(Lanes::InRun32(c), Lanes::InRun32(d)));
+      if (static_cast<uint32_t>(_mm256_movemask_epi8(all)) != 0xFFFFFFFFu) {
+        whole = false;
+        break;
+      }
+      lanes = _mm256_sub_epi8(
+          lanes,
+          _mm256_add_epi8(_mm256_add_epi8(_mm256_cmpeq_epi8(a, lineFeed),
+                                          _mm256_cmpeq_epi8(b, lineFeed)),
+                          _mm256_add_epi8(_mm256_cmpeq_epi8(c, lineFeed),
+                                          _mm256_cmpeq_epi8(d, lineFeed))));
+    }
+    feeds += SumLanes32(lanes);
+  }
+  for (; i + 32 <= count; i += 32) {
+    const __m256i v =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i));
+    const uint32_t run =
+        static_cast<uint32_t>(_mm256_movemask_epi8(Lanes::InRun32(v)));
+    const uint32_t lf = static_cast<uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, lineFeed)));
+    if (run != 0xFFFFFFFFu) {
+      const int length = __builtin_ctz(~run);
+      return {i + length, feeds + MaskBits(MaskBelow(lf, length))};
+    }
+    feeds += MaskBits(lf);
+  }
+  for (; i < count && Lanes::Byte(bytes[i]); ++i) {
+    feeds += bytes[i] == 10;
+  }
+  return {i, feeds};
+}
+
+// A run of Lanes with no count of line feeds: the bytes of a token.
+template <typename Lanes>
+int RunSse2(const uint8_t* bytes, int count) {
+  int i = 0;
+  if (count >= 16) {
+    const uint32_t first =
+        static_cast<uint32_t>(_mm_movemask_epi8(Lanes::InRun16(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)))));
+    if (first != 0xFFFF) {
+      return __builtin_ctz(~first);
+    }
+    i = 16;
+  }
+  for (; i + 64 <= count; i += 64) {
+    const auto* at = reinterpret_cast<const __m128i*>(bytes + i);
+    const __m128i all =
+        _mm_and_si128(_mm_and_si128(Lanes::InRun16(_mm_loadu_si128(at)),
+                                    Lanes::InRun16(_mm_loadu_si128(at + 1))),
+                      _mm_and_si128(Lanes::InRun16(_mm_loadu_si128(at + 2)),
+                                    Lanes::InRun16(_mm_loadu_si128(at + 3))));
+    if (_mm_movemask_epi8(all) != 0xFFFF) {
+      break;
+    }
+  }
+  for (; i + 16 <= count; i += 16) {
+    const uint32_t mask =
+        static_cast<uint32_t>(_mm_movemask_epi8(Lanes::InRun16(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i)))));
+    if (mask != 0xFFFF) {
+      return i + __builtin_ctz(~mask);
+    }
+  }
+  while (i < count && Lanes::Byte(bytes[i])) {
+    ++i;
+  }
+  return i;
+}
+
+template <typename Lanes>
+[[gnu::target("avx2")]] uint32_t RunMask32(const uint8_t* at) {
+  return static_cast<uint32_t>(_mm256_movemask_epi8(Lanes::InRun32(
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)))));
+}
+
+template <typename Lanes>
+[[gnu::target("avx2")]] int RunAvx2(const uint8_t* bytes, int count) {
+  int i = 0;
+  if (count >= 32) {
+    const uint32_t first = RunMask32<Lanes>(bytes);
+    if (first != 0xFFFFFFFFu) {
+      return __builtin_ctz(~first);
+    }
+    i = 32;
+  }
+  for (; i + 128 <= count; i += 128) {
+    const auto* at = reinterpret_cast<const __m256i*>(bytes + i);
+    const __m256i all = _mm256_and_si256(
+        _mm256_and_si256(Lanes::InRun32(_mm256_loadu_si256(at)),
+                         Lanes::InRun32(_mm256_loadu_si256(at + 1))),
+        _mm256_and_si256(Lanes::InRun32(_mm256_loadu_si256(at + 2)),
+                         Lanes::InRun32(_mm256_loadu_si256(at + 3))));
+    if (static_cast<uint32_t>(_mm256_movemask_epi8(all)) != 0xFFFFFFFFu) {
+      break;
+    }
+  }
+  for (; i + 32 <= count; i += 32) {
+    const uint32_t mask = RunMask32<Lanes>(bytes + i);
+    if (mask != 0xFFFFFFFFu) {
+      return i + __builtin_ctz(~mask);
+    }
+  }
+  while (i < count && Lanes::Byte(bytes[i])) {
+    ++i;
+  }
+  return i;
+}
+
+// The line feeds in bytes[0..count): each subtracts one (-1 is 0xFF) from
+// its lane's byte counter, summed into the total before a lane can wrap.
+inline int LineFeedsSse2(const uint8_t* bytes, int count) {
+  int feeds = 0;
+  int i = 0;
+  const __m128i lineFeed = _mm_set1_epi8(10);
+  while (i + 16 <= count) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int round = 0; round < 255 && i + 16 <= count; ++round, i += 16) {
+      const __m128i v =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(v, lineFeed));
+    }
+    feeds += SumLanes16(lanes);
+  }
+  for (; i < count; ++i) {
+    feeds += bytes[i] == 10;
+  }
+  return feeds;
+}
 
 }  // namespace intcheck
-#line 2 "intcheck/platform/scan-portable.cc"
-
-
+#line 17 "intcheck/platform/scan-auto.cc"
+#endif
 
 namespace intcheck {
 
-int ScanBlanks(const uint8_t* bytes, int count) {
+#if defined(__AVX2__)
+
+SeparatorRun ScanBlanks(const uint8_t* bytes, int count) {
+  return SeparatorsAvx2<BlankLanes>(bytes, count);
+}
+
+SeparatorRun ScanWhitespace(const uint8_t* bytes, int count) {
+  return SeparatorsAvx2<WhitespaceLanes>(bytes, count);
+}
+
+int ScanTokenBytes(const uint8_t* bytes, int count) {
+  return RunAvx2<TokenLanes>(bytes, count);
+}
+
+int CountLineFeeds(const uint8_t* bytes, int count) {
+  return LineFeedsSse2(bytes, count);
+}
+
+#elif defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+
+namespace {
+
+// Whether both the processor and the operating system (which must save the
+// YMM registers) support AVX2.
+bool HasAvx2() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX)) {
+    return false;
+  }
+  unsigned low = 0, high = 0;
+  __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+  if ((low & 6) != 6) {
+    return false;
+  }
+  return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_AVX2);
+}
+
+// Asked on the first long scan only: a check of a few bytes never pays for
+// cpuid, which is slow under a hypervisor.
+enum WidthKnown : uint8_t { WidthUnknown, WidthSse2, WidthAvx2 };
+WidthKnown width = WidthUnknown;
+
+// Whether a scan of count bytes takes AVX2.
+bool WideScan(int count) {
+  if (count < 128) {
+    return false;
+  }
+  if (width == WidthUnknown) {
+    width = HasAvx2() ? WidthAvx2 : WidthSse2;
+  }
+  return width == WidthAvx2;
+}
+
+}  // namespace
+
+SeparatorRun ScanBlanks(const uint8_t* bytes, int count) {
+  return WideScan(count) ? SeparatorsAvx2<BlankLanes>(bytes, count)
+                         : SeparatorsSse2<BlankLanes>(bytes, count);
+}
+
+SeparatorRun ScanWhitespace(const uint8_t* bytes, int count) {
+  return WideScan(count) ? SeparatorsAvx2<WhitespaceLanes>(bytes, count)
+                         : SeparatorsSse2<WhitespaceLanes>(bytes, count);
+}
+
+int ScanTokenBytes(const uint8_t* bytes, int count) {
+  return WideScan(count) ? RunAvx2<TokenLanes>(bytes, count)
+                         : RunSse2<TokenLanes>(bytes, count);
+}
+
+int CountLineFeeds(const uint8_t* bytes, int count) {
+  return LineFeedsSse2(bytes, count);
+}
+
+#else
+
+SeparatorRun ScanBlanks(const uint8_t* bytes, int count) {
   return ScanBlanksByWords(bytes, count);
 }
 
-int ScanWhitespace(const uint8_t* bytes, int count) {
+SeparatorRun ScanWhitespace(const uint8_t* bytes, int count) {
   return ScanWhitespaceByWords(bytes, count);
 }
 
@@ -2813,6 +3279,8 @@ int ScanTokenBytes(const uint8_t* bytes, int count) {
 int CountLineFeeds(const uint8_t* bytes, int count) {
   return CountLineFeedsByWords(bytes, count);
 }
+
+#endif
 
 }  // namespace intcheck
 #line 1 "intcheck/library/check_stream.cc"
@@ -3262,8 +3730,8 @@ struct CheckStream {
   // 1-based line of the look-ahead (the line feeds taken, plus one); tokens
   // counts the tokens begun (ReadToken, ReadNumber, ReadLongInteger and
   // BeginToken), so that while and just after a token is read it is that
-  // token's 1-based number. Both are kept as the bytes pass, at the cost of
-  // counting the line feeds in what a scan skips.
+  // token's 1-based number. Both are kept as the bytes pass: the scan that
+  // skips a run of separators counts its line feeds in the same pass.
   int64_t line;
   int64_t tokens;
   uint8_t pieceByte;  // a piece of one byte that the buffer no longer holds
@@ -3761,11 +4229,11 @@ void CheckStream::SkipBlanks() {
     // The look-ahead is a separator, so the stream is open: pass those that
     // follow it in the buffer at once, then advance as TakeChar would, onto
     // the byte that ends them (the end marker is one) or the next fetch.
-    const int count = packageTokens
-                          ? ScanWhitespace(buffer + position, filled - position)
-                          : ScanBlanks(buffer + position, filled - position);
-    line += (current == '\n') + CountLineFeeds(buffer + position, count);
-    position += count;
+    const SeparatorRun run =
+        packageTokens ? ScanWhitespace(buffer + position, filled - position)
+                      : ScanBlanks(buffer + position, filled - position);
+    line += (current == '\n') + run.lineFeeds;
+    position += run.length;
     Advance();
   }
 }
@@ -3808,20 +4276,29 @@ CheckStream::Piece CheckStream::TakeRun(bool separators) {
     return {nullptr, 0};
   }
   Piece piece = {&pieceByte, 1};
+  // Line feeds taken; a token holds none.
+  int feeds = current == '\n';
   // The look-ahead is the byte before position when it came from the
   // buffer: the piece starts there and goes on as far as the run does in
   // the buffer. A run that fills the buffer to its end leaves the last byte
   // as the look-ahead, so that the refill waits for the next piece.
   if (packageTokens && position > 0 && buffer[position - 1] == current) {
     const uint8_t* const rest = buffer + position;
-    const int count = separators ? ScanWhitespace(rest, filled - position)
-                                 : ScanTokenBytes(rest, filled - position);
+    SeparatorRun run = {0, 0};
+    if (separators) {
+      run = ScanWhitespace(rest, filled - position);
+    } else {
+      run.length = ScanTokenBytes(rest, filled - position);
+    }
+    const int count = run.length;
     if (position + count < filled) {
       piece = {rest - 1, count + 1};
+      feeds += run.lineFeeds;
       position += count;
       Advance();
     } else if (count > 0) {
       piece = {rest - 1, count};
+      feeds += run.lineFeeds - (buffer[filled - 1] == '\n');
       position = filled;
       current = buffer[filled - 1];
     } else {
@@ -3833,7 +4310,7 @@ CheckStream::Piece CheckStream::TakeRun(bool separators) {
     Advance();
   }
   if (separators) {
-    line += CountLineFeeds(piece.bytes, piece.length);
+    line += feeds;
   }
   return piece;
 }
