@@ -81,15 +81,16 @@ inline char32_t ReferenceCodePoint(const std::string& text, size_t i,
 
 // The ranges of code points no message line holds: the C0 controls, DEL,
 // the C1 controls and the Latin-1 signs up to U+00BF (CMS refuses them),
-// the direction marks, the line and paragraph separators, the embeddings
-// and overrides, the isolates, the byte order mark and the noncharacters.
+// the direction marks (U+061C among them), the line and paragraph separators,
+// the embeddings and overrides, the isolates, the byte order mark and the
+// noncharacters.
 struct ReferenceRange {
   char32_t low, high;
 };
 
 inline constexpr ReferenceRange ReferenceUnsafe[] = {
-    {0x00, 0x1F},     {0x7F, 0xBF},     {0x200E, 0x200F}, {0x2028, 0x202E},
-    {0x2066, 0x2069}, {0xFDD0, 0xFDEF}, {0xFEFF, 0xFEFF},
+    {0x00, 0x1F},     {0x7F, 0xBF},     {0x061C, 0x061C}, {0x200E, 0x200F},
+    {0x2028, 0x202E}, {0x2066, 0x2069}, {0xFDD0, 0xFDEF}, {0xFEFF, 0xFEFF},
 };
 
 inline bool ReferenceIsUnsafe(char32_t c) {

@@ -314,9 +314,10 @@ std::u32string Decoded(std::string line) {
 // of a web page.
 bool Forbidden(char32_t c) {
   return c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF) ||
-         c == 0x200E || c == 0x200F || c == 0x2028 || c == 0x2029 ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
-         c == 0xFEFF || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+         c == 0x061C || c == 0x200E || c == 0x200F || c == 0x2028 ||
+         c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF ||
+         (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
 }
 
 // Whatever a contestant writes, each line the judges read holds only safe
@@ -328,12 +329,15 @@ TEST(FeedbackFileTest, NoLineHoldsACodePointTheJudgesRefuse) {
     std::string shown;
   };
   const Case cases[] = {
-      {"5\xc2\xab\xc2\xbb", "5" + R + R},           // guillemets
-      {"\xc2\xa0\xc2\xad\xc2\xb0", R + R + R},      // NBSP, soft hyphen, °
-      {"\x7f\xc2\x80\xc2\x9f", R + R + R},          // DEL, C1 controls
-      {"a\x01\x08\x0e\x1f", "a" + R + R + R + R},   // C0 controls
-      {"\xe2\x80\xa8\xe2\x80\xa9", R + R},          // line, paragraph
-      {"\xe2\x80\x8e\xe2\x80\x8f", R + R},          // direction marks
+      {"5\xc2\xab\xc2\xbb", "5" + R + R},          // guillemets
+      {"\xc2\xa0\xc2\xad\xc2\xb0", R + R + R},     // NBSP, soft hyphen, °
+      {"\x7f\xc2\x80\xc2\x9f", R + R + R},         // DEL, C1 controls
+      {"a\x01\x08\x0e\x1f", "a" + R + R + R + R},  // C0 controls
+      {"\xe2\x80\xa8\xe2\x80\xa9", R + R},         // line, paragraph
+      {"\xe2\x80\x8e\xe2\x80\x8f", R + R},         // direction marks
+      {"\xd8\x9c"
+       "5",
+       R + "5"},                                    // Arabic letter mark
       {"\xe2\x80\xaa\xe2\x80\xae", R + R},          // embedding, override
       {"\xe2\x81\xa6\xe2\x81\xa9", R + R},          // isolates
       {"\xef\xbb\xbf", R},                          // byte order mark

@@ -568,6 +568,36 @@ TEST(JudgesTest, AnOutputTheSystemCannotOpenIsAJudgingError) {
       missing.stderrBytes);
 }
 
+// An empty parameter where the contestant's output belongs names no file the
+// contestant could have failed to write: the call's fault, whatever the
+// other files hold.
+TEST(JudgesTest, AnEmptyOutputParameterIsAJudgingError) {
+  const std::string line =
+      "judging error: the contestant's output is an empty parameter\n";
+  struct Case {
+    const char* program;
+    std::vector<std::string> args;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {CmsPath, {"input", "answer", ""}, 1},
+      {EjudgePath, {"input", "", "answer"}, 6},
+  };
+  for (const Case& c : cases) {
+    for (const std::string answer : {"5\n", "seven\n"}) {
+      SCOPED_TRACE(std::string(c.program) + ", answer " + Escaped(answer));
+      TempDir dir;
+      Files(dir, "5\n", answer);
+      const auto before = Contents(dir.path());
+      const RunResult run = ::Run(c.program, c.args, dir.path());
+      EXPECT_EQ(c.exitCode, run.exitCode);
+      EXPECT_EQ("", run.stdoutBytes);
+      EXPECT_EQ(line, run.stderrBytes);
+      EXPECT_EQ(before, Contents(dir.path()));
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace intcheck

@@ -35,6 +35,9 @@ TEST(Utf8Test, SafeTextKeepsCharactersAndReplacesUnsafeOnesAndInvalidBytes) {
        "\xe2\x80\xa7" + R + R + R},  // separators, an embedding
       {"\xe2\x80\x8d\xe2\x80\x8e\xe2\x80\x8f",
        "\xe2\x80\x8d" + R + R},  // direction marks; a joiner stays
+      {"\xd8\x9b\xd8\x9c\xd8\x9d",
+       "\xd8\x9b" + R +
+           "\xd8\x9d"},  // the Arabic letter mark, not its neighbours
       {"\xe2\x80\xae\xe2\x80\xaf", R + "\xe2\x80\xaf"},  // override
       {"\xe2\x81\xa5\xe2\x81\xa6\xe2\x81\xa9\xe2\x81\xaa",
        "\xe2\x81\xa5" + R + R + "\xe2\x81\xaa"},  // isolates
@@ -84,8 +87,9 @@ TEST(Utf8Test, SafeTextIsValidUtf8WithoutControlsForAnyBytes) {
     ASSERT_NE(static_cast<size_t>(-1), result) << Escaped(bytes);
     decoded.resize(decoded.size() - outLeft / 4);
     for (const char32_t c : decoded) {
-      const bool layout = c == 0x200E || c == 0x200F || c == 0x2028 ||
-                          c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+      const bool layout = c == 0x061C || c == 0x200E || c == 0x200F ||
+                          c == 0x2028 || c == 0x2029 ||
+                          (c >= 0x202A && c <= 0x202E) ||
                           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
       const bool noncharacter =
           (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;

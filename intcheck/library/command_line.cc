@@ -109,11 +109,21 @@ void BindValidator() {
   outputStream.OpenStandardInput(RoleOutput);
 }
 
+// An empty parameter where the contestant's output belongs is the call's
+// fault, not a missing output: nobody could have written that file.
+void RefuseEmptyOutput(const char* path) {
+  if (path[0] == '\0') {
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"the contestant's output is an empty parameter"));
+  }
+}
+
 void BindCms() {
   if (ProcessParameterCount() != 3) {
     WrongCount(Text(u8" input correct_output contestant_output"));
   }
   OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
+  RefuseEmptyOutput(ProcessParameter(3));
   OpenOutputAndAnswer(ProcessParameter(3), ProcessParameter(2));
 }
 
@@ -131,6 +141,7 @@ void BindEjudge() {
             Text(u8" input output correct [info...]"));
   }
   OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
+  RefuseEmptyOutput(ProcessParameter(2));
   OpenOutputAndAnswer(ProcessParameter(2), ProcessParameter(3));
 }
 

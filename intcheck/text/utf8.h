@@ -70,13 +70,14 @@ constexpr int32_t DecodeUtf8(const Byte* bytes, int count, int* used) {
 // character (below 0x20, 0x7F, the C1 controls 0x80 to 0x9F), nor the
 // Latin-1 signs 0xA0 to 0xBF (no-break space, soft hyphen, guillemets),
 // which CMS refuses in a message with the controls; not a line or paragraph
-// separator, a direction mark, embedding or isolate, which would break or
-// reorder the line a web page shows, nor a byte order mark or a
-// noncharacter.
+// separator, a direction mark (the Arabic letter mark U+061C among them),
+// embedding, override or isolate, which would break or reorder the line a
+// web page shows, nor a byte order mark or a noncharacter.
 constexpr bool IsSafeInMessage(int32_t c) {
   const bool control = c < 0x20 || (c >= 0x7F && c <= 0xBF);
-  const bool layout = c == 0x200E || c == 0x200F || c == 0x2028 ||
-                      c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+  const bool layout = c == 0x061C || c == 0x200E || c == 0x200F ||
+                      c == 0x2028 || c == 0x2029 ||
+                      (c >= 0x202A && c <= 0x202E) ||
                       (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
   const bool noncharacter =
       (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
