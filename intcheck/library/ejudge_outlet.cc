@@ -28,15 +28,17 @@ Phrase NameOf(VerdictCode code) {
                                       : PhraseFormatError;
 }
 
-[[noreturn]] void End(uint8_t exitCode, const MessageLine& line) {
-  FileWrite(FileStandardError(), line.bytes, line.count);
+[[noreturn]] void End(uint8_t exitCode, const ShortText& name,
+                      const ShortText& comment) {
+  messageLine.Compose({}, name, comment);
+  FileWrite(FileStandardError(), messageLine.bytes, messageLine.count);
   // Nobody may be reading the log; the verdict stands.
   FileStatusOk();
   ProcessExit(exitCode);
 }
 
 [[noreturn]] void Fail(const ShortText& reason) {
-  End(EjudgeCheckerError, MessageLine({}, Say(PhraseCheckerError), reason));
+  End(EjudgeCheckerError, Say(PhraseCheckerError), reason);
 }
 
 // floor(a * b / c) exactly, for a at most c and c above 0: the 128-bit
@@ -115,7 +117,7 @@ bool ReadMaxScore(uint64_t* max) {
           ? Text(u8"score ") + DecimalText(static_cast<int64_t>(points)) +
                 Text(u8" of ") + DecimalText(static_cast<int64_t>(max))
           : Say(NameOf(verdict.code));
-  End(EjudgeExit[verdict.code], MessageLine({}, name, verdict.comment));
+  End(EjudgeExit[verdict.code], name, verdict.comment);
 }
 
 }  // namespace
@@ -137,7 +139,7 @@ void FinishEjudge(const FinalVerdict& verdict) {
         Text(u8"the checker gives a score, and the problem is not scored "
              u8"by its checker: EJUDGE_SCORING_CHECKER is not set"));
   }
-  End(EjudgeExit[code], MessageLine({}, Say(NameOf(code)), verdict.comment));
+  End(EjudgeExit[code], Say(NameOf(code)), verdict.comment);
 }
 
 }  // namespace intcheck

@@ -199,8 +199,8 @@ ShortText Publish(FeedbackFile& file, const char* bytes, int count) {
   return failed;
 }
 
-void WriteToStandardError(const MessageLine& line) {
-  FileWrite(FileStandardError(), line.bytes, line.count);
+void WriteToStandardError() {
+  FileWrite(FileStandardError(), messageLine.bytes, messageLine.count);
   // Nobody may be reading; the verdict stands.
   FileStatusOk();
 }
@@ -216,13 +216,18 @@ struct Judgement {
   bool points = false;
 };
 
-Judgement JudgementOf(const FinalVerdict& verdict) {
-  Judgement judged;
+// The judgement of the check's end, static as the message line is.
+Judgement judged;
+
+void Judge(const FinalVerdict& verdict) {
   judged.code = verdict.code;
+  judged.number.length = 0;
+  judged.partial = false;
+  judged.points = false;
   judged.name = Say(JudgeVerdictOf(verdict.code).name);
   judged.comment = verdict.comment;
   if (!verdict.scored || verdict.code == VerdictCheckerError) {
-    return judged;
+    return;
   }
   const Score& score = verdict.score;
   if (score.numerator < 0 || score.denominator <= 0 ||
@@ -232,7 +237,7 @@ Judgement JudgementOf(const FinalVerdict& verdict) {
     judged.comment = Text(
         u8"the score is not a number from 0 to 1, or "
         u8"points below 0");
-    return judged;
+    return;
   }
   judged.number = DecimalScore(score.numerator, score.denominator);
   judged.points = verdict.scorePoints;
@@ -242,16 +247,16 @@ Judgement JudgementOf(const FinalVerdict& verdict) {
   if (score.numerator == 0 || whole) {
     judged.code = whole ? VerdictOk : VerdictWrongAnswer;
     judged.name = Say(JudgeVerdictOf(judged.code).name);
-    return judged;
+    return;
   }
   judged.code = VerdictOk;
   judged.partial = true;
   judged.name = Say(PhraseAccepted) + Text(u8", score ") + judged.number;
-  return judged;
+  return;
 }
 
 // Turns the judgement into a judging error for reason.
-void FailJudgement(Judgement& judged, const ShortText& reason) {
+void FailJudgement(const ShortText& reason) {
   judged.code = VerdictCheckerError;
   judged.name = Say(PhraseCheckerError);
   judged.comment = reason;
@@ -259,6 +264,8 @@ void FailJudgement(Judgement& judged, const ShortText& reason) {
 }
 
 }  // namespace
+
+MessageLine messageLine;
 
 ShortText DecimalScore(int64_t numerator, int64_t denominator) {
   constexpr int Significant = 15;
@@ -365,7 +372,7 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
 }
 
 void FinishValidator(const FinalVerdict& verdict) {
-  Judgement judged = JudgementOf(verdict);
+  Judge(verdict);
   if (judged.partial && messageFile.temporary != NoFile) {
     scoreFile.name = judged.points ? "score.txt" : "score_multiplier.txt";
     ShortText failed = Prepare(scoreFile);
@@ -376,27 +383,28 @@ void FinishValidator(const FinalVerdict& verdict) {
       failed = Publish(scoreFile, line.bytes, line.length);
     }
     if (failed.length > 0) {
-      FailJudgement(judged, failed);
+      FailJudgement(failed);
     }
   }
-  MessageLine line({}, judged.name, judged.comment);
+  messageLine.Compose({}, judged.name, judged.comment);
   if (messageFile.temporary != NoFile) {
-    const ShortText failed = Publish(messageFile, line.bytes, line.count);
+    const ShortText failed =
+        Publish(messageFile, messageLine.bytes, messageLine.count);
     if (failed.length > 0) {
       // A judging error leaves no score: the one published goes again.
       if (judged.partial) {
         FileRemove(scoreFile.path);
         FileStatusOk();
       }
-      FailJudgement(judged, failed);
-      line = MessageLine({}, judged.name, judged.comment);
+      FailJudgement(failed);
+      messageLine.Compose({}, judged.name, judged.comment);
     }
   }
   // DOMjudge appends standard error to judgemessage.txt: a verdict's line
   // goes there only for a person at a terminal, a judging error's always.
   if (judged.code == VerdictCheckerError ||
       FileIsTerminal(FileStandardError())) {
-    WriteToStandardError(line);
+    WriteToStandardError();
   }
   ProcessExit(judged.code == VerdictCheckerError
                   ? JudgingErrorExit
@@ -404,7 +412,7 @@ void FinishValidator(const FinalVerdict& verdict) {
 }
 
 void FinishCms(const FinalVerdict& verdict) {
-  Judgement judged = JudgementOf(verdict);
+  Judge(verdict);
   if (judged.code != VerdictCheckerError) {
     const JudgeVerdict& plain = JudgeVerdictOf(judged.code);
     const ShortText outcome =
@@ -414,15 +422,17 @@ void FinishCms(const FinalVerdict& verdict) {
     if (FileStatusOk()) {
       const ShortText message =
           judged.partial ? Text(u8"translate:partial") : plain.cmsMessage;
-      WriteToStandardError(MessageLine(message, {}, {}));
-      WriteToStandardError(
-          MessageLine(Text(u8"ADMIN_MESSAGE: "), judged.name, judged.comment));
+      messageLine.Compose(message, {}, {});
+      WriteToStandardError();
+      messageLine.Compose(Text(u8"ADMIN_MESSAGE: "), judged.name,
+                          judged.comment);
+      WriteToStandardError();
       ProcessExit(0);
     }
-    FailJudgement(judged,
-                  Text(u8"cannot write the outcome to standard output"));
+    FailJudgement(Text(u8"cannot write the outcome to standard output"));
   }
-  WriteToStandardError(MessageLine({}, judged.name, judged.comment));
+  messageLine.Compose({}, judged.name, judged.comment);
+  WriteToStandardError();
   ProcessExit(JudgingErrorExit);
 }
 

@@ -31,8 +31,9 @@ struct MessageLine {
   char bytes[3 * (3 * ShortText::Capacity) + 3];
   int count = 0;
 
-  MessageLine(const ShortText& prefix, const ShortText& name,
-              const ShortText& comment) {
+  void Compose(const ShortText& prefix, const ShortText& name,
+               const ShortText& comment) {
+    count = 0;
     Add(prefix);
     Add(name);
     if (comment.length > 0) {
@@ -46,6 +47,10 @@ struct MessageLine {
     count += EncodeSafeUtf8(text.bytes, text.length, bytes + count);
   }
 };
+
+// The line an outlet writes, 2.3 KB: static, so that a check ends on a
+// small stack. Each Compose replaces the last.
+extern MessageLine messageLine;
 
 // The console or the result file, and the exit code.
 [[noreturn]] void FinishClassic(const FinalVerdict& verdict);

@@ -68,6 +68,15 @@ bool ResultIsACheckFile() {
   return false;
 }
 
+constexpr ShortText ResultNumberKey = Text(u8".Result Number = ");
+constexpr ShortText ResultDescriptionKey = Text(u8".Result Description = ");
+constexpr ShortText ResultCommentKey = Text(u8".Check Comments = ");
+
+ShortText CannotCreateResult() {
+  return Text(u8"Невозможно создать файл с результатом проверки ") +
+         TextFromUtf8(resultPath);
+}
+
 // The working state of the classic way out.
 struct Ending {
   FinalVerdict verdict;
@@ -145,26 +154,24 @@ struct Ending {
   void WriteResultFile() {
     // Each key and its value are written whole: a 255-byte comment is not
     // cut to make room for its key.
-    const ShortText lines[3][2] = {
-        {Text(u8".Result Number = "), DecimalText(verdict.code)},
-        {Text(u8".Result Description = "), description},
-        {Text(u8".Check Comments = "), verdict.comment}};
-    char bytes[3 * (2 * ShortText::Capacity + 2)];
+    const ShortText number = DecimalText(verdict.code);
+    const ShortText* const lines[3][2] = {
+        {&ResultNumberKey, &number},
+        {&ResultDescriptionKey, &description},
+        {&ResultCommentKey, &verdict.comment}};
+    static char bytes[3 * (2 * ShortText::Capacity + 2)];
     int count = 0;
-    for (const ShortText(&line)[2] : lines) {
-      for (const ShortText& part : line) {
-        for (int i = 0; i < part.length; ++i) {
-          bytes[count++] = part.bytes[i];
+    for (const ShortText* const(&line)[2] : lines) {
+      for (const ShortText* part : line) {
+        for (int i = 0; i < part->length; ++i) {
+          bytes[count++] = part->bytes[i];
         }
       }
       bytes[count++] = '\r';
       bytes[count++] = '\n';
     }
-    const ShortText failure =
-        Text(u8"Невозможно создать файл с результатом проверки ") +
-        TextFromUtf8(resultPath);
     if (ResultIsACheckFile()) {
-      FailCheck(failure);
+      FailCheck(CannotCreateResult());
       return;
     }
     const FileHandle file = FileCreate(resultPath);
@@ -173,7 +180,7 @@ struct Ending {
       FileClose(file);
     }
     if (!FileStatusOk()) {
-      FailCheck(failure);
+      FailCheck(CannotCreateResult());
     }
   }
 };
@@ -186,11 +193,15 @@ constexpr Outlet Outlets[] = {FinishClassic, FinishValidator, FinishCms,
 
 }  // namespace
 
+// The classic way out's state, static as the message line is.
+Ending ending;
+
 void FinishClassic(const FinalVerdict& verdict) {
   if (verdict.code == VerdictCheckerError) {
     resultPath = "";
   }
-  Ending ending = {verdict, {}, ColorLightGray};
+  ending.verdict = verdict;
+  ending.color = ColorLightGray;
   ending.Describe();
   if (ResultRequested()) {
     ending.WriteResultFile();
@@ -214,10 +225,20 @@ namespace {
 // is Finish's own, never a forgotten one.
 bool finishing = false;
 
+// The verdict being decided: static, as the outlets' state is.
+FinalVerdict verdict;
+
 // Where every verdict is decided: the start-up checked, the surplus rule,
 // the codes no convention takes; then the active convention's outlet.
-[[noreturn]] void FinishVerdict(FinalVerdict verdict) {
+[[noreturn]] void FinishVerdict(VerdictCode code, const ShortText& comment,
+                                bool scored, bool points, Score score) {
   finishing = true;
+  verdict.code = code;
+  verdict.comment = comment;
+  verdict.surplus = false;
+  verdict.scored = scored;
+  verdict.scorePoints = points;
+  verdict.score = score;
   if (!CheckStarted()) {
     // A checker that skipped its start-up: say so, on a console bound now.
     ConsoleBind();
@@ -229,8 +250,11 @@ bool finishing = false;
     verdict.scored = false;
   }
   if (ChecksSurplus(verdict) && !outputStream.RestIsBlank()) {
-    verdict = {
-        VerdictFormatError, Say(PhraseSurplus), true, false, false, {0, 1}};
+    verdict.code = VerdictFormatError;
+    verdict.comment = Say(PhraseSurplus);
+    verdict.surplus = true;
+    verdict.scored = false;
+    verdict.scorePoints = false;
   } else if (verdict.code == 3 || verdict.code == 4) {
     verdict.code = VerdictCheckerError;
     verdict.comment = Say(PhraseInvalidCode);
@@ -252,7 +276,7 @@ bool ScoreIsValid(Score score, bool points) {
 }  // namespace
 
 void FinishEncoded(VerdictCode code, const ShortText& comment) {
-  FinishVerdict({code, comment, false, false, false, {0, 1}});
+  FinishVerdict(code, comment, false, false, {0, 1});
 }
 
 void FinishScored(Score score, bool points, const Comment& comment) {
@@ -269,7 +293,7 @@ void FinishScored(Score score, bool points, const Comment& comment) {
                               : Text(u8": a fraction must be from 0 to 1")));
   }
   const VerdictCode code = score.numerator > 0 ? VerdictOk : VerdictWrongAnswer;
-  FinishVerdict({code, CommentText(comment), false, true, points, score});
+  FinishVerdict(code, CommentText(comment), true, points, score);
 }
 
 bool CheckEnding() { return finishing; }

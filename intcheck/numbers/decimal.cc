@@ -118,6 +118,12 @@ Term TermOf(const Decimal& number, bool negate) {
 // Room for the terms of one exact sum: two numbers and a product of two.
 constexpr int SumWidth = 4 * DecimalDigitLimit + 2;
 
+// The exact sums' working digits, 14 KB in all: static, so that a checker
+// runs on a small stack. One decision uses them at a time.
+int8_t sumColumns[SumWidth + 1];
+uint32_t productColumns[2 * DecimalDigitLimit];
+uint8_t productDigits[2 * DecimalDigitLimit];
+
 // Sums terms that lie within [low, low + width) into columns[0..width],
 // least significant first, digits 0 to 9 after the carries; returns the
 // sign of the sum.
@@ -175,7 +181,7 @@ int SignOfSum(Term* terms, int count) {
       terms[j - 1] = swap;
     }
   }
-  int8_t columns[SumWidth + 1];
+  int8_t* const columns = sumColumns;
   for (int first = 0; first < kept;) {
     int64_t low = terms[first].low;
     int last = first + 1;
@@ -204,7 +210,7 @@ Term Product(const Decimal& left, const Decimal& right, uint8_t* digits) {
     return {};
   }
   const int width = left.count + right.count;
-  uint32_t columns[2 * DecimalDigitLimit];
+  uint32_t* const columns = productColumns;
   for (int i = 0; i < width; ++i) {
     columns[i] = 0;
   }
@@ -263,8 +269,7 @@ bool WithinRelative(const Decimal& output, const Decimal& answer,
     const Scaled bound = {product, LowOf(tolerance) + LowOf(answer)};
     return CompareScaled(difference, bound) <= 0;
   }
-  uint8_t digits[2 * DecimalDigitLimit];
-  Term bound = Product(tolerance, answer, digits);
+  Term bound = Product(tolerance, answer, productDigits);
   bound.negative = tolerance.negative;
   return WithinBound(output, answer, bound);
 }
@@ -275,6 +280,7 @@ bool WithinRelative(const Decimal& output, const Decimal& answer,
 // which the other changes by less than 10^-30 of it.
 constexpr int DifferenceGap = 30;
 constexpr int LeadingDigitCount = 19;
+static_assert(2 * DecimalDigitLimit + DifferenceGap + 2 <= SumWidth + 1);
 
 bool LeadingDifference(const Decimal& output, const Decimal& answer,
                        uint8_t* leading, int* count, int64_t* exponent) {
@@ -300,7 +306,7 @@ bool LeadingDifference(const Decimal& output, const Decimal& answer,
     return true;
   }
   const int64_t low = high.low < terms[1].low ? high.low : terms[1].low;
-  int8_t columns[2 * DecimalDigitLimit + DifferenceGap + 2];
+  int8_t* const columns = sumColumns;
   const int width = static_cast<int>(TopOf(high) - low);
   SumWindow(terms, 2, low, width, columns);
   int top = width;
