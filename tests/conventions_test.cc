@@ -36,6 +36,7 @@ struct Outcome {
   std::string out;
   std::string message;
   std::string judgeMessage;
+  std::string teamMessage;  // the validator's teammessage.txt; "-" if none
 };
 
 // Runs program in dir as the judge of its convention calls it on the files
@@ -58,6 +59,9 @@ Outcome RunAs(Kind kind, const std::string& program, const TempDir& dir,
   if (FileExists(feedback / "judgemessage.txt")) {
     outcome.judgeMessage = ReadFile(feedback / "judgemessage.txt");
   }
+  outcome.teamMessage = FileExists(feedback / "teammessage.txt")
+                            ? ReadFile(feedback / "teammessage.txt")
+                            : "-";
   return outcome;
 }
 
@@ -399,6 +403,50 @@ TEST(ConventionsTest, TheSettersStandardErrorNeverLeadsCmsMessage) {
   const Outcome validator = RunAs(Validator, ConventionChecker(Validator), dir);
   EXPECT_EQ("debug: reading\n", validator.message);
   EXPECT_EQ("accepted\n", validator.judgeMessage);
+}
+
+// A team message reaches the team where its judge shows the team one: the
+// validator's teammessage.txt, CMS's message for the contestant in place of
+// the stock text. ejudge and the classic convention show the team nothing,
+// so their outcome is the one without it; a judging error shows it nowhere.
+TEST(ConventionsTest, ATeamMessageReachesTheTeamWhereTheJudgeShowsOne) {
+  const std::string team = "Ответ команды №1 проверен\n";
+  struct Case {
+    std::string input;
+    std::string answer;
+    std::string validatorTeam;  // "-": no teammessage.txt
+    std::string cmsFirstLine;
+  };
+  const Case cases[] = {
+      {"team word\n", "yes\n", team, team},
+      {"team word\n", "no\n", team, team},
+      {"team score 1 2\n", "yes\n", team, team},
+      {"team verdict 5\n", "yes\n", "-", "judging error: as asked\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input + c.answer);
+    TempDir dir;
+    Files(dir, c.input, "yes\n", c.answer);
+    TempDir plain;
+    Files(plain, c.input.substr(5), "yes\n", c.answer);
+    for (const Kind kind : {Classic, Validator, Cms, Ejudge}) {
+      SCOPED_TRACE(KindNames[kind]);
+      const Outcome with = RunAs(kind, ConventionChecker(kind), dir);
+      const Outcome without = RunAs(kind, ConventionChecker(kind), plain);
+      EXPECT_EQ(without.exitCode, with.exitCode);
+      EXPECT_EQ(without.out, with.out);
+      EXPECT_EQ(without.judgeMessage, with.judgeMessage);
+      EXPECT_EQ(kind == Validator ? c.validatorTeam : "-", with.teamMessage);
+      EXPECT_EQ("-", without.teamMessage);
+      if (kind == Cms) {
+        // The first line is the contestant's; the rest stays.
+        const size_t end = without.message.find('\n') + 1;
+        EXPECT_EQ(c.cmsFirstLine + without.message.substr(end), with.message);
+      } else {
+        EXPECT_EQ(without.message, with.message);
+      }
+    }
+  }
 }
 
 // A checker that returns from main or calls exit has given no verdict: a

@@ -4,13 +4,16 @@
 //                                   OFFSET, then fail
 //   INTCHECK_FAIL_CLOSE=PATH        closing PATH fails (it is closed all the
 //                                   same, as the kernel does)
-// PATH is absolute and matched against the path the descriptor was opened by.
+// PATH is absolute, a pattern of the shell's (a temporary file's name holds
+// the process's number), matched against the path the descriptor was
+// opened by.
 // It also sets a limit the process could not start under, as a dynamically
 // linked program needs descriptors of its own to load:
 //   INTCHECK_DESCRIPTOR_LIMIT=N     RLIMIT_NOFILE is N from main on
 
 #include <dlfcn.h>
 #include <errno.h>
+#include <fnmatch.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -42,7 +45,7 @@ bool Names(int fd, const char* variable, bool withOffset, long* offset) {
     return false;
   }
   path[length] = '\0';
-  return strcmp(path, value) == 0;
+  return fnmatch(value, path, FNM_PATHNAME) == 0;
 }
 
 template <typename Function>

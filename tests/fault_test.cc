@@ -591,7 +591,7 @@ TEST(FaultTest, AScoreFileIsRemovedWhenTheMessageCannotBeWritten) {
   dir.Write("output", "7\n");
   ScopedEnvironment environment;
   PreloadFaults(&environment);
-  environment.Set("INTCHECK_FAIL_CLOSE", dir / "fb/.judgemessage.txt.00.tmp");
+  environment.Set("INTCHECK_FAIL_CLOSE", dir / "fb/.judgemessage.txt.*.tmp");
   RunOptions options;
   options.standardInput = dir / "output";
   const RunResult run =

@@ -160,21 +160,31 @@ TEST(FeedbackFileTest, ALinkOrAFileOfTheCheckIsNeverWritten) {
   }
 }
 
-// A regular file of one name that is none of the check's, as a judge's
-// earlier run may leave, is replaced; nothing else is left in the folder.
-TEST(FeedbackFileTest, AnOrdinaryFileIsReplacedWhole) {
+// A regular file of one name that is none of the check's, as an earlier
+// pass of a multi-pass problem leaves, is added to: each pass's line after
+// the earlier ones. Nothing else is left in the folder.
+TEST(FeedbackFileTest, EachPassAddsItsLineToTheMessage) {
   TempDir dir;
   Files(dir, "7\n", "7\n");
-  dir.Write("fb/judgemessage.txt", std::string(5000, 'x') + "\n");
-  const RunResult run = RunValidator(dir);
-  EXPECT_EQ(42, run.exitCode);
+  const std::string earlier = std::string(5000, 'x') + "\n";
+  dir.Write("fb/judgemessage.txt", earlier);
+  EXPECT_EQ(42, RunValidator(dir).exitCode);
+  dir.Write("output", "8\n");
+  EXPECT_EQ(43, RunValidator(dir).exitCode);
+  dir.Write("answer", "seven\n");
+  EXPECT_EQ(1, RunValidator(dir).exitCode);
   const std::map<std::string, std::string> written = {
-      {dir / "fb/judgemessage.txt", "file of 1 names: accepted\n"}};
+      {dir / "fb/judgemessage.txt",
+       "file of 1 names: " + earlier +
+           "accepted\n"
+           "wrong answer: 8 is greater than the jury's 7\n"
+           "judging error: expected an integer, found \"seven\" (line 1, "
+           "token 1 of answer)\n"}};
   EXPECT_EQ(written, Snapshot(dir / "fb"));
 }
 
-// Validators that share a folder by a judge's mistake each leave a whole
-// message: the last one's, never a splice of two.
+// Validators that share a folder by a judge's mistake each add a whole line
+// to the message, never a splice of two, and none is lost.
 TEST(FeedbackFileTest, ValidatorsSharingAFolderNeverSpliceTheMessage) {
   TempDir accepted;
   Files(accepted, "7\n", "7\n");
@@ -199,10 +209,76 @@ TEST(FeedbackFileTest, ValidatorsSharingAFolderNeverSpliceTheMessage) {
       const RunResult run = WaitForChild(child);
       EXPECT_TRUE(run.exitCode == 42 || run.exitCode == 43) << run.exitCode;
     }
-    const std::string message = ReadFile(feedback / "judgemessage.txt");
-    EXPECT_TRUE(message == lines[0] || message == lines[1]) << Escaped(message);
+    std::istringstream message(ReadFile(feedback / "judgemessage.txt"));
+    int counts[2] = {0, 0};
+    for (std::string line; std::getline(message, line);) {
+      line += "\n";
+      EXPECT_TRUE(line == lines[0] || line == lines[1]) << Escaped(line);
+      ++counts[line == lines[0] ? 0 : 1];
+    }
+    EXPECT_EQ(3 * (round + 1), counts[0]);
+    EXPECT_EQ(3 * (round + 1), counts[1]);
     EXPECT_EQ(1u, Snapshot(feedback.path()).size());
   }
+}
+
+// Starts a validator in dir whose output is a pipe held open and empty, so
+// that it waits after making its temporary file ready; returns once that
+// file is there.
+Child StartWaitingValidator(const TempDir& dir, int* writer) {
+  if (!FileExists(dir / "pipe")) {
+    MakeFifo(dir, "pipe");
+  }
+  *writer = open((dir / "pipe").c_str(), O_RDWR | O_CLOEXEC);
+  RunOptions options;
+  options.standardInput = dir / "pipe";
+  const size_t before = Snapshot(dir / "fb").size();
+  Child child =
+      StartChild(ValidatorPath, {"input", "answer", "fb"}, dir.path(), options);
+  for (int i = 0; i < 1000 && Snapshot(dir / "fb").size() == before; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return child;
+}
+
+// A validator asked to end (a judge's time limit) removes its temporary
+// file and ends as the signal does; nothing is left in the folder.
+TEST(FeedbackFileTest, AValidatorAskedToEndLeavesNothing) {
+  for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(number);
+    TempDir dir;
+    Files(dir, "", "7\n");
+    int writer = -1;
+    Child child = StartWaitingValidator(dir, &writer);
+    ASSERT_EQ(1u, Snapshot(dir / "fb").size());
+    kill(child.pid, number);
+    const RunResult run = WaitForChild(child);
+    close(writer);
+    if (number == SIGINT) {
+      EXPECT_EQ(255, run.exitCode);
+    } else {
+      EXPECT_EQ(number, run.signal);
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "fb"));
+  }
+}
+
+// A kill that cannot be caught leaves a temporary file; a hundred of them
+// never keep a later validator from writing its message.
+TEST(FeedbackFileTest, KilledValidatorsLeftoversNeverBlockALaterOne) {
+  TempDir dir;
+  Files(dir, "7\n", "7\n");
+  for (int i = 0; i < 100; ++i) {
+    int writer = -1;
+    Child child = StartWaitingValidator(dir, &writer);
+    kill(child.pid, SIGKILL);
+    WaitForChild(child);
+    close(writer);
+  }
+  ASSERT_EQ(100u, Snapshot(dir / "fb").size());
+  EXPECT_EQ(42, RunValidator(dir).exitCode);
+  EXPECT_EQ("accepted\n", ReadFile(dir / "fb/judgemessage.txt"));
+  EXPECT_EQ(101u, Snapshot(dir / "fb").size());
 }
 
 // A validator killed before its verdict leaves no message at all, not part

@@ -329,9 +329,9 @@ TEST(JudgesTest, AFeedbackFolderThatCannotTakeTheMessageIsAJudgingError) {
       // The longest name taken reaches the system, which refuses it; one
       // byte more is refused at once: no path can be that long with the
       // longest name joined to it, a temporary file's.
-      {std::string(3 * 32768 - 33, 'f'),
+      {std::string(3 * 32768 - 49, 'f'),
        cannot + std::string(200, 'f') + "\n"},  // cut at 255 bytes
-      {std::string(3 * 32768 - 32, 'f'),
+      {std::string(3 * 32768 - 48, 'f'),
        "judging error: the name of the feedback folder is too long\n"},
   };
   for (const Case& c : cases) {

@@ -616,28 +616,55 @@ TEST(ReadersTest, FloatChecker) {
       });
 }
 
-// The tolerance as the flag gives it, which only the package format's
-// convention takes.
-TEST(ReadersTest, FloatCheckerTakesItsToleranceFromTheFlag) {
+// The tolerance as the default output validator's flags give it
+// (ToleranceFromFlags), which only the package format's convention takes;
+// without them 10^-6 for both bounds.
+TEST(ReadersTest, FloatCheckerTakesItsToleranceFromTheFlags) {
   struct Row {
     std::vector<std::string> flags;
     int exitCode;
     std::string message;
   };
+  const std::string outside =
+      "wrong answer: the 1st value of the answer: 0.4 is not within the "
+      "tolerance of the jury's 0.3: ";
+  const std::string notANumber =
+      "judging error: the value of flag \"float_tolerance\" is not a number "
+      "of at least 0: ";
   const Row rows[] = {
       {{"float_tolerance", "0.1"}, 42, "accepted\n"},
       {{"float_tolerance", "0.0999"},
        43,
-       "wrong answer: the 1st value of the answer: 0.4 is not within the "
-       "tolerance of the jury's 0.3: the difference 1.00000e-1 exceeds "
-       "0.0999, the relative difference 3.33333e-1 exceeds 0.0999\n"},
-      {{"float_tolerance", "abc"},
+       outside + "the difference 1.00000e-1 exceeds 0.0999, the relative "
+                 "difference 3.33333e-1 exceeds 0.0999\n"},
+      {{},
+       43,
+       outside + "the difference 1.00000e-1 exceeds 0.000001, the relative "
+                 "difference 3.33333e-1 exceeds 0.000001\n"},
+      {{"float_absolute_tolerance", "0.1"}, 42, "accepted\n"},
+      {{"float_relative_tolerance", "0.34"}, 42, "accepted\n"},
+      {{"float_relative_tolerance", "0.33"},
+       43,
+       outside + "the relative difference 3.33333e-1 exceeds 0.33\n"},
+      {{"float_absolute_tolerance", "0.01", "float_relative_tolerance", "0.5"},
+       42,
+       "accepted\n"},
+      {{"float_tolerance", "abc"}, 1, notANumber + "\"abc\"\n"},
+      {{"float_tolerance", "-0.1"}, 1, notANumber + "\"-0.1\"\n"},
+      {{"float_tolerance", "0.1", "float_relative_tolerance", "0.1"},
        1,
-       "judging error: float_tolerance: expected a non-negative "
-       "floating-point number, found \"abc\"\n"},
+       "judging error: flag \"float_tolerance\" given beside "
+       "\"float_relative_tolerance\": it sets both tolerances\n"},
+      {{"float_absolute_tolerance", "0.1", "float_absolute_tolerance", "0.1"},
+       1,
+       "judging error: flag \"float_absolute_tolerance\" given twice\n"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.flags[1]);
+    std::string trace;
+    for (const std::string& flag : row.flags) {
+      trace += flag + " ";
+    }
+    SCOPED_TRACE(trace);
     TempDir dir;
     dir.Write("input", "1\n");
     dir.Write("output", "0.4\n");

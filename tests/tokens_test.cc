@@ -532,6 +532,36 @@ TEST(TokensFloatTest, LongNumbersAndLargeExponentsAreExactUpToTheirLimits) {
   });
 }
 
+// A tolerance is shown as given up to 20 bytes; a longer one by its
+// significant digits, however many zeros it is written with, in every
+// message that shows it.
+TEST(TokensFloatTest, ALongToleranceIsShownByItsSignificantDigits) {
+  const std::string tiny = "0." + std::string(4998, '0') + "1";
+  const std::string zeros = "0." + std::string(18, '0') + "1";  // 21 bytes
+  const std::string place =
+      "wrong answer: token 1 (line 1) is \"1.5\", the jury's \"1.4\": ";
+  ExpectRows({
+      {"1.5", "1.4", Absolute(tiny.c_str()), 43,
+       place + "difference 1.00000e-1, beyond the absolute tolerance "
+               "1e-4999"},
+      {"1.5", "1.4", Relative(zeros.c_str()), 43,
+       place + "relative difference 7.14286e-2, beyond the relative "
+               "tolerance 1e-19"},
+      {"1.5", "1.4", Both(("1" + std::string(60, '0') + "e-70").c_str()), 43,
+       place + "difference 1.00000e-1, relative difference 7.14286e-2, "
+               "beyond the tolerance 1e-10"},
+      {"1.5",
+       "1.4",
+       {"float_absolute_tolerance", tiny, "float_relative_tolerance", "0.07"},
+       43,
+       place + "difference 1.00000e-1, relative difference 7.14286e-2, "
+               "beyond both tolerances, absolute 1e-4999 and relative 0.07"},
+      {"1", "1", Absolute(("-" + tiny).c_str()), 1,
+       "judging error: the value of flag \"float_absolute_tolerance\" is "
+       "not a number of at least 0: \"-1e-4999\""},
+  });
+}
+
 TEST(TokensFloatTest, AToleranceThatIsNotANumberOfAtLeastZeroIsAJudgingError) {
   const std::string prefix =
       "judging error: the value of flag \"float_absolute_tolerance\" is not "

@@ -261,7 +261,7 @@ ShortText TokenPlace() {
 
 // The start of the token just begun in a stream, for a message: its first
 // ShownTokenBytes bytes, and "..." when more follow.
-ShortText TokenStart(CheckStream& stream) {
+ShortText ShownTokenStart(CheckStream& stream) {
   ShortText text;
   for (CheckStream::Piece piece = stream.TakeTokenPiece(); piece.length > 0;
        piece = stream.TakeTokenPiece()) {
@@ -287,7 +287,7 @@ ShortText TokenCount(int64_t count) {
                   Text(u8"the output goes on after the answer's ") +
                       TokenCount(answerStream.tokens) + Text(u8": token ") +
                       CountText(outputStream.tokens) + Text(u8" (line ") +
-                      place + Text(u8") is ") + TokenStart(outputStream));
+                      place + Text(u8") is ") + ShownTokenStart(outputStream));
   }
   const ShortText place = CountText(answerStream.line);
   FinishEncoded(VerdictWrongAnswer,
@@ -295,7 +295,7 @@ ShortText TokenCount(int64_t count) {
                     TokenCount(outputStream.tokens) +
                     Text(u8", before the answer's token ") +
                     CountText(answerStream.tokens) + Text(u8" (line ") + place +
-                    Text(u8" of the answer) ") + TokenStart(answerStream));
+                    Text(u8" of the answer) ") + ShownTokenStart(answerStream));
 }
 
 // A token as the messages about numbers show it: around the first
@@ -337,18 +337,18 @@ ShortText LimitText(DecimalStatus status) {
                 DecimalRelativeDifferenceText(output, answer));
   }
   if (tolerance.hasAbsolute && tolerance.hasRelative &&
-      !(rules.absoluteText == rules.relativeText)) {
+      !(rules.shown.absolute == rules.shown.relative)) {
     text.Append(Text(u8", beyond both tolerances, absolute ") +
-                rules.absoluteText + Text(u8" and relative ") +
-                rules.relativeText);
+                rules.shown.absolute + Text(u8" and relative ") +
+                rules.shown.relative);
   } else if (tolerance.hasAbsolute && tolerance.hasRelative) {
-    text.Append(Text(u8", beyond the tolerance ") + rules.absoluteText);
+    text.Append(Text(u8", beyond the tolerance ") + rules.shown.absolute);
   } else if (tolerance.hasAbsolute) {
     text.Append(Text(u8", beyond the absolute tolerance ") +
-                rules.absoluteText);
+                rules.shown.absolute);
   } else {
     text.Append(Text(u8", beyond the relative tolerance ") +
-                rules.relativeText);
+                rules.shown.relative);
   }
   FinishEncoded(VerdictWrongAnswer, text);
 }
@@ -452,64 +452,10 @@ void CompareWhitespace() {
 
 }  // namespace
 
-namespace {
-
-// A tolerance's value: a number of the grammar, not below zero.
-void ReadTolerance(const char* flag, const char* value, Decimal* number,
-                   ShortText* shown) {
-  int length = 0;
-  while (value[length] != '\0') {
-    ++length;
-  }
-  *shown = ElideMiddle(RawText(value), 20);
-  const DecimalStatus status = ParseDecimal(value, length, number);
-  if (status == DecimalTooManyDigits || status == DecimalExponentOutOfRange) {
-    FinishEncoded(VerdictCheckerError,
-                  Text(u8"the value of flag \"") + RawText(flag) +
-                      Text(u8"\" has ") + LimitText(status) + Text(u8": \"") +
-                      ElideMiddle(RawText(value), 40) + Text(u8"\""));
-  }
-  if (status != DecimalNumber || number->negative) {
-    FinishEncoded(VerdictCheckerError,
-                  Text(u8"the value of flag \"") + RawText(flag) +
-                      Text(u8"\" is not a number of at least 0: \"") +
-                      ElideMiddle(RawText(value), 40) + Text(u8"\""));
-  }
-}
-
-}  // namespace
-
 void ReadTokenRules(TokenRules* rules) {
   rules->caseSensitive = FlagGiven(FlagCaseSensitive);
   rules->spaceChangeSensitive = FlagGiven(FlagSpaceChangeSensitive);
-  const char* absolute = FlagValue(FlagFloatAbsoluteTolerance);
-  const char* relative = FlagValue(FlagFloatRelativeTolerance);
-  const char* both = FlagValue(FlagFloatTolerance);
-  if (both != nullptr && (absolute != nullptr || relative != nullptr)) {
-    FinishEncoded(
-        VerdictCheckerError,
-        Text(u8"flag \"float_tolerance\" given beside \"") +
-            RawText(absolute != nullptr ? FlagFloatAbsoluteTolerance
-                                        : FlagFloatRelativeTolerance) +
-            Text(u8"\": it sets both tolerances"));
-  }
-  if (both != nullptr) {
-    absolute = both;
-    relative = both;
-  }
-  DecimalTolerance& tolerance = rules->tolerance;
-  tolerance.hasAbsolute = absolute != nullptr;
-  tolerance.hasRelative = relative != nullptr;
-  if (absolute != nullptr) {
-    ReadTolerance(
-        both != nullptr ? FlagFloatTolerance : FlagFloatAbsoluteTolerance,
-        absolute, &tolerance.absolute, &rules->absoluteText);
-  }
-  if (relative != nullptr) {
-    ReadTolerance(
-        both != nullptr ? FlagFloatTolerance : FlagFloatRelativeTolerance,
-        relative, &tolerance.relative, &rules->relativeText);
-  }
+  rules->tolerance = ToleranceFromFlags(nullptr, &rules->shown);
 }
 
 void CompareTokens(const TokenRules& rules) {

@@ -15,28 +15,23 @@
 
 #include <intcheck/library/flags.h>
 #include <intcheck/numbers/decimal.h>
+#include <intcheck/readers/readers.h>
 #include <intcheck/text/short_text.h>
 
 namespace intcheck {
 
-inline constexpr char FlagFloatAbsoluteTolerance[] = "float_absolute_tolerance";
-inline constexpr char FlagFloatRelativeTolerance[] = "float_relative_tolerance";
-inline constexpr char FlagFloatTolerance[] = "float_tolerance";
-
-// The flags the comparison takes besides the two always taken: declared
-// (DeclareFlags) before StartCheck.
-inline constexpr Flag TokenFlags[] = {{FlagFloatAbsoluteTolerance, true},
-                                      {FlagFloatRelativeTolerance, true},
-                                      {FlagFloatTolerance, true}};
+// The flags the comparison takes besides the two always taken, the
+// tolerances' (readers/readers.h): declared (DeclareFlags) before
+// StartCheck.
+inline constexpr const Flag (&TokenFlags)[3] = ToleranceFlags;
 
 // The rules of a comparison of tokens.
 struct TokenRules {
   bool caseSensitive = false;
   bool spaceChangeSensitive = false;
   DecimalTolerance tolerance;
-  // The tolerances as given, for messages.
-  ShortText absoluteText;
-  ShortText relativeText;
+  // The tolerances for messages.
+  ToleranceTexts shown;
 
   bool Numbers() const {
     return tolerance.hasAbsolute || tolerance.hasRelative;
@@ -44,9 +39,8 @@ struct TokenRules {
 };
 
 // Reads the rules from the flags given (after StartCheck, the flags declared
-// with TokenFlags). float_tolerance beside another tolerance, or a tolerance
-// that is not a number of the grammar at least 0, is a checker error; a flag
-// given twice already is (BindFlags).
+// with TokenFlags), the tolerance by ToleranceFromFlags with none when no
+// tolerance flag is given.
 void ReadTokenRules(TokenRules* rules);
 
 // Compares the rest of outputStream with the rest of answerStream token by

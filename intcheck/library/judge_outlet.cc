@@ -40,7 +40,7 @@ constexpr uint8_t JudgingErrorExit = 1;
 // UTF-8; a longer folder name cannot be opened anywhere. Room is kept for
 // the longest name joined to the folder, a temporary file's.
 constexpr int PathCapacity = 3 * 32768;
-constexpr int JoinedNameCapacity = 32;
+constexpr int JoinedNameCapacity = 48;
 
 const char* feedbackFolder = "";
 int feedbackFolderLength = 0;
@@ -53,17 +53,33 @@ struct CheckFile {
 
 // A file of the feedback folder, written whole or not at all: its bytes go
 // to a temporary file created afresh beside it, which then takes its name
-// in one step. Two validators in one folder each write their own temporary
-// file, and a killed one leaves at most that behind.
+// in one step, or are added in one write to the file of that name that an
+// earlier pass left. Two validators in one folder each write their own
+// temporary file, named by their process and a count so that names never
+// run out; a killed one leaves at most that behind, and none when it was
+// asked to end (SIGTERM).
 struct FeedbackFile {
   const char* name;
   char path[PathCapacity];
   char temporaryPath[PathCapacity];
   FileHandle temporary = NoFile;
+  volatile bool temporaryExists = false;
 };
 
-FeedbackFile messageFile = {"judgemessage.txt", {}, {}, NoFile};
-FeedbackFile scoreFile = {"", {}, {}, NoFile};
+FeedbackFile messageFile = {"judgemessage.txt", {}, {}, NoFile, false};
+FeedbackFile teamFile = {"teammessage.txt", {}, {}, NoFile, false};
+FeedbackFile scoreFile = {"", {}, {}, NoFile, false};
+
+FeedbackFile* const FeedbackFiles[] = {&messageFile, &teamFile, &scoreFile};
+
+// What a request to end the process does first: its temporary files go.
+void RemoveTemporaryFiles() {
+  for (FeedbackFile* file : FeedbackFiles) {
+    if (file->temporaryExists) {
+      FileRemove(file->temporaryPath);
+    }
+  }
+}
 
 // Writes folder/name (name at most JoinedNameCapacity bytes with its NUL)
 // into path.
@@ -135,20 +151,36 @@ ShortText CannotWrite(const char* path, const ShortText& reason) {
   return Text(u8"cannot write ") + RawText(path) + Text(u8": ") + reason;
 }
 
-// Creates the temporary file of file.name exclusively, under the first free
-// one of a few names; empty when it was created, else why not.
+// Appends value in decimal to name at *at.
+void AppendNumber(char* name, int* at, uint64_t value) {
+  char reversed[20];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) {
+    name[(*at)++] = reversed[--count];
+  }
+}
+
+// Creates the temporary file of file.name exclusively, as
+// .NAME.PROCESS.COUNT.tmp: no running process has another's number, so a
+// name is taken only by what a killed process of the same number left;
+// empty when it was created, else why not.
 ShortText Prepare(FeedbackFile& file) {
   JoinPath(file.name, file.path);
   char temporaryName[JoinedNameCapacity];
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < 1000; ++attempt) {
     int at = 0;
     temporaryName[at++] = '.';
     for (int i = 0; file.name[i] != '\0'; ++i) {
       temporaryName[at++] = file.name[i];
     }
     temporaryName[at++] = '.';
-    temporaryName[at++] = static_cast<char>('0' + attempt / 10);
-    temporaryName[at++] = static_cast<char>('0' + attempt % 10);
+    AppendNumber(temporaryName, &at, ProcessIdentifier() & 0xFFFFFFFF);
+    temporaryName[at++] = '.';
+    AppendNumber(temporaryName, &at, static_cast<uint64_t>(attempt));
     const char suffix[] = ".tmp";
     for (const char c : suffix) {
       temporaryName[at++] = c;
@@ -156,6 +188,7 @@ ShortText Prepare(FeedbackFile& file) {
     JoinPath(temporaryName, file.temporaryPath);
     file.temporary = FileCreateNew(file.temporaryPath);
     if (FileStatusOk()) {
+      file.temporaryExists = true;
       return {};
     }
     if (FileLastError() != FileErrorExists) {
@@ -170,14 +203,17 @@ ShortText Prepare(FeedbackFile& file) {
 void Discard(FeedbackFile& file) {
   if (file.temporary != NoFile) {
     FileClose(file.temporary);
-    FileRemove(file.temporaryPath);
-    FileStatusOk();
   }
+  if (file.temporaryExists) {
+    FileRemove(file.temporaryPath);
+  }
+  FileStatusOk();
   file.temporary = NoFile;
+  file.temporaryExists = false;
 }
 
-// Writes bytes to a prepared file and gives it its name; empty when done,
-// else the reason for a judging error.
+// Writes bytes to a prepared file and gives it its name, replacing a plain
+// file of that name; empty when done, else the reason for a judging error.
 ShortText Publish(FeedbackFile& file, const char* bytes, int count) {
   const ShortText refused = Refusal(file.path);
   if (refused.length > 0) {
@@ -190,12 +226,73 @@ ShortText Publish(FeedbackFile& file, const char* bytes, int count) {
   if (FileStatusOk()) {
     FileReplace(file.temporaryPath, file.path);
     if (FileStatusOk()) {
+      file.temporaryExists = false;
       return {};
     }
   }
   const ShortText failed = CannotWrite(file.path, ReasonOf(FileLastError()));
-  FileRemove(file.temporaryPath);
-  FileStatusOk();
+  Discard(file);
+  return failed;
+}
+
+// Adds bytes to a prepared file's name: the temporary file takes the name
+// where none is there, or they go in one write to the end of the plain file
+// an earlier pass left (a multi-pass problem's judgemessage.txt is appended
+// to), never through a link or into a file of the check. Empty when done,
+// else the reason for a judging error.
+ShortText AddToFile(FeedbackFile& file, const char* bytes, int count) {
+  FileWrite(file.temporary, bytes, count);
+  FileClose(file.temporary);
+  file.temporary = NoFile;
+  if (!FileStatusOk()) {
+    const ShortText failed = CannotWrite(file.path, ReasonOf(FileLastError()));
+    Discard(file);
+    return failed;
+  }
+  // Another writer may make or remove the name between the steps: each
+  // step that finds it changed looks again.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const ShortText refused = Refusal(file.path);
+    if (refused.length > 0) {
+      Discard(file);
+      return CannotWrite(file.path, refused);
+    }
+    if (FileEntryAt(file.path).kind == EntryAbsent) {
+      FileRenameNew(file.temporaryPath, file.path);
+      if (FileStatusOk()) {
+        file.temporaryExists = false;
+        return {};
+      }
+      if (FileLastError() == FileErrorExists) {
+        continue;
+      }
+      break;
+    }
+    const FileIdentity named = FileIdentityAt(file.path);
+    const FileHandle existing = FileOpenAppend(file.path);
+    if (!FileStatusOk()) {
+      if (FileLastOpenFault() == OpenFaultAbsent) {
+        continue;
+      }
+      break;
+    }
+    const FileIdentity opened = FileIdentityOf(existing);
+    if (!named.known || !opened.known || named.volume != opened.volume ||
+        named.index != opened.index || Refusal(file.path).length > 0) {
+      FileClose(existing);
+      FileStatusOk();
+      continue;
+    }
+    FileAppendWhole(existing, bytes, count);
+    FileClose(existing);
+    if (FileStatusOk()) {
+      Discard(file);
+      return {};
+    }
+    break;
+  }
+  const ShortText failed = CannotWrite(file.path, ReasonOf(FileLastError()));
+  Discard(file);
   return failed;
 }
 
@@ -357,6 +454,7 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
   checkFiles[2] = {FileIdentityOf(FileStandardInput()),
                    Text(u8"the contestant's output on standard input")};
   messageFile.temporary = NoFile;
+  ProcessOnEndingRequest(RemoveTemporaryFiles);
   JoinPath(messageFile.name, messageFile.path);
   const ShortText refused = Refusal(messageFile.path);
   if (refused.length > 0) {
@@ -386,10 +484,27 @@ void FinishValidator(const FinalVerdict& verdict) {
       FailJudgement(failed);
     }
   }
+  if (verdict.teamMessage != nullptr && messageFile.temporary != NoFile &&
+      judged.code != VerdictCheckerError) {
+    ShortText failed = Prepare(teamFile);
+    if (failed.length > 0) {
+      failed = CannotWrite(teamFile.path, failed);
+    } else {
+      messageLine.Compose(*verdict.teamMessage, {}, {});
+      failed = AddToFile(teamFile, messageLine.bytes, messageLine.count);
+    }
+    if (failed.length > 0) {
+      if (judged.partial) {
+        FileRemove(scoreFile.path);
+        FileStatusOk();
+      }
+      FailJudgement(failed);
+    }
+  }
   messageLine.Compose({}, judged.name, judged.comment);
   if (messageFile.temporary != NoFile) {
     const ShortText failed =
-        Publish(messageFile, messageLine.bytes, messageLine.count);
+        AddToFile(messageFile, messageLine.bytes, messageLine.count);
     if (failed.length > 0) {
       // A judging error leaves no score: the one published goes again.
       if (judged.partial) {
@@ -411,6 +526,8 @@ void FinishValidator(const FinalVerdict& verdict) {
                   : JudgeVerdictOf(judged.code).validatorExit);
 }
 
+constexpr ShortText Partial = Text(u8"translate:partial");
+
 void FinishCms(const FinalVerdict& verdict) {
   Judge(verdict);
   if (judged.code != VerdictCheckerError) {
@@ -420,8 +537,10 @@ void FinishCms(const FinalVerdict& verdict) {
         Text(u8"\n");
     FileWrite(FileStandardOutput(), outcome.bytes, outcome.length);
     if (FileStatusOk()) {
-      const ShortText message =
-          judged.partial ? Text(u8"translate:partial") : plain.cmsMessage;
+      const ShortText& message = verdict.teamMessage != nullptr
+                                     ? *verdict.teamMessage
+                                 : judged.partial ? Partial
+                                                  : plain.cmsMessage;
       messageLine.Compose(message, {}, {});
       WriteToStandardError();
       messageLine.Compose(Text(u8"ADMIN_MESSAGE: "), judged.name,

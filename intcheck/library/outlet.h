@@ -23,6 +23,7 @@ struct FinalVerdict {
   bool scored;
   bool scorePoints;
   Score score;
+  const ShortText* teamMessage;  // SetTeamMessage's, nullptr when none
 };
 
 // A prefix, the verdict's name, then ": " and the comment when there is
@@ -55,15 +56,18 @@ extern MessageLine messageLine;
 // The console or the result file, and the exit code.
 [[noreturn]] void FinishClassic(const FinalVerdict& verdict);
 
-// judgemessage.txt in the feedback folder, once that is ready, and a score
-// file for a score between the plain verdicts, each written whole at the end
-// and never through a link or over a file of the check; standard error for
-// a person at a terminal, and always for a judging error; exit 42, 43 or 1.
+// judgemessage.txt in the feedback folder, once that is ready (its line
+// added after an earlier pass's), teammessage.txt when the checker gave a
+// team message, and a score file for a score between the plain verdicts,
+// each written whole at the end and never through a link or over a file of
+// the check; standard error for a person at a terminal, and always for a
+// judging error; exit 42, 43 or 1.
 [[noreturn]] void FinishValidator(const FinalVerdict& verdict);
 
 // The outcome on standard output; on standard error the message for the
-// contestant, then "ADMIN_MESSAGE: " and the verdict's line; exit 0, or 1
-// for a checker error, whose line alone goes to standard error.
+// contestant (the team message, or CMS's stock text), then "ADMIN_MESSAGE: "
+// and the verdict's line; exit 0, or 1 for a checker error, whose line alone
+// goes to standard error.
 [[noreturn]] void FinishCms(const FinalVerdict& verdict);
 
 // The message on standard error; exit 0 accepted, 4 format error, 5 wrong

@@ -228,6 +228,9 @@ bool finishing = false;
 // The verdict being decided: static, as the outlets' state is.
 FinalVerdict verdict;
 
+ShortText teamMessage;
+bool teamMessageSet = false;
+
 // Where every verdict is decided: the start-up checked, the surplus rule,
 // the codes no convention takes; then the active convention's outlet.
 [[noreturn]] void FinishVerdict(VerdictCode code, const ShortText& comment,
@@ -239,6 +242,7 @@ FinalVerdict verdict;
   verdict.scored = scored;
   verdict.scorePoints = points;
   verdict.score = score;
+  verdict.teamMessage = teamMessageSet ? &teamMessage : nullptr;
   if (!CheckStarted()) {
     // A checker that skipped its start-up: say so, on a console bound now.
     ConsoleBind();
@@ -297,6 +301,11 @@ void FinishScored(Score score, bool points, const Comment& comment) {
 }
 
 bool CheckEnding() { return finishing; }
+
+void SetTeamMessage(const Comment& message) {
+  teamMessage = CommentText(message);
+  teamMessageSet = true;
+}
 
 void FinishWithoutVerdict() {
   if (!finishing) {

@@ -71,6 +71,14 @@ void Finish(int code, const ShortText& comment) = delete;
 [[noreturn]] void FinishEncoded(VerdictCode code, const ShortText& comment);
 void FinishEncoded(int code, const ShortText& comment) = delete;
 
+// A message for the team, shown with the verdict where the judge shows the
+// team one: the problem package format's teammessage.txt (written as
+// judgemessage.txt is, its line added after an earlier pass's), and CMS's
+// message for the contestant in place of its stock text. ejudge and the
+// classic convention show the team nothing: there it is left out, as it is
+// from every judging error. Called before Finish; a later call replaces it.
+void SetTeamMessage(const Comment& message);
+
 // Ends the check with a score, as Finish ends it with a verdict: the
 // fraction score of the test's points (FinishWithScore), or points of no set
 // maximum (FinishWithPoints, the problem package format's score.txt). A
@@ -82,6 +90,15 @@ void FinishEncoded(int code, const ShortText& comment) = delete;
 // or with a denominator below 1 is a checker error.
 // What FinishWithScore and FinishWithPoints call; in the classic convention,
 // which has partial-credit codes in place of scores, a checker error.
+//
+// The score file each judge of the problem package format reads: the
+// 2025-09 format reads score_multiplier.txt (FinishWithScore) for a test
+// case of a bounded maximum score and score.txt (FinishWithPoints) for one
+// without, a judge error the other way round; the legacy format, which
+// problemtools judges, reads score.txt alone, so there only
+// FinishWithPoints gives a score (a score_multiplier.txt is ignored and the
+// test gets its accept_score). BAPCtools reads the 2025-09 files; DOMjudge
+// takes its verdict from the exit code alone.
 [[noreturn]] void FinishScored(Score score, bool points,
                                const Comment& comment);
 

@@ -149,10 +149,78 @@ void FileReplace(const char* from, const char* to) {
   }
 }
 
+// Linux renames without replacing in one step, so that the file never has
+// two names, which another validator would refuse as a hard link. Elsewhere,
+// and on a file system that cannot, a hard link is made only where the name
+// is free, and the old name then goes; without hard links, a rename after a
+// look that the name is free.
+void FileRenameNew(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
+    return;
+  }
+  if (errno != EINVAL && errno != ENOSYS) {
+    Fail();
+    return;
+  }
+#endif
+  if (link(from, to) == 0) {
+    unlink(from);
+    return;
+  }
+  if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) {
+    Fail();
+    return;
+  }
+  struct stat info;
+  if (lstat(to, &info) == 0) {
+    errno = EEXIST;
+    Fail();
+    return;
+  }
+  if (rename(from, to) != 0) {
+    Fail();
+  }
+}
+
 void FileRemove(const char* path) {
   if (unlink(path) != 0) {
     Fail();
   }
+}
+
+// O_NOFOLLOW refuses a symbolic link at the end; O_NONBLOCK keeps a named
+// pipe from waiting, and is then cleared, O_APPEND kept.
+FileHandle FileOpenAppend(const char* path) {
+  const int fd = open(path, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NOCTTY |
+                                O_CLOEXEC | O_NONBLOCK);
+  if (fd >= 0) {
+    fcntl(fd, F_SETFL, O_APPEND);
+  }
+  return Checked(fd);
+}
+
+// O_APPEND places each write at the end as it happens; a regular file takes
+// one write whole before another's.
+void FileAppendWhole(FileHandle file, const char* bytes, int count) {
+  ssize_t written = 0;
+  do {
+    written = write(file, bytes, static_cast<size_t>(count));
+  } while (written < 0 && errno == EINTR);
+  if (written == count) {
+    return;
+  }
+  if (written > 0) {
+    const off_t end = lseek(file, 0, SEEK_CUR);
+    if (end >= written) {
+      const int error = ftruncate(file, end - written);
+      (void)error;
+    }
+    errno = ENOSPC;
+  } else if (written == 0) {
+    errno = EIO;
+  }
+  Fail();
 }
 
 FileOpenFault FileLastOpenFault() { return lastOpenFault; }

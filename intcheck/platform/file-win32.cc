@@ -163,6 +163,18 @@ void FileReplace(const char* from, const char* to) {
   }
 }
 
+// Without MOVEFILE_REPLACE_EXISTING the move refuses a name that is taken.
+void FileRenameNew(const char* from, const char* to) {
+  if (Utf16FromUtf8(from, widePath, WidePathCapacity) < 0 ||
+      Utf16FromUtf8(to, wideTarget, WidePathCapacity) < 0) {
+    Fail(ERROR_FILENAME_EXCED_RANGE);
+    return;
+  }
+  if (MoveFileExW(widePath, wideTarget, MOVEFILE_WRITE_THROUGH) == 0) {
+    Fail(GetLastError());
+  }
+}
+
 void FileRemove(const char* path) {
   if (Utf16FromUtf8(path, widePath, WidePathCapacity) < 0) {
     Fail(ERROR_FILENAME_EXCED_RANGE);
@@ -327,6 +339,51 @@ void FileWrite(FileHandle file, const char* bytes, int count) {
     bytes += written;
     count -= static_cast<int>(written);
   }
+}
+
+// Writing needs FILE_WRITE_DATA to cut a partial write back; the end of the
+// file, asked for by an offset of all ones, keeps each write whole at the
+// end. A reparse point is opened as itself, and refused.
+FileHandle FileOpenAppend(const char* path) {
+  const FileHandle file =
+      Open(path, FILE_WRITE_DATA | FILE_APPEND_DATA, OPEN_EXISTING,
+           FILE_SHARE_READ | FILE_SHARE_WRITE,
+           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
+  BY_HANDLE_FILE_INFORMATION info;
+  if (file != NoFile &&
+      (GetFileInformationByHandle(ToHandle(file), &info) == 0 ||
+       (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)) {
+    CloseHandle(ToHandle(file));
+    lastOpenFault = OpenFaultAbsent;
+    Fail(ERROR_CANT_ACCESS_FILE);
+    return NoFile;
+  }
+  return file;
+}
+
+void FileAppendWhole(FileHandle file, const char* bytes, int count) {
+  const HANDLE handle = ToHandle(file);
+  LARGE_INTEGER before;
+  if (GetFileSizeEx(handle, &before) == 0) {
+    Fail(GetLastError());
+    return;
+  }
+  OVERLAPPED atEnd = {};
+  atEnd.Offset = 0xFFFFFFFF;
+  atEnd.OffsetHigh = 0xFFFFFFFF;
+  DWORD written = 0;
+  const BOOL wrote =
+      WriteFile(handle, bytes, static_cast<DWORD>(count), &written, &atEnd);
+  if (wrote != 0 && written == static_cast<DWORD>(count)) {
+    return;
+  }
+  const DWORD error = wrote != 0 ? ERROR_DISK_FULL : GetLastError();
+  if (written > 0) {
+    FILE_END_OF_FILE_INFO end;
+    end.EndOfFile = before;
+    SetFileInformationByHandle(handle, FileEndOfFileInfo, &end, sizeof end);
+  }
+  Fail(error);
 }
 
 void FileClose(FileHandle file) {

@@ -85,6 +85,22 @@ FileHandle FileCreateNew(const char* path);
 // one, never a mixture. Fails where to is a folder.
 void FileReplace(const char* from, const char* to);
 
+// Gives the file at from the name to in one step, as FileReplace does, but
+// only while no entry has that name: a name taken, even at the last moment
+// by another process, fails with FileErrorExists and is left as it is.
+void FileRenameNew(const char* from, const char* to);
+
+// Opens an existing file to add to its end, never through a symbolic link
+// at the end of path and never waiting (a named pipe that nobody reads
+// refuses it).
+FileHandle FileOpenAppend(const char* path);
+
+// Adds bytes at the end of a file opened by FileOpenAppend in one write, so
+// that a concurrent writer's bytes never fall among them. A write that
+// stores only part of them is undone, the file cut back to its length
+// before: the file gets them all or none.
+void FileAppendWhole(FileHandle file, const char* bytes, int count);
+
 // Removes the name of a file (never a folder's).
 void FileRemove(const char* path);
 

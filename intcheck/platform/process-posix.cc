@@ -13,6 +13,14 @@ namespace {
 int parameterCount = 0;
 char** givenParameters = nullptr;
 void (*otherEnd)() = nullptr;
+void (*volatile endingRequest)() = nullptr;
+
+void RunEndingRequest() {
+  void (*const handler)() = endingRequest;
+  if (handler != nullptr) {
+    handler();
+  }
+}
 
 void RunOtherEnd() {
   if (otherEnd != nullptr) {
@@ -21,6 +29,7 @@ void RunOtherEnd() {
 }
 
 void OnInterrupt(int) {
+  RunEndingRequest();
   SpeakerRestore();
   ConsoleRestore();
   _exit(255);
@@ -30,6 +39,7 @@ void OnInterrupt(int) {
 // the console is put back, then the signal ends the process as it would
 // have, so the caller sees the status it caused.
 void OnEndingSignal(int number) {
+  RunEndingRequest();
   SpeakerRestore();
   ConsoleRestore();
   signal(number, SIG_DFL);
@@ -122,6 +132,10 @@ void ProcessOnAbort(void (*handler)()) {
   aborting.sa_handler = OnAbortSignal;
   sigaction(SIGABRT, &aborting, nullptr);
 }
+
+void ProcessOnEndingRequest(void (*handler)()) { endingRequest = handler; }
+
+uint64_t ProcessIdentifier() { return static_cast<uint64_t>(getpid()); }
 
 const char* ProcessEnvironmentVariable(const char* name) {
   return getenv(name);

@@ -21,6 +21,7 @@ char storage[StorageCapacity];
 const char* parameters[MaxParameters];
 int parameterCount = 0;
 void (*otherEnd)() = nullptr;
+void (*volatile endingRequest)() = nullptr;
 
 void RunOtherEnd() {
   if (otherEnd != nullptr) {
@@ -39,6 +40,10 @@ char value[3 * 32768];
 // go on to the system's own handling, which ends the process as it would
 // have.
 BOOL WINAPI OnControl(DWORD event) {
+  void (*const handler)() = endingRequest;
+  if (handler != nullptr) {
+    handler();
+  }
   SpeakerRestore();
   ConsoleRestore();
   if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
@@ -105,6 +110,10 @@ void ProcessOnAbort(void (*handler)()) {
   onAbort = handler;
   signal(SIGABRT, OnAbortSignal);
 }
+
+void ProcessOnEndingRequest(void (*handler)()) { endingRequest = handler; }
+
+uint64_t ProcessIdentifier() { return GetCurrentProcessId(); }
 
 const char* ProcessEnvironmentVariable(const char* name) {
   if (MultiByteToWideChar(CP_UTF8, 0, name, -1, wideName, 256) == 0) {

@@ -31,6 +31,17 @@ void ProcessOnOtherEnd(void (*handler)());
 // place of the abnormal end; handler ends the process itself.
 void ProcessOnAbort(void (*handler)());
 
+// Has handler run first when a request to end the process or an
+// interruption ends it (SIGTERM, SIGHUP, SIGINT; on Windows Ctrl-C and the
+// console's close, logoff and shutdown): it may only do what a signal
+// handler may, such as remove a file. At most one handler; a later call
+// replaces it. A kill that cannot be caught (SIGKILL) runs nothing.
+void ProcessOnEndingRequest(void (*handler)());
+
+// The process's identifier, unique among the processes running on the
+// system.
+uint64_t ProcessIdentifier();
+
 // The value of the environment variable name, in UTF-8; nullptr when it is
 // not set.
 const char* ProcessEnvironmentVariable(const char* name);

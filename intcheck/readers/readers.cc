@@ -561,6 +561,94 @@ Real RealFromJury(const char* text, const ValueName& name) {
   return real;
 }
 
+namespace {
+
+ShortText ToleranceLimitText(DecimalStatus status) {
+  return status == DecimalTooManyDigits
+             ? RawText(
+                   "more than 1000 significant digits, the most compared "
+                   "exactly")
+             : RawText(
+                   "an exponent beyond 10^18 in magnitude, the most "
+                   "compared exactly");
+}
+
+// A tolerance flag's value: a number of the grammar, not below zero; its
+// text for messages into *shown.
+void ReadToleranceFlag(const char* flag, const char* value, Real* number,
+                       ShortText* shown) {
+  int length = 0;
+  while (value[length] != '\0') {
+    ++length;
+  }
+  const DecimalStatus status = ParseDecimal(value, length, number);
+  if (status == DecimalTooManyDigits || status == DecimalExponentOutOfRange) {
+    FinishEncoded(VerdictCheckerError,
+                  RawText("the value of flag \"") + RawText(flag) +
+                      RawText("\" has ") + ToleranceLimitText(status) +
+                      RawText(": \"") + ElideMiddle(RawText(value), 40) +
+                      RawText("\""));
+  }
+  if (status != DecimalNumber || number->negative) {
+    FinishEncoded(
+        VerdictCheckerError,
+        RawText("the value of flag \"") + RawText(flag) +
+            RawText("\" is not a number of at least 0: \"") +
+            ElideMiddle(status == DecimalNumber ? DecimalValueText(*number)
+                                                : RawText(value),
+                        40) +
+            RawText("\""));
+  }
+  *shown = length <= 20 ? RawText(value) : DecimalValueText(*number);
+}
+
+}  // namespace
+
+Tolerance ToleranceFromFlags(const char* fallback, ToleranceTexts* shown) {
+  const char* absolute = FlagValue(FlagFloatAbsoluteTolerance);
+  const char* relative = FlagValue(FlagFloatRelativeTolerance);
+  const char* both = FlagValue(FlagFloatTolerance);
+  if (both != nullptr && (absolute != nullptr || relative != nullptr)) {
+    FinishEncoded(
+        VerdictCheckerError,
+        RawText("flag \"float_tolerance\" given beside \"") +
+            RawText(absolute != nullptr ? FlagFloatAbsoluteTolerance
+                                        : FlagFloatRelativeTolerance) +
+            RawText("\": it sets both tolerances"));
+  }
+  ToleranceTexts texts;
+  Tolerance tolerance;
+  if (absolute == nullptr && relative == nullptr && both == nullptr) {
+    if (fallback != nullptr) {
+      tolerance.absolute = RealFromJury(fallback, FlagFloatTolerance);
+      tolerance.relative = tolerance.absolute;
+      tolerance.hasAbsolute = tolerance.hasRelative = true;
+      texts.absolute = texts.relative = RawText(fallback);
+    }
+  } else {
+    if (both != nullptr) {
+      absolute = both;
+      relative = both;
+    }
+    tolerance.hasAbsolute = absolute != nullptr;
+    tolerance.hasRelative = relative != nullptr;
+    if (absolute != nullptr) {
+      ReadToleranceFlag(
+          both != nullptr ? FlagFloatTolerance : FlagFloatAbsoluteTolerance,
+          absolute, &tolerance.absolute, &texts.absolute);
+    }
+    if (relative != nullptr) {
+      ReadToleranceFlag(
+          both != nullptr ? FlagFloatTolerance : FlagFloatRelativeTolerance,
+          relative, &tolerance.relative, &texts.relative);
+    }
+  }
+  if (shown != nullptr) {
+    *shown = texts;
+  }
+  return tolerance;
+}
+
 void ExpectReal(const ValueName& name, const Tolerance& tolerance) {
   const Real answer = ReadReal(answerStream, name);
   const Real output = ReadReal(outputStream, name);

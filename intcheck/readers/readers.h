@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include <intcheck/library/check_stream.h>
+#include <intcheck/library/flags.h>
 #include <intcheck/numbers/decimal.h>
 #include <intcheck/text/short_text.h>
 
@@ -97,6 +98,38 @@ inline bool WithinTolerance(const Real& output, const Real& answer,
                             const Tolerance& tolerance) {
   return DecimalWithinTolerance(output, answer, tolerance);
 }
+
+// The flags of the problem package format's default output validator that
+// set a tolerance, each followed by its value: float_absolute_tolerance ε,
+// float_relative_tolerance ε and float_tolerance ε (both). A checker that
+// takes them declares them before StartCheck (DeclareFlags; a checker with
+// flags of its own declares these among them).
+inline constexpr char FlagFloatAbsoluteTolerance[] = "float_absolute_tolerance";
+inline constexpr char FlagFloatRelativeTolerance[] = "float_relative_tolerance";
+inline constexpr char FlagFloatTolerance[] = "float_tolerance";
+inline constexpr Flag ToleranceFlags[] = {{FlagFloatAbsoluteTolerance, true},
+                                          {FlagFloatRelativeTolerance, true},
+                                          {FlagFloatTolerance, true}};
+
+// The tolerances as messages show them: each value as given when it has at
+// most 20 bytes, else by its significant digits (DecimalValueText, such as
+// 1e-4999); empty for a bound not set.
+struct ToleranceTexts {
+  ShortText absolute;
+  ShortText relative;
+};
+
+// The tolerance the flags of ToleranceFlags give (after StartCheck), by the
+// default output validator's rules: float_tolerance beside another, and a
+// value that is not a number of the grammar at least 0 or lies beyond its
+// limits, are checker errors that name the flag (a flag given twice already
+// is one); so is a call without ToleranceFlags declared. When none is
+// given, or in a convention without flags, fallback
+// sets both bounds as float_tolerance would (RealFromJury's rules), and
+// nullptr sets none, so that only equal values are accepted. shown, when
+// not nullptr, gets the texts of the bounds set.
+Tolerance ToleranceFromFlags(const char* fallback,
+                             ToleranceTexts* shown = nullptr);
 
 // Reads the next Real of the output and of the answer (the answer's first)
 // and ends the check with a wrong answer that names the value when the

@@ -25,6 +25,7 @@
 //                       or an int
 //   abort               abort()
 //   stderr              a line of its own on standard error, then word
+//   team MODE           a team message (SetTeamMessage), then MODE
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -49,7 +50,11 @@ using namespace intcheck;
 
 int main(int argc, char** argv) {
   StartCheck(argc, argv);
-  const ShortText mode = inputStream.ReadToken(BlankChars, BlankChars);
+  ShortText mode = inputStream.ReadToken(BlankChars, BlankChars);
+  if (mode == Text(u8"team")) {
+    SetTeamMessage(u8"Ответ команды №1 проверен");
+    mode = inputStream.ReadToken(BlankChars, BlankChars);
+  }
   if (mode == Text(u8"return")) {
     return 0;
   }
