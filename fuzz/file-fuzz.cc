@@ -139,6 +139,24 @@ void FileReplace(const char* from, const char* to) {
   fuzzWorld.replacedPathLength = CopyPath(to, fuzzWorld.replacedPath);
 }
 
+// As FileReplace, where no file of the world has the name.
+void FileRenameNew(const char* from, const char* to) {
+  if (Index(to) >= 0) {
+    Fail(FileErrorExists);
+    return;
+  }
+  FileReplace(from, to);
+}
+
+// The files of the world are only read: none opens to be added to.
+FileHandle FileOpenAppend(const char*) {
+  Fail(FileErrorDenied);
+  lastOpenFault = OpenFaultDenied;
+  return NoFile;
+}
+
+void FileAppendWhole(FileHandle, const char*, int) { Fail(FileErrorDenied); }
+
 void FileRemove(const char* path) {
   if (!fuzzWorld.created || !SamePath(path, fuzzWorld.createdPath)) {
     Fail(FileErrorAbsent);

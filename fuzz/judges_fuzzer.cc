@@ -338,7 +338,7 @@ struct Model {
                  folder + "\": permission denied"));
     } else {
       created = true;
-      createdPath = folder + "/.judgemessage.txt.00.tmp";
+      createdPath = folder + "/.judgemessage.txt.1.0.tmp";
       messagePath = folder + "/judgemessage.txt";
     }
   }

@@ -42,6 +42,11 @@ void ProcessOnOtherEnd(void (*)()) {}
 // Nothing aborts in a fuzzed check but the fuzzer's own findings.
 void ProcessOnAbort(void (*)()) {}
 
+// Nothing asks a fuzzed check to end.
+void ProcessOnEndingRequest(void (*)()) {}
+
+uint64_t ProcessIdentifier() { return 1; }
+
 // The fuzzed process sees the environment the world sets for it.
 const char* ProcessEnvironmentVariable(const char* name) {
   for (int i = 0; i < fuzzWorld.environmentCount; ++i) {

@@ -249,7 +249,7 @@ Child StartChild(const std::string& program,
                 &interruptOnly, nullptr);
     signal(SIGPIPE, SIG_DFL);
     // What a testing system may hand down: ignored signals, a file-size
-    // limit, a limit on open files.
+    // limit, a limit on open files, a stack limit.
     for (const int number : options.ignoredSignals) {
       signal(number, SIG_IGN);
     }
@@ -268,6 +268,11 @@ Child StartChild(const std::string& program,
       const rlimit limit = {static_cast<rlim_t>(options.openFilesLimit),
                             static_cast<rlim_t>(options.openFilesLimit)};
       setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    if (options.stackLimit >= 0) {
+      const rlimit limit = {static_cast<rlim_t>(options.stackLimit),
+                            static_cast<rlim_t>(options.stackLimit)};
+      setrlimit(RLIMIT_STACK, &limit);
     }
     if (options.background) {
       BecomeBackgroundJob(slave);

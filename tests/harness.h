@@ -61,6 +61,8 @@ struct RunOptions {
   long fileSizeLimit = -1;
   // The child's limit on open files (ulimit -n); none when negative.
   long openFilesLimit = -1;
+  // The child's stack limit (ulimit -s), in bytes; none when negative.
+  long stackLimit = -1;
   // Variables set in the child's environment, each "NAME=VALUE", in place
   // of one of the same name the tests have.
   std::vector<std::string> environment;

@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "tests/harness.h"
 
@@ -386,6 +389,99 @@ TEST(HostileTest, HostileProgramNameInTheUsageMessage) {
   EXPECT_EQ("", ActiveSequence(run.console)) << Escaped(run.console);
   EXPECT_NE(std::string::npos, run.console.find("←[2J←[31m•♪"))
       << Escaped(run.console);
+}
+
+// What a run leaves: its exit, both streams and the files it writes.
+std::string Trace(const TempDir& dir, const RunResult& run) {
+  std::string trace = "exit " + std::to_string(run.exitCode) + ", signal " +
+                      std::to_string(run.signal) + "\nstdout " +
+                      Escaped(run.stdoutBytes) + "\nstderr " +
+                      Escaped(run.stderrBytes);
+  for (const std::string name : {"fb/judgemessage.txt", "result"}) {
+    if (FileExists(dir / name)) {
+      trace += "\n" + name + " " + Escaped(ReadFile(dir / name));
+      std::filesystem::remove(dir / name);
+    }
+  }
+  return trace;
+}
+
+// A judge may give the checker a small stack (ulimit -s). Every program
+// ends its deepest paths on 16 KiB as on a large stack: a tolerance decided
+// exactly on long numbers, long tokens shown around their difference, long
+// integers compared, a judging error's message, the result file. Where the
+// stack starts varies from run to run (address space randomization), so
+// each case runs many times.
+TEST(HostileTest, EveryProgramEndsItsDeepestPathsOnA16KiBStack) {
+  TempDir dir;
+  const std::string zeros(990, '0');
+  dir.Write("input", "2 3\n");
+  dir.Write("near", "1." + zeros + "1\n");
+  dir.Write("far", "1." + zeros + "2\n");
+  dir.Write("long-a", std::string(5000, 'a') + "b\n");
+  dir.Write("long-b", std::string(5000, 'a') + "c\n");
+  dir.Write("big", "1" + std::string(300, '0') + "\n");
+  dir.Write("bigger", "1" + std::string(299, '0') + "1\n");
+  dir.Write("junk", std::string(1000, 'x') + "\n");
+  dir.Write("seven", "seven\n");
+  std::filesystem::create_directory(dir / "fb");
+  const std::string tolerance = "1." + std::string(40, '1') + "e-1000";
+  struct Case {
+    const char* program;
+    std::vector<std::string> args;
+    std::string standardInput;  // a file of dir, or none
+    int exitCode;
+  };
+  const Case cases[] = {
+      {TOKENS_PATH,
+       {"input", "far", "fb", "float_tolerance", tolerance},
+       "near",
+       43},
+      {TOKENS_PATH,
+       {"input", "far", "fb", "float_relative_tolerance", tolerance},
+       "junk",
+       43},
+      {TOKENS_PATH, {"input", "long-b", "fb"}, "long-a", 43},
+      {TOKENS_PATH, {"input", "long-b", "fb"}, "input", 43},
+      {TOKENS_PATH,
+       {"input", "far", "fb", "float_tolerance",
+        "-" + std::string(200, '0') + "1"},
+       "near",
+       1},
+      {VALIDATOR_PATH, {"input", "bigger", "fb"}, "big", 43},
+      {VALIDATOR_PATH, {"input", "big", "fb"}, "junk", 43},
+      {VALIDATOR_PATH, {"input", "seven", "fb"}, "big", 1},
+      {VALIDATOR_PATH, {"input", "big", "fb", "unknown"}, "big", 1},
+      {CMS_PATH, {"input", "bigger", "big"}, "", 0},
+      {CMS_PATH, {"input", "big", "junk"}, "", 0},
+      {CMS_PATH, {"input", "seven", "big"}, "", 1},
+      {EJUDGE_PATH, {"input", "big", "bigger"}, "", 5},
+      {EJUDGE_PATH, {"input", "junk", "big"}, "", 4},
+      {EJUDGE_PATH, {"input", "big", "seven"}, "", 6},
+      {CheckerPath, {"input", "big", "bigger"}, "", 2},
+      {CheckerPath, {"input", "big", "bigger", "result"}, "", 0},
+      {CheckerPath, {"input", "junk", "big", "result"}, "", 0},
+      {CheckerPath, {"input", "input", "seven"}, "", 5},
+  };
+  for (const Case& c : cases) {
+    std::string name = c.program;
+    for (const std::string& arg : c.args) {
+      name += " " + arg.substr(0, 20);
+    }
+    SCOPED_TRACE(name);
+    RunOptions options;
+    if (!c.standardInput.empty()) {
+      options.standardInput = dir / c.standardInput;
+    }
+    const RunResult reference = ::Run(c.program, c.args, dir.path(), options);
+    ASSERT_EQ(c.exitCode, reference.exitCode) << reference.stderrBytes;
+    const std::string expected = Trace(dir, reference);
+    options.stackLimit = 16 * 1024;
+    for (int round = 0; round < 20; ++round) {
+      const RunResult small = ::Run(c.program, c.args, dir.path(), options);
+      ASSERT_EQ(expected, Trace(dir, small)) << "round " << round;
+    }
+  }
 }
 
 }  // namespace

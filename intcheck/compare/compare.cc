@@ -12,6 +12,36 @@ namespace intcheck {
 int32_t contestantValue;
 int32_t juryValue;
 
+namespace {
+
+// The verdicts with their messages, out of line: their comments take
+// kilobytes, which the reading of the values need not carry on the stack.
+// The two values' texts: static, as a comment takes 1 KB.
+Comment contestantText;
+Comment juryText;
+
+[[noreturn, gnu::noinline]] void FinishNumbers(int order) {
+  contestantText.Append(contestantValue);
+  juryText.Append(juryValue);
+  FinishComparison(order, contestantText, juryText);
+}
+
+[[noreturn, gnu::noinline]] void FinishLongIntegers(
+    const LongInteger& contestant, const LongInteger& jury) {
+  contestantText.Append(contestant);
+  juryText.Append(jury);
+  FinishComparison(CompareLongIntegers(contestant, jury), contestantText,
+                   juryText);
+}
+
+[[noreturn, gnu::noinline]] void FinishTokens(
+    int order, const IntegerTokenComparison& compared) {
+  FinishEncoded(VerdictWrongAnswer, Say(order < 0 ? PhraseLess : PhraseGreater,
+                                        compared.Shown(0), compared.Shown(1)));
+}
+
+}  // namespace
+
 // Both read the contestant's value first: a malformed output is reported
 // before anything is read from the answer.
 void CompareIntegers() {
@@ -19,7 +49,7 @@ void CompareIntegers() {
   juryValue = answerStream.ReadNumber();
   const int order =
       (contestantValue > juryValue) - (contestantValue < juryValue);
-  FinishComparison(order, Message(contestantValue), Message(juryValue));
+  FinishNumbers(order);
 }
 
 namespace {
@@ -32,10 +62,11 @@ IntegerTokenComparison comparison;
 
 void CompareIntegersOfAnySize(bool spaceChangeSensitive) {
   if (!ActiveRules().packageTokens) {
-    const LongInteger contestant = outputStream.ReadLongInteger();
-    const LongInteger jury = answerStream.ReadLongInteger();
-    FinishComparison(CompareLongIntegers(contestant, jury), Message(contestant),
-                     Message(jury));
+    static LongInteger contestant;
+    static LongInteger jury;
+    contestant = outputStream.ReadLongInteger();
+    jury = answerStream.ReadLongInteger();
+    FinishLongIntegers(contestant, jury);
   }
   // Leading whitespace that differs rejects the output only once both
   // values are known to be integers: a fault of either token comes first.
@@ -45,9 +76,7 @@ void CompareIntegersOfAnySize(bool spaceChangeSensitive) {
   const int order =
       CompareIntegerTokens(outputStream, answerStream, &comparison);
   if (order != 0) {
-    FinishEncoded(VerdictWrongAnswer,
-                  Say(order < 0 ? PhraseLess : PhraseGreater,
-                      comparison.Shown(0), comparison.Shown(1)));
+    FinishTokens(order, comparison);
   }
   if (!sameBefore) {
     FinishEncoded(VerdictFormatError, Say(PhraseWhitespaceBefore));

@@ -210,147 +210,217 @@ bool PassBufferedPair(const TokenRules& rules, bool* same) {
   return true;
 }
 
-ShortText QuotedToken(const ShortText& text) {
-  return Text(u8"\"") + text + Text(u8"\"");
+// The message being made: static, each part added by a statement of its
+// own, so that a message takes no stack of its own on the way to its
+// verdict, however many parts it has.
+ShortText message;
+
+void Put(const char* text) {
+  for (int i = 0; text[i] != '\0'; ++i) {
+    message.Append(text[i]);
+  }
+}
+
+void Put(const ShortText& text) { message.Append(text); }
+
+void PutCount(int64_t count) {
+  char reversed[20];
+  int length = 0;
+  uint64_t rest = count < 0 ? 0 - static_cast<uint64_t>(count)
+                            : static_cast<uint64_t>(count);
+  do {
+    reversed[length++] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (count < 0) {
+    message.Append('-');
+  }
+  while (length > 0) {
+    message.Append(reversed[--length]);
+  }
+}
+
+void PutQuoted(const ShortText& text) {
+  Put("\"");
+  Put(text);
+  Put("\"");
 }
 
 // A token as the message shows it: whole when short, else around the first
 // difference, with its length.
-ShortText ShownToken(const TokenView& view) {
+void PutShownToken(const TokenView& view) {
   if (view.length <= ShownTokenBytes) {
-    return QuotedToken(view.head);
+    PutQuoted(view.head);
+    return;
   }
-  ShortText text = Text(u8"\"");
+  Put("\"");
   if (tokenPair.differenceAt > view.before.length) {
-    text.Append(Text(u8"..."));
+    Put("...");
   }
-  text.Append(view.before);
-  text.Append(view.from);
+  Put(view.before);
+  Put(view.from);
   if (tokenPair.differenceAt + view.from.length < view.length) {
-    text.Append(Text(u8"..."));
+    Put("...");
   }
-  return text + Text(u8"\" (") + CountText(view.length) + Text(u8" bytes)");
+  Put("\" (");
+  PutCount(view.length);
+  Put(" bytes)");
 }
 
 // Where the current token is: "token 7 (line 3)", the output's line, and
 // the answer's when it is another.
-ShortText TokenPlace() {
-  ShortText text = Text(u8"token ") + CountText(outputStream.tokens) +
-                   Text(u8" (line ") + CountText(outputStream.line);
+void PutTokenPlace() {
+  Put("token ");
+  PutCount(outputStream.tokens);
+  Put(" (line ");
+  PutCount(outputStream.line);
   if (answerStream.line != outputStream.line) {
-    text.Append(Text(u8"; line ") + CountText(answerStream.line) +
-                Text(u8" of the answer"));
+    Put("; line ");
+    PutCount(answerStream.line);
+    Put(" of the answer");
   }
-  return text + Text(u8")");
+  Put(")");
+}
+
+[[noreturn]] void FinishMessage(VerdictCode code) {
+  FinishEncoded(code, message);
 }
 
 [[noreturn]] void FinishDifferentTokens() {
   const TokenView& output = tokenPair.views[0];
   const TokenView& answer = tokenPair.views[1];
+  message.length = 0;
+  PutTokenPlace();
   if (output.length <= ShownTokenBytes && answer.length <= ShownTokenBytes) {
-    FinishEncoded(VerdictWrongAnswer,
-                  TokenPlace() + Text(u8" is ") + ShownToken(output) +
-                      Text(u8", the jury's ") + ShownToken(answer));
+    Put(" is ");
+  } else {
+    Put(" differs from the jury's at byte ");
+    PutCount(tokenPair.differenceAt + 1);
+    Put(": ");
   }
-  FinishEncoded(VerdictWrongAnswer,
-                TokenPlace() + Text(u8" differs from the jury's at byte ") +
-                    CountText(tokenPair.differenceAt + 1) + Text(u8": ") +
-                    ShownToken(output) + Text(u8", the jury's ") +
-                    ShownToken(answer));
+  PutShownToken(output);
+  Put(", the jury's ");
+  PutShownToken(answer);
+  FinishMessage(VerdictWrongAnswer);
 }
 
 // The start of the token just begun in a stream, for a message: its first
 // ShownTokenBytes bytes, and "..." when more follow.
-ShortText ShownTokenStart(CheckStream& stream) {
-  ShortText text;
+void PutTokenStart(CheckStream& stream) {
+  static ShortText text;
+  text.length = 0;
+  bool more = false;
   for (CheckStream::Piece piece = stream.TakeTokenPiece(); piece.length > 0;
        piece = stream.TakeTokenPiece()) {
-    if (text.length + piece.length > ShownTokenBytes) {
-      TokenAppendUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
-      return QuotedToken(text + Text(u8"..."));
-    }
+    more = more || text.length + piece.length > ShownTokenBytes;
     TokenAppendUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
+    if (more) {
+      break;
+    }
   }
-  return QuotedToken(text);
+  Put("\"");
+  Put(text);
+  Put(more ? "...\"" : "\"");
 }
 
 // "1 token", "3 tokens".
-ShortText TokenCount(int64_t count) {
-  return CountText(count) + (count == 1 ? Text(u8" token") : Text(u8" tokens"));
+void PutTokenCount(int64_t count) {
+  PutCount(count);
+  Put(count == 1 ? " token" : " tokens");
 }
 
 // One stream holds another token, the other none.
 [[noreturn]] void FinishCountMismatch(bool outputGoesOn) {
+  message.length = 0;
   if (outputGoesOn) {
-    const ShortText place = CountText(outputStream.line);
-    FinishEncoded(VerdictWrongAnswer,
-                  Text(u8"the output goes on after the answer's ") +
-                      TokenCount(answerStream.tokens) + Text(u8": token ") +
-                      CountText(outputStream.tokens) + Text(u8" (line ") +
-                      place + Text(u8") is ") + ShownTokenStart(outputStream));
+    Put("the output goes on after the answer's ");
+    PutTokenCount(answerStream.tokens);
+    Put(": token ");
+    PutCount(outputStream.tokens);
+    Put(" (line ");
+    PutCount(outputStream.line);
+    Put(") is ");
+    PutTokenStart(outputStream);
+  } else {
+    Put("the output ends after ");
+    PutTokenCount(outputStream.tokens);
+    Put(", before the answer's token ");
+    PutCount(answerStream.tokens);
+    Put(" (line ");
+    PutCount(answerStream.line);
+    Put(" of the answer) ");
+    PutTokenStart(answerStream);
   }
-  const ShortText place = CountText(answerStream.line);
-  FinishEncoded(VerdictWrongAnswer,
-                Text(u8"the output ends after ") +
-                    TokenCount(outputStream.tokens) +
-                    Text(u8", before the answer's token ") +
-                    CountText(answerStream.tokens) + Text(u8" (line ") + place +
-                    Text(u8" of the answer) ") + ShownTokenStart(answerStream));
+  FinishMessage(VerdictWrongAnswer);
 }
 
 // A token as the messages about numbers show it: around the first
 // difference from the other; or by its start, with its length.
-ShortText ShownNumber(int side) { return ShownToken(tokenPair.views[side]); }
-ShortText ShownStart(int side) {
+void PutShownNumber(int side) { PutShownToken(tokenPair.views[side]); }
+void PutShownStart(int side) {
   const TokenView& view = tokenPair.views[side];
   if (view.length <= ShownTokenBytes) {
-    return QuotedToken(view.head);
+    PutQuoted(view.head);
+    return;
   }
-  return QuotedToken(view.head + Text(u8"...")) + Text(u8" (") +
-         CountText(view.length) + Text(u8" bytes)");
+  Put("\"");
+  Put(view.head);
+  Put("...\" (");
+  PutCount(view.length);
+  Put(" bytes)");
 }
 
-ShortText LimitText(DecimalStatus status) {
+const char* LimitText(DecimalStatus status) {
   return status == DecimalTooManyDigits
-             ? Text(
-                   u8"more than 1000 significant digits, the most compared "
-                   u8"exactly")
-             : Text(
-                   u8"an exponent beyond 10^18 in magnitude, the most "
-                   u8"compared exactly");
+             ? "more than 1000 significant digits, the most compared exactly"
+             : "an exponent beyond 10^18 in magnitude, the most compared "
+               "exactly";
 }
 
 [[noreturn]] void FinishOutsideTolerance(const TokenRules& rules) {
   const Decimal& output = tokenNumbers[0];
   const Decimal& answer = tokenNumbers[1];
-  ShortText text = TokenPlace() + Text(u8" is ") + ShownNumber(0) +
-                   Text(u8", the jury's ") + ShownNumber(1) + Text(u8": ");
+  message.length = 0;
+  PutTokenPlace();
+  Put(" is ");
+  PutShownNumber(0);
+  Put(", the jury's ");
+  PutShownNumber(1);
+  Put(": ");
   const DecimalTolerance& tolerance = rules.tolerance;
   if (tolerance.hasAbsolute) {
-    text.Append(Text(u8"difference ") + DecimalDifferenceText(output, answer));
+    Put("difference ");
+    Put(DecimalDifferenceText(output, answer));
   }
   if (tolerance.hasAbsolute && tolerance.hasRelative) {
-    text.Append(Text(u8", "));
+    Put(", ");
   }
   if (tolerance.hasRelative) {
-    text.Append(Text(u8"relative difference ") +
-                DecimalRelativeDifferenceText(output, answer));
+    Put("relative difference ");
+    Put(DecimalRelativeDifferenceText(output, answer));
   }
   if (tolerance.hasAbsolute && tolerance.hasRelative &&
       !(rules.shown.absolute == rules.shown.relative)) {
-    text.Append(Text(u8", beyond both tolerances, absolute ") +
-                rules.shown.absolute + Text(u8" and relative ") +
-                rules.shown.relative);
+    Put(", beyond both tolerances, absolute ");
+    Put(rules.shown.absolute);
+    Put(" and relative ");
+    Put(rules.shown.relative);
   } else if (tolerance.hasAbsolute && tolerance.hasRelative) {
-    text.Append(Text(u8", beyond the tolerance ") + rules.shown.absolute);
+    Put(", beyond the tolerance ");
+    Put(rules.shown.absolute);
   } else if (tolerance.hasAbsolute) {
-    text.Append(Text(u8", beyond the absolute tolerance ") +
-                rules.shown.absolute);
+    Put(", beyond the absolute tolerance ");
+    Put(rules.shown.absolute);
   } else {
-    text.Append(Text(u8", beyond the relative tolerance ") +
-                rules.shown.relative);
+    Put(", beyond the relative tolerance ");
+    Put(rules.shown.relative);
   }
-  FinishEncoded(VerdictWrongAnswer, text);
+  FinishMessage(VerdictWrongAnswer);
+}
+
+// A token that the numbers' rules refuse: a problem of its stream.
+[[noreturn]] void ReportNumberProblem(CheckStream& stream, VerdictCode code) {
+  stream.ReportEncodedTokenProblem(code, message);
 }
 
 // Where a tolerance is set and the jury's token is a number, decides the
@@ -366,21 +436,25 @@ bool DecideNumbers(const TokenRules& rules) {
   if (!tokenPair.differ) {
     return true;
   }
+  message.length = 0;
   if (answer != DecimalNumber) {
-    answerStream.ReportEncodedTokenProblem(
-        VerdictCheckerError,
-        ShownStart(1) + Text(u8" has ") + LimitText(answer));
+    PutShownStart(1);
+    Put(" has ");
+    Put(LimitText(answer));
+    ReportNumberProblem(answerStream, VerdictCheckerError);
   }
   if (output == DecimalNotInGrammar) {
-    outputStream.ReportEncodedTokenProblem(
-        VerdictFormatError, Text(u8"expected a number, found ") +
-                                ShownNumber(0) + Text(u8", the jury's ") +
-                                ShownNumber(1));
+    Put("expected a number, found ");
+    PutShownNumber(0);
+    Put(", the jury's ");
+    PutShownNumber(1);
+    ReportNumberProblem(outputStream, VerdictFormatError);
   }
   if (output != DecimalNumber) {
-    outputStream.ReportEncodedTokenProblem(
-        VerdictFormatError,
-        ShownStart(0) + Text(u8" has ") + LimitText(output));
+    PutShownStart(0);
+    Put(" has ");
+    Put(LimitText(output));
+    ReportNumberProblem(outputStream, VerdictFormatError);
   }
   if (!DecimalWithinTolerance(tokenNumbers[0], tokenNumbers[1],
                               rules.tolerance)) {
@@ -389,23 +463,23 @@ bool DecideNumbers(const TokenRules& rules) {
   return true;
 }
 
-ShortText WhitespaceName(const CheckStream::Piece& piece) {
+const char* WhitespaceName(const CheckStream::Piece& piece) {
   if (piece.length == 0) {
-    return Text(u8"none");
+    return "none";
   }
   switch (piece.bytes[0]) {
     case ' ':
-      return Text(u8"a space");
+      return "a space";
     case '\t':
-      return Text(u8"a tab");
+      return "a tab";
     case '\n':
-      return Text(u8"a line feed");
+      return "a line feed";
     case '\r':
-      return Text(u8"a carriage return");
+      return "a carriage return";
     case '\f':
-      return Text(u8"a form feed");
+      return "a form feed";
     default:
-      return Text(u8"a vertical tab");
+      return "a vertical tab";
   }
 }
 
@@ -429,21 +503,23 @@ void CompareWhitespace() {
     if (equal < count || a.length == 0 || b.length == 0) {
       a = {a.bytes + equal, a.length - equal};
       b = {b.bytes + equal, b.length - equal};
-      const ShortText where =
-          outputStream.tokens == 0
-              ? Text(u8"before the first token")
-              : Text(u8"after token ") + CountText(outputStream.tokens);
+      message.length = 0;
+      Put("the whitespace ");
+      if (outputStream.tokens == 0) {
+        Put("before the first token");
+      } else {
+        Put("after token ");
+        PutCount(outputStream.tokens);
+      }
       // The line feeds of the output taken from the difference on are not
       // before it.
-      const int64_t line =
-          outputStream.line - CountLineFeeds(a.bytes, a.length);
-      FinishEncoded(VerdictWrongAnswer,
-                    Text(u8"the whitespace ") + where + Text(u8" (line ") +
-                        CountText(line) +
-                        Text(u8") differs from the answer's: ") +
-                        WhitespaceName(a) +
-                        Text(u8" in the output where the answer has ") +
-                        WhitespaceName(b));
+      Put(" (line ");
+      PutCount(outputStream.line - CountLineFeeds(a.bytes, a.length));
+      Put(") differs from the answer's: ");
+      Put(WhitespaceName(a));
+      Put(" in the output where the answer has ");
+      Put(WhitespaceName(b));
+      FinishMessage(VerdictWrongAnswer);
     }
     a = {a.bytes + count, a.length - count};
     b = {b.bytes + count, b.length - count};
@@ -455,7 +531,7 @@ void CompareWhitespace() {
 void ReadTokenRules(TokenRules* rules) {
   rules->caseSensitive = FlagGiven(FlagCaseSensitive);
   rules->spaceChangeSensitive = FlagGiven(FlagSpaceChangeSensitive);
-  rules->tolerance = ToleranceFromFlags(nullptr, &rules->shown);
+  ReadToleranceFlags(nullptr, &rules->tolerance, &rules->shown);
 }
 
 void CompareTokens(const TokenRules& rules) {

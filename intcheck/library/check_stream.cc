@@ -133,9 +133,20 @@ void CheckStream::ReportEncodedProblem(VerdictCode code,
   FinishEncoded(VerdictCheckerError, Say(PhraseInFile, message, name));
 }
 
+namespace {
+
+// A problem of the stream told by a phrase alone, out of line, so that the
+// reads on a check's way carry no message's texts on the stack.
+[[noreturn, gnu::noinline]] void ReportPhrase(const CheckStream& stream,
+                                              VerdictCode code, Phrase phrase) {
+  stream.ReportEncodedProblem(code, Say(phrase));
+}
+
+}  // namespace
+
 uint8_t CheckStream::PeekChar() {
   if (AtEnd() && !allowReadPastEnd) {
-    ReportEncodedProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
+    ReportPhrase(*this, VerdictCheckerError, PhraseReadPastEnd);
   }
   return current;
 }
@@ -147,12 +158,23 @@ uint8_t CheckStream::TakeChar() {
   // nor at its end was never opened, as before StartCheck.
   if (!AtEnd()) {
     if (!isOpen) {
-      ReportEncodedProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
+      ReportPhrase(*this, VerdictCheckerError, PhraseReadPastEnd);
     }
     line += c == '\n';
     Advance();
   }
   return c;
+}
+
+void CheckStream::ReportReadFailure() const {
+  // The English conventions name the contestant's output too: standard
+  // input, or its file.
+  if (ActiveRules().english && role == RoleOutput) {
+    FinishEncoded(VerdictCheckerError, path[0] == '\0'
+                                           ? Say(PhraseCannotReadStandardInput)
+                                           : Say(PhraseCannotReadFile, name));
+  }
+  ReportEncodedProblem(VerdictCheckerError, Say(PhraseCannotRead));
 }
 
 void CheckStream::Advance() {
@@ -163,14 +185,7 @@ void CheckStream::Advance() {
     position = 0;
     filled = FileRead(file, buffer, capacity);
     if (!FileStatusOk()) {
-      // The English conventions name the contestant's output too: standard
-      // input, or its file.
-      if (ActiveRules().english && role == RoleOutput) {
-        FinishEncoded(VerdictCheckerError,
-                      path[0] == '\0' ? Say(PhraseCannotReadStandardInput)
-                                      : Say(PhraseCannotReadFile, name));
-      }
-      ReportEncodedProblem(VerdictCheckerError, Say(PhraseCannotRead));
+      ReportReadFailure();
     }
     if (filled == 0) {
       SetAtEnd(true);
@@ -222,7 +237,7 @@ ShortText CheckStream::ReadToken(const CharSet& leading,
   }
   while (!AtEnd() && !terminators.Contains(current)) {
     if (token.length == ShortText::Capacity) {
-      ReportEncodedProblem(VerdictFormatError, Say(PhraseTokenTooLong));
+      ReportPhrase(*this, VerdictFormatError, PhraseTokenTooLong);
     }
     token.Append(static_cast<char>(TakeChar()));
   }
@@ -420,13 +435,21 @@ void CheckStream::ReportEncodedTokenProblem(VerdictCode code,
   if (!ActiveRules().english) {
     ReportEncodedProblem(code, message);
   }
-  const ShortText at =
-      Say(PhraseTokenPosition, CountText(line), CountText(tokens));
-  if (role == RoleOutput) {
-    FinishEncoded(code, Say(PhraseInFile, message, at));
+  // Each text in static storage, made by a statement of its own: a
+  // message on its way takes little stack.
+  static ShortText number;
+  static ShortText count;
+  static ShortText at;
+  static ShortText whole;
+  number = CountText(line);
+  count = CountText(tokens);
+  at = Say(PhraseTokenPosition, number, count);
+  if (role != RoleOutput) {
+    at = Say(PhrasePositionInFile, at, name);
+    code = VerdictCheckerError;
   }
-  FinishEncoded(VerdictCheckerError, Say(PhraseInFile, message,
-                                         Say(PhrasePositionInFile, at, name)));
+  whole = Say(PhraseInFile, message, at);
+  FinishEncoded(code, whole);
 }
 
 void CheckStream::ReportOpenFault() const {
@@ -454,16 +477,32 @@ ShortText CheckStream::ReadIntegerToken() {
   return ReadToken(NoChars, packageTokens ? WhitespaceChars : BlankChars);
 }
 
+namespace {
+
+// Out of line, as the other messages of the reads: a read on a check's way
+// carries no message's texts on the stack.
+[[noreturn, gnu::noinline]] void ReportNotAnInteger(const CheckStream& stream,
+                                                    const ShortText& token) {
+  stream.ReportEncodedTokenProblem(
+      VerdictFormatError, Say(PhraseNotAnInteger, MessageValue(token)));
+}
+
+[[noreturn, gnu::noinline]] void ReportHexadecimal(const CheckStream& stream,
+                                                   const ShortText& token) {
+  stream.ReportEncodedTokenProblem(VerdictFormatError,
+                                   Fill(HexadecimalForms, MessageValue(token)));
+}
+
+}  // namespace
+
 int32_t CheckStream::ReadNumber() {
   const ShortText token = ReadIntegerToken();
   if (!ActiveRules().hexIntegers && IsHexadecimal(token)) {
-    ReportEncodedTokenProblem(VerdictFormatError,
-                              Fill(HexadecimalForms, MessageValue(token)));
+    ReportHexadecimal(*this, token);
   }
   int32_t value = 0;
   if (!ParseInteger(token, &value)) {
-    ReportEncodedTokenProblem(VerdictFormatError,
-                              Say(PhraseNotAnInteger, MessageValue(token)));
+    ReportNotAnInteger(*this, token);
   }
   return value;
 }
@@ -472,8 +511,7 @@ LongInteger CheckStream::ReadLongInteger() {
   const ShortText token = ReadIntegerToken();
   LongInteger value;
   if (!ParseLongInteger(token, &value)) {
-    ReportEncodedTokenProblem(VerdictFormatError,
-                              Say(PhraseNotAnInteger, MessageValue(token)));
+    ReportNotAnInteger(*this, token);
   }
   return value;
 }

@@ -236,6 +236,9 @@ struct CheckStream {
   // The end met where a value was expected: a problem of the stream, or for
   // a jury's file that could not be opened, in English, ReportOpenFault.
   [[noreturn]] void ReportEnd(const ShortText& expected) const;
+  // Ends the check for a failed read; out of line, so that a read carries no
+  // message's texts on the stack.
+  [[noreturn, gnu::noinline]] void ReportReadFailure() const;
   // Skips separators and reads the token that must be an integer.
   ShortText ReadIntegerToken();
   // Skips separators, a buffer at a time.

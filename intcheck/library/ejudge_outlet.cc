@@ -87,7 +87,7 @@ bool ReadMaxScore(uint64_t* max) {
 // The points a scoring checker prints: the whole maximum for an accepted
 // verdict, none for a rejected one, and of a score its fraction of the
 // maximum or its points, rounded down.
-[[noreturn]] void FinishScoring(const FinalVerdict& verdict) {
+[[noreturn, gnu::noinline]] void FinishScoring(const FinalVerdict& verdict) {
   uint64_t max = 0;
   if (!ReadMaxScore(&max)) {
     Fail(

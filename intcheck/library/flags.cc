@@ -71,10 +71,12 @@ ShortText Quoted(const char* name) {
   FinishEncoded(VerdictCheckerError, ActiveRules().english ? english : russian);
 }
 
-void ReportDeclarationFault() {
+// The faults' messages are made out of line, so that the questions about
+// flags, asked on a check's way, take little of its stack.
+[[noreturn, gnu::noinline]] void ReportFault() {
   switch (fault) {
     case FaultNone:
-      return;
+      break;
     case FaultAfterStart:
       CheckerFault(Text(u8"DeclareFlags вызвана после StartCheck"),
                    Text(u8"DeclareFlags called after StartCheck"));
@@ -94,6 +96,27 @@ void ReportDeclarationFault() {
           Text(u8"Флаг ") + Quoted(faultName) + Text(u8" объявлен дважды"),
           Text(u8"flag ") + Quoted(faultName) + Text(u8" declared twice"));
   }
+  FinishEncoded(VerdictCheckerError, ShortText{});
+}
+
+void ReportDeclarationFault() {
+  if (fault != FaultNone) {
+    ReportFault();
+  }
+}
+
+// A fault of a question about flag name: the flag, then what is wrong, in
+// the convention's language.
+[[noreturn, gnu::noinline]] void AskedFlagFault(const char* name,
+                                                const char8_t* russian,
+                                                const char8_t* english) {
+  const char* const tail =
+      reinterpret_cast<const char*>(ActiveRules().english ? english : russian);
+  FinishEncoded(
+      VerdictCheckerError,
+      (ActiveRules().english ? Text(u8"flag ") : Text(u8"Флаг ")) +
+          Quoted(name) +
+          (ActiveRules().english ? RawText(tail) : TextFromUtf8(tail)));
 }
 
 // The checks of every question about a flag; returns its index.
@@ -105,9 +128,8 @@ int AskedFlag(const char* name) {
   ReportDeclarationFault();
   const int index = FindFlag(name);
   if (index < 0) {
-    CheckerFault(
-        Text(u8"Флаг ") + Quoted(name) + Text(u8" не объявлен в DeclareFlags"),
-        Text(u8"flag ") + Quoted(name) + Text(u8" asked for but not declared"));
+    AskedFlagFault(name, u8" не объявлен в DeclareFlags",
+                   u8" asked for but not declared");
   }
   return index;
 }
@@ -170,10 +192,8 @@ bool FlagGiven(const char* name) { return givenFlags[AskedFlag(name)].given; }
 const char* FlagValue(const char* name) {
   const int index = AskedFlag(name);
   if (!FlagAt(index).takesValue) {
-    CheckerFault(
-        Text(u8"Флаг ") + Quoted(name) + Text(u8" объявлен без значения"),
-        Text(u8"flag ") + Quoted(name) +
-            Text(u8" is declared without a value"));
+    AskedFlagFault(name, u8" объявлен без значения",
+                   u8" is declared without a value");
   }
   return givenFlags[index].value;
 }

@@ -316,16 +316,27 @@ struct Judgement {
 // The judgement of the check's end, static as the message line is.
 Judgement judged;
 
+// The judgement's name, said out of line: each step of the way out holds
+// its texts on the stack only while it runs.
+[[gnu::noinline]] void NameJudgement(Phrase phrase) {
+  judged.name = Say(phrase);
+}
+
+[[gnu::noinline]] void JudgeScore(const FinalVerdict& verdict);
+
 void Judge(const FinalVerdict& verdict) {
   judged.code = verdict.code;
   judged.number.length = 0;
   judged.partial = false;
   judged.points = false;
-  judged.name = Say(JudgeVerdictOf(verdict.code).name);
+  NameJudgement(JudgeVerdictOf(verdict.code).name);
   judged.comment = verdict.comment;
-  if (!verdict.scored || verdict.code == VerdictCheckerError) {
-    return;
+  if (verdict.scored && verdict.code != VerdictCheckerError) {
+    JudgeScore(verdict);
   }
+}
+
+void JudgeScore(const FinalVerdict& verdict) {
   const Score& score = verdict.score;
   if (score.numerator < 0 || score.denominator <= 0 ||
       (!verdict.scorePoints && score.numerator > score.denominator)) {
@@ -469,51 +480,62 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
   }
 }
 
+constexpr ShortText NoText = {};
+
+// The score file of a partial score; out of line, as the other steps of the
+// way out, so that each step's texts are on the stack only while it runs.
+[[gnu::noinline]] void WriteScoreFile() {
+  scoreFile.name = judged.points ? "score.txt" : "score_multiplier.txt";
+  ShortText failed = Prepare(scoreFile);
+  if (failed.length > 0) {
+    failed = CannotWrite(scoreFile.path, failed);
+  } else {
+    const ShortText line = judged.number + Text(u8"\n");
+    failed = Publish(scoreFile, line.bytes, line.length);
+  }
+  if (failed.length > 0) {
+    FailJudgement(failed);
+  }
+}
+
+// The line of a file the message line is added to; false, and the
+// judgement a judging error, when it cannot be. A judging error leaves no
+// score: one published goes again.
+[[gnu::noinline]] bool AddLine(FeedbackFile& file, bool prepare) {
+  static ShortText failed;
+  failed.length = 0;
+  if (prepare) {
+    failed = Prepare(file);
+  }
+  if (failed.length > 0) {
+    failed = CannotWrite(file.path, failed);
+  } else {
+    failed = AddToFile(file, messageLine.bytes, messageLine.count);
+  }
+  if (failed.length == 0) {
+    return true;
+  }
+  if (judged.partial) {
+    FileRemove(scoreFile.path);
+    FileStatusOk();
+  }
+  FailJudgement(failed);
+  return false;
+}
+
 void FinishValidator(const FinalVerdict& verdict) {
   Judge(verdict);
   if (judged.partial && messageFile.temporary != NoFile) {
-    scoreFile.name = judged.points ? "score.txt" : "score_multiplier.txt";
-    ShortText failed = Prepare(scoreFile);
-    if (failed.length > 0) {
-      failed = CannotWrite(scoreFile.path, failed);
-    } else {
-      const ShortText line = judged.number + Text(u8"\n");
-      failed = Publish(scoreFile, line.bytes, line.length);
-    }
-    if (failed.length > 0) {
-      FailJudgement(failed);
-    }
+    WriteScoreFile();
   }
   if (verdict.teamMessage != nullptr && messageFile.temporary != NoFile &&
       judged.code != VerdictCheckerError) {
-    ShortText failed = Prepare(teamFile);
-    if (failed.length > 0) {
-      failed = CannotWrite(teamFile.path, failed);
-    } else {
-      messageLine.Compose(*verdict.teamMessage, {}, {});
-      failed = AddToFile(teamFile, messageLine.bytes, messageLine.count);
-    }
-    if (failed.length > 0) {
-      if (judged.partial) {
-        FileRemove(scoreFile.path);
-        FileStatusOk();
-      }
-      FailJudgement(failed);
-    }
+    messageLine.Compose(*verdict.teamMessage, NoText, NoText);
+    AddLine(teamFile, true);
   }
-  messageLine.Compose({}, judged.name, judged.comment);
-  if (messageFile.temporary != NoFile) {
-    const ShortText failed =
-        AddToFile(messageFile, messageLine.bytes, messageLine.count);
-    if (failed.length > 0) {
-      // A judging error leaves no score: the one published goes again.
-      if (judged.partial) {
-        FileRemove(scoreFile.path);
-        FileStatusOk();
-      }
-      FailJudgement(failed);
-      messageLine.Compose({}, judged.name, judged.comment);
-    }
+  messageLine.Compose(NoText, judged.name, judged.comment);
+  if (messageFile.temporary != NoFile && !AddLine(messageFile, false)) {
+    messageLine.Compose(NoText, judged.name, judged.comment);
   }
   // DOMjudge appends standard error to judgemessage.txt: a verdict's line
   // goes there only for a person at a terminal, a judging error's always.
@@ -541,7 +563,7 @@ void FinishCms(const FinalVerdict& verdict) {
                                      ? *verdict.teamMessage
                                  : judged.partial ? Partial
                                                   : plain.cmsMessage;
-      messageLine.Compose(message, {}, {});
+      messageLine.Compose(message, NoText, NoText);
       WriteToStandardError();
       messageLine.Compose(Text(u8"ADMIN_MESSAGE: "), judged.name,
                           judged.comment);
@@ -550,7 +572,7 @@ void FinishCms(const FinalVerdict& verdict) {
     }
     FailJudgement(Text(u8"cannot write the outcome to standard output"));
   }
-  messageLine.Compose({}, judged.name, judged.comment);
+  messageLine.Compose(NoText, judged.name, judged.comment);
   WriteToStandardError();
   ProcessExit(JudgingErrorExit);
 }

@@ -4,6 +4,19 @@
 
 namespace intcheck {
 
+namespace {
+
+// Out of line, so that the comparison carries no message's texts on the
+// stack.
+[[noreturn, gnu::noinline]] void ReportNotAnInteger(
+    const CheckStream& stream, const IntegerTokenComparison& c, int side) {
+  stream.ReportEncodedTokenProblem(
+      VerdictFormatError,
+      Say(PhraseNotAnInteger, MessageValue(c.sides[side].Token())));
+}
+
+}  // namespace
+
 int CompareIntegerTokens(CheckStream& left, CheckStream& right,
                          IntegerTokenComparison* comparison) {
   if (!left.BeginToken()) {
@@ -23,17 +36,13 @@ int CompareIntegerTokens(CheckStream& left, CheckStream& right,
     }
   }
   if (!c.sides[0].Valid()) {
-    left.ReportEncodedTokenProblem(
-        VerdictFormatError,
-        Say(PhraseNotAnInteger, MessageValue(c.sides[0].Token())));
+    ReportNotAnInteger(left, c, 0);
   }
   if (!rightHasToken) {
     right.ReportNoInteger();
   }
   if (!c.sides[1].Valid()) {
-    right.ReportEncodedTokenProblem(
-        VerdictFormatError,
-        Say(PhraseNotAnInteger, MessageValue(c.sides[1].Token())));
+    ReportNotAnInteger(right, c, 1);
   }
   return c.Order();
 }

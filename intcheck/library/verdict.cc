@@ -133,7 +133,14 @@ struct Ending {
       Delay(30);
       SpeakerSilence();
     }
-    const ShortText line = Text(u8" ") + verdict.comment + Text(u8" \r\n");
+    // Static, and made a byte at a time: the way out takes little stack.
+    static ShortText line;
+    line.length = 0;
+    line.Append(' ');
+    line.Append(verdict.comment);
+    line.Append(' ');
+    line.Append('\r');
+    line.Append('\n');
     ConsoleSetColor(ColorLightGray);
     // The comment and the spaces are text, every byte a glyph; what the cut
     // to 255 bytes left of the line end is the checker's own. So is the
@@ -233,6 +240,19 @@ bool teamMessageSet = false;
 
 // Where every verdict is decided: the start-up checked, the surplus rule,
 // the codes no convention takes; then the active convention's outlet.
+constexpr ShortText NotStarted = Text(
+    u8"Проверка не начата: программа проверки не вызвала "
+    u8"StartCheck");
+constexpr ShortText PartialOutsideClassic = Text(
+    u8"partial-credit codes are verdicts of the classic convention "
+    u8"only: give a score with FinishWithScore");
+
+// Gives the verdict a phrase of the library's for its comment; out of line,
+// so that the way out carries no texts on the stack.
+[[gnu::noinline]] void SayInVerdict(Phrase phrase) {
+  verdict.comment = Say(phrase);
+}
+
 [[noreturn]] void FinishVerdict(VerdictCode code, const ShortText& comment,
                                 bool scored, bool points, Score score) {
   finishing = true;
@@ -248,25 +268,21 @@ bool teamMessageSet = false;
     ConsoleBind();
     resultPath = "";
     verdict.code = VerdictCheckerError;
-    verdict.comment = Text(
-        u8"Проверка не начата: программа проверки не вызвала "
-        u8"StartCheck");
+    verdict.comment = NotStarted;
     verdict.scored = false;
   }
   if (ChecksSurplus(verdict) && !outputStream.RestIsBlank()) {
     verdict.code = VerdictFormatError;
-    verdict.comment = Say(PhraseSurplus);
+    SayInVerdict(PhraseSurplus);
     verdict.surplus = true;
     verdict.scored = false;
     verdict.scorePoints = false;
   } else if (verdict.code == 3 || verdict.code == 4) {
     verdict.code = VerdictCheckerError;
-    verdict.comment = Say(PhraseInvalidCode);
+    SayInVerdict(PhraseInvalidCode);
   } else if (IsPartialCredit(verdict.code) && !ActiveRules().partialCredit) {
     verdict.code = VerdictCheckerError;
-    verdict.comment = Text(
-        u8"partial-credit codes are verdicts of the classic convention "
-        u8"only: give a score with FinishWithScore");
+    verdict.comment = PartialOutsideClassic;
   }
   Outlets[activeConvention](verdict);
   ProcessExit(VerdictCheckerError);  // not reached: each outlet ends it

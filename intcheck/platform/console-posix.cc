@@ -38,11 +38,14 @@ bool TerminalRefuses(int fd) {
   return foreground > 0 && foreground != getpgrp();
 }
 
+// The encoded bytes in static storage: a check may end on a small stack.
+char shownBytes[1024];
+
 void WriteShown(const char* bytes, int count, bool lineEnd) {
-  char encoded[1024];
   for (int next = 0; next < count;) {
-    ConsoleWriteRaw(encoded, EncodeConsoleText(bytes, count, &next, encoded,
-                                               sizeof encoded, lineEnd));
+    ConsoleWriteRaw(shownBytes,
+                    EncodeConsoleText(bytes, count, &next, shownBytes,
+                                      sizeof shownBytes, lineEnd));
   }
 }
 

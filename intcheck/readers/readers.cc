@@ -573,6 +573,39 @@ ShortText ToleranceLimitText(DecimalStatus status) {
                    "compared exactly");
 }
 
+// The judging error of a tolerance flag's value that ParseDecimal read as
+// status; out of line, as the other messages of the flags, so that reading
+// them takes little stack.
+// The judging error of a tolerance flag's value that ParseDecimal read as
+// status; out of line, as the other messages of the flags, so that reading
+// them takes little stack. The message is made in static storage.
+[[noreturn, gnu::noinline]] void ToleranceFlagFault(const char* flag,
+                                                    const char* value,
+                                                    DecimalStatus status,
+                                                    const Real& number) {
+  static ShortText message;
+  static ShortText part;
+  const bool beyond =
+      status == DecimalTooManyDigits || status == DecimalExponentOutOfRange;
+  message = RawText("the value of flag \"");
+  part = RawText(flag);
+  message.Append(part);
+  part = beyond ? RawText("\" has ")
+                : RawText("\" is not a number of at least 0: \"");
+  message.Append(part);
+  if (beyond) {
+    part = ToleranceLimitText(status);
+    message.Append(part);
+    part = RawText(": \"");
+    message.Append(part);
+  }
+  part = status == DecimalNumber ? DecimalValueText(number) : RawText(value);
+  part = ElideMiddle(part, 40);
+  message.Append(part);
+  message.Append('"');
+  FinishEncoded(VerdictCheckerError, message);
+}
+
 // A tolerance flag's value: a number of the grammar, not below zero; its
 // text for messages into *shown.
 void ReadToleranceFlag(const char* flag, const char* value, Real* number,
@@ -582,47 +615,48 @@ void ReadToleranceFlag(const char* flag, const char* value, Real* number,
     ++length;
   }
   const DecimalStatus status = ParseDecimal(value, length, number);
-  if (status == DecimalTooManyDigits || status == DecimalExponentOutOfRange) {
-    FinishEncoded(VerdictCheckerError,
-                  RawText("the value of flag \"") + RawText(flag) +
-                      RawText("\" has ") + ToleranceLimitText(status) +
-                      RawText(": \"") + ElideMiddle(RawText(value), 40) +
-                      RawText("\""));
-  }
   if (status != DecimalNumber || number->negative) {
-    FinishEncoded(
-        VerdictCheckerError,
-        RawText("the value of flag \"") + RawText(flag) +
-            RawText("\" is not a number of at least 0: \"") +
-            ElideMiddle(status == DecimalNumber ? DecimalValueText(*number)
-                                                : RawText(value),
-                        40) +
-            RawText("\""));
+    ToleranceFlagFault(flag, value, status, *number);
   }
   *shown = length <= 20 ? RawText(value) : DecimalValueText(*number);
 }
 
+// Both bounds from the jury's fallback; out of line, as a Real on its way
+// takes 1 KB of stack.
+[[gnu::noinline]] void ReadFallback(const char* fallback,
+                                    Tolerance* tolerance) {
+  tolerance->absolute = RealFromJury(fallback, FlagFloatTolerance);
+  tolerance->relative = tolerance->absolute;
+  tolerance->hasAbsolute = true;
+  tolerance->hasRelative = true;
+}
+
+[[noreturn, gnu::noinline]] void BesideFault(bool absolute) {
+  FinishEncoded(VerdictCheckerError,
+                RawText("flag \"float_tolerance\" given beside \"") +
+                    RawText(absolute ? FlagFloatAbsoluteTolerance
+                                     : FlagFloatRelativeTolerance) +
+                    RawText("\": it sets both tolerances"));
+}
+
 }  // namespace
 
-Tolerance ToleranceFromFlags(const char* fallback, ToleranceTexts* shown) {
+void ReadToleranceFlags(const char* fallback, Tolerance* read,
+                        ToleranceTexts* shown) {
   const char* absolute = FlagValue(FlagFloatAbsoluteTolerance);
   const char* relative = FlagValue(FlagFloatRelativeTolerance);
   const char* both = FlagValue(FlagFloatTolerance);
   if (both != nullptr && (absolute != nullptr || relative != nullptr)) {
-    FinishEncoded(
-        VerdictCheckerError,
-        RawText("flag \"float_tolerance\" given beside \"") +
-            RawText(absolute != nullptr ? FlagFloatAbsoluteTolerance
-                                        : FlagFloatRelativeTolerance) +
-            RawText("\": it sets both tolerances"));
+    BesideFault(absolute != nullptr);
   }
-  ToleranceTexts texts;
-  Tolerance tolerance;
+  static ToleranceTexts texts;
+  texts = {};
+  Tolerance& tolerance = *read;
+  tolerance.hasAbsolute = false;
+  tolerance.hasRelative = false;
   if (absolute == nullptr && relative == nullptr && both == nullptr) {
     if (fallback != nullptr) {
-      tolerance.absolute = RealFromJury(fallback, FlagFloatTolerance);
-      tolerance.relative = tolerance.absolute;
-      tolerance.hasAbsolute = tolerance.hasRelative = true;
+      ReadFallback(fallback, &tolerance);
       texts.absolute = texts.relative = RawText(fallback);
     }
   } else {
@@ -646,6 +680,11 @@ Tolerance ToleranceFromFlags(const char* fallback, ToleranceTexts* shown) {
   if (shown != nullptr) {
     *shown = texts;
   }
+}
+
+Tolerance ToleranceFromFlags(const char* fallback, ToleranceTexts* shown) {
+  Tolerance tolerance;
+  ReadToleranceFlags(fallback, &tolerance, shown);
   return tolerance;
 }
 

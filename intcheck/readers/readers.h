@@ -130,6 +130,9 @@ struct ToleranceTexts {
 // not nullptr, gets the texts of the bounds set.
 Tolerance ToleranceFromFlags(const char* fallback,
                              ToleranceTexts* shown = nullptr);
+// The same into *tolerance, for a Tolerance (2 KB) kept in static storage.
+void ReadToleranceFlags(const char* fallback, Tolerance* tolerance,
+                        ToleranceTexts* shown = nullptr);
 
 // Reads the next Real of the output and of the answer (the answer's first)
 // and ends the check with a wrong answer that names the value when the
