@@ -119,13 +119,14 @@ constexpr int32_t DecodeUtf8(const Byte* bytes, int count, int* used) {
 // character (below 0x20, 0x7F, the C1 controls 0x80 to 0x9F), nor the
 // Latin-1 signs 0xA0 to 0xBF (no-break space, soft hyphen, guillemets),
 // which CMS refuses in a message with the controls; not a line or paragraph
-// separator, a direction mark, embedding or isolate, which would break or
-// reorder the line a web page shows, nor a byte order mark or a
-// noncharacter.
+// separator, a direction mark (the Arabic letter mark U+061C among them),
+// embedding, override or isolate, which would break or reorder the line a
+// web page shows, nor a byte order mark or a noncharacter.
 constexpr bool IsSafeInMessage(int32_t c) {
   const bool control = c < 0x20 || (c >= 0x7F && c <= 0xBF);
-  const bool layout = c == 0x200E || c == 0x200F || c == 0x2028 ||
-                      c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+  const bool layout = c == 0x061C || c == 0x200E || c == 0x200F ||
+                      c == 0x2028 || c == 0x2029 ||
+                      (c >= 0x202A && c <= 0x202E) ||
                       (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
   const bool noncharacter =
       (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
@@ -650,6 +651,12 @@ Term TermOf(const Decimal& number, bool negate) {
 // Room for the terms of one exact sum: two numbers and a product of two.
 constexpr int SumWidth = 4 * DecimalDigitLimit + 2;
 
+// The exact sums' working digits, 14 KB in all: static, so that a checker
+// runs on a small stack. One decision uses them at a time.
+int8_t sumColumns[SumWidth + 1];
+uint32_t productColumns[2 * DecimalDigitLimit];
+uint8_t productDigits[2 * DecimalDigitLimit];
+
 // Sums terms that lie within [low, low + width) into columns[0..width],
 // least significant first, digits 0 to 9 after the carries; returns the
 // sign of the sum.
@@ -707,7 +714,7 @@ int SignOfSum(Term* terms, int count) {
       terms[j - 1] = swap;
     }
   }
-  int8_t columns[SumWidth + 1];
+  int8_t* const columns = sumColumns;
   for (int first = 0; first < kept;) {
     int64_t low = terms[first].low;
     int last = first + 1;
@@ -736,7 +743,7 @@ Term Product(const Decimal& left, const Decimal& right, uint8_t* digits) {
     return {};
   }
   const int width = left.count + right.count;
-  uint32_t columns[2 * DecimalDigitLimit];
+  uint32_t* const columns = productColumns;
   for (int i = 0; i < width; ++i) {
     columns[i] = 0;
   }
@@ -795,8 +802,7 @@ bool WithinRelative(const Decimal& output, const Decimal& answer,
     const Scaled bound = {product, LowOf(tolerance) + LowOf(answer)};
     return CompareScaled(difference, bound) <= 0;
   }
-  uint8_t digits[2 * DecimalDigitLimit];
-  Term bound = Product(tolerance, answer, digits);
+  Term bound = Product(tolerance, answer, productDigits);
   bound.negative = tolerance.negative;
   return WithinBound(output, answer, bound);
 }
@@ -807,6 +813,7 @@ bool WithinRelative(const Decimal& output, const Decimal& answer,
 // which the other changes by less than 10^-30 of it.
 constexpr int DifferenceGap = 30;
 constexpr int LeadingDigitCount = 19;
+static_assert(2 * DecimalDigitLimit + DifferenceGap + 2 <= SumWidth + 1);
 
 bool LeadingDifference(const Decimal& output, const Decimal& answer,
                        uint8_t* leading, int* count, int64_t* exponent) {
@@ -832,7 +839,7 @@ bool LeadingDifference(const Decimal& output, const Decimal& answer,
     return true;
   }
   const int64_t low = high.low < terms[1].low ? high.low : terms[1].low;
-  int8_t columns[2 * DecimalDigitLimit + DifferenceGap + 2];
+  int8_t* const columns = sumColumns;
   const int width = static_cast<int>(TopOf(high) - low);
   SumWindow(terms, 2, low, width, columns);
   int top = width;
@@ -2082,11 +2089,14 @@ bool TerminalRefuses(int fd) {
   return foreground > 0 && foreground != getpgrp();
 }
 
+// The encoded bytes in static storage: a check may end on a small stack.
+char shownBytes[1024];
+
 void WriteShown(const char* bytes, int count, bool lineEnd) {
-  char encoded[1024];
   for (int next = 0; next < count;) {
-    ConsoleWriteRaw(encoded, EncodeConsoleText(bytes, count, &next, encoded,
-                                               sizeof encoded, lineEnd));
+    ConsoleWriteRaw(shownBytes,
+                    EncodeConsoleText(bytes, count, &next, shownBytes,
+                                      sizeof shownBytes, lineEnd));
   }
 }
 
@@ -2255,6 +2265,22 @@ FileHandle FileCreateNew(const char* path);
 // file had that name: a reader of to finds the old file or the whole new
 // one, never a mixture. Fails where to is a folder.
 void FileReplace(const char* from, const char* to);
+
+// Gives the file at from the name to in one step, as FileReplace does, but
+// only while no entry has that name: a name taken, even at the last moment
+// by another process, fails with FileErrorExists and is left as it is.
+void FileRenameNew(const char* from, const char* to);
+
+// Opens an existing file to add to its end, never through a symbolic link
+// at the end of path and never waiting (a named pipe that nobody reads
+// refuses it).
+FileHandle FileOpenAppend(const char* path);
+
+// Adds bytes at the end of a file opened by FileOpenAppend in one write, so
+// that a concurrent writer's bytes never fall among them. A write that
+// stores only part of them is undone, the file cut back to its length
+// before: the file gets them all or none.
+void FileAppendWhole(FileHandle file, const char* bytes, int count);
 
 // Removes the name of a file (never a folder's).
 void FileRemove(const char* path);
@@ -2461,10 +2487,78 @@ void FileReplace(const char* from, const char* to) {
   }
 }
 
+// Linux renames without replacing in one step, so that the file never has
+// two names, which another validator would refuse as a hard link. Elsewhere,
+// and on a file system that cannot, a hard link is made only where the name
+// is free, and the old name then goes; without hard links, a rename after a
+// look that the name is free.
+void FileRenameNew(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
+    return;
+  }
+  if (errno != EINVAL && errno != ENOSYS) {
+    Fail();
+    return;
+  }
+#endif
+  if (link(from, to) == 0) {
+    unlink(from);
+    return;
+  }
+  if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) {
+    Fail();
+    return;
+  }
+  struct stat info;
+  if (lstat(to, &info) == 0) {
+    errno = EEXIST;
+    Fail();
+    return;
+  }
+  if (rename(from, to) != 0) {
+    Fail();
+  }
+}
+
 void FileRemove(const char* path) {
   if (unlink(path) != 0) {
     Fail();
   }
+}
+
+// O_NOFOLLOW refuses a symbolic link at the end; O_NONBLOCK keeps a named
+// pipe from waiting, and is then cleared, O_APPEND kept.
+FileHandle FileOpenAppend(const char* path) {
+  const int fd = open(path, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NOCTTY |
+                                O_CLOEXEC | O_NONBLOCK);
+  if (fd >= 0) {
+    fcntl(fd, F_SETFL, O_APPEND);
+  }
+  return Checked(fd);
+}
+
+// O_APPEND places each write at the end as it happens; a regular file takes
+// one write whole before another's.
+void FileAppendWhole(FileHandle file, const char* bytes, int count) {
+  ssize_t written = 0;
+  do {
+    written = write(file, bytes, static_cast<size_t>(count));
+  } while (written < 0 && errno == EINTR);
+  if (written == count) {
+    return;
+  }
+  if (written > 0) {
+    const off_t end = lseek(file, 0, SEEK_CUR);
+    if (end >= written) {
+      const int error = ftruncate(file, end - written);
+      (void)error;
+    }
+    errno = ENOSPC;
+  } else if (written == 0) {
+    errno = EIO;
+  }
+  Fail();
 }
 
 FileOpenFault FileLastOpenFault() { return lastOpenFault; }
@@ -2620,6 +2714,17 @@ void ProcessOnOtherEnd(void (*handler)());
 // place of the abnormal end; handler ends the process itself.
 void ProcessOnAbort(void (*handler)());
 
+// Has handler run first when a request to end the process or an
+// interruption ends it (SIGTERM, SIGHUP, SIGINT; on Windows Ctrl-C and the
+// console's close, logoff and shutdown): it may only do what a signal
+// handler may, such as remove a file. At most one handler; a later call
+// replaces it. A kill that cannot be caught (SIGKILL) runs nothing.
+void ProcessOnEndingRequest(void (*handler)());
+
+// The process's identifier, unique among the processes running on the
+// system.
+uint64_t ProcessIdentifier();
+
 // The value of the environment variable name, in UTF-8; nullptr when it is
 // not set.
 const char* ProcessEnvironmentVariable(const char* name);
@@ -2640,6 +2745,14 @@ namespace {
 int parameterCount = 0;
 char** givenParameters = nullptr;
 void (*otherEnd)() = nullptr;
+void (*volatile endingRequest)() = nullptr;
+
+void RunEndingRequest() {
+  void (*const handler)() = endingRequest;
+  if (handler != nullptr) {
+    handler();
+  }
+}
 
 void RunOtherEnd() {
   if (otherEnd != nullptr) {
@@ -2648,6 +2761,7 @@ void RunOtherEnd() {
 }
 
 void OnInterrupt(int) {
+  RunEndingRequest();
   SpeakerRestore();
   ConsoleRestore();
   _exit(255);
@@ -2657,6 +2771,7 @@ void OnInterrupt(int) {
 // the console is put back, then the signal ends the process as it would
 // have, so the caller sees the status it caused.
 void OnEndingSignal(int number) {
+  RunEndingRequest();
   SpeakerRestore();
   ConsoleRestore();
   signal(number, SIG_DFL);
@@ -2749,6 +2864,10 @@ void ProcessOnAbort(void (*handler)()) {
   aborting.sa_handler = OnAbortSignal;
   sigaction(SIGABRT, &aborting, nullptr);
 }
+
+void ProcessOnEndingRequest(void (*handler)()) { endingRequest = handler; }
+
+uint64_t ProcessIdentifier() { return static_cast<uint64_t>(getpid()); }
 
 const char* ProcessEnvironmentVariable(const char* name) {
   return getenv(name);
@@ -3636,6 +3755,14 @@ void Finish(int code, const ShortText& comment) = delete;
 [[noreturn]] void FinishEncoded(VerdictCode code, const ShortText& comment);
 void FinishEncoded(int code, const ShortText& comment) = delete;
 
+// A message for the team, shown with the verdict where the judge shows the
+// team one: the problem package format's teammessage.txt (written as
+// judgemessage.txt is, its line added after an earlier pass's), and CMS's
+// message for the contestant in place of its stock text. ejudge and the
+// classic convention show the team nothing: there it is left out, as it is
+// from every judging error. Called before Finish; a later call replaces it.
+void SetTeamMessage(const Comment& message);
+
 // Ends the check with a score, as Finish ends it with a verdict: the
 // fraction score of the test's points (FinishWithScore), or points of no set
 // maximum (FinishWithPoints, the problem package format's score.txt). A
@@ -3647,6 +3774,15 @@ void FinishEncoded(int code, const ShortText& comment) = delete;
 // or with a denominator below 1 is a checker error.
 // What FinishWithScore and FinishWithPoints call; in the classic convention,
 // which has partial-credit codes in place of scores, a checker error.
+//
+// The score file each judge of the problem package format reads: the
+// 2025-09 format reads score_multiplier.txt (FinishWithScore) for a test
+// case of a bounded maximum score and score.txt (FinishWithPoints) for one
+// without, a judge error the other way round; the legacy format, which
+// problemtools judges, reads score.txt alone, so there only
+// FinishWithPoints gives a score (a score_multiplier.txt is ignored and the
+// test gets its accept_score). BAPCtools reads the 2025-09 files; DOMjudge
+// takes its verdict from the exit code alone.
 [[noreturn]] void FinishScored(Score score, bool points,
                                const Comment& comment);
 
@@ -3903,6 +4039,9 @@ struct CheckStream {
   // The end met where a value was expected: a problem of the stream, or for
   // a jury's file that could not be opened, in English, ReportOpenFault.
   [[noreturn]] void ReportEnd(const ShortText& expected) const;
+  // Ends the check for a failed read; out of line, so that a read carries no
+  // message's texts on the stack.
+  [[noreturn, gnu::noinline]] void ReportReadFailure() const;
   // Skips separators and reads the token that must be an integer.
   ShortText ReadIntegerToken();
   // Skips separators, a buffer at a time.
@@ -4166,9 +4305,20 @@ void CheckStream::ReportEncodedProblem(VerdictCode code,
   FinishEncoded(VerdictCheckerError, Say(PhraseInFile, message, name));
 }
 
+namespace {
+
+// A problem of the stream told by a phrase alone, out of line, so that the
+// reads on a check's way carry no message's texts on the stack.
+[[noreturn, gnu::noinline]] void ReportPhrase(const CheckStream& stream,
+                                              VerdictCode code, Phrase phrase) {
+  stream.ReportEncodedProblem(code, Say(phrase));
+}
+
+}  // namespace
+
 uint8_t CheckStream::PeekChar() {
   if (AtEnd() && !allowReadPastEnd) {
-    ReportEncodedProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
+    ReportPhrase(*this, VerdictCheckerError, PhraseReadPastEnd);
   }
   return current;
 }
@@ -4180,12 +4330,23 @@ uint8_t CheckStream::TakeChar() {
   // nor at its end was never opened, as before StartCheck.
   if (!AtEnd()) {
     if (!isOpen) {
-      ReportEncodedProblem(VerdictCheckerError, Say(PhraseReadPastEnd));
+      ReportPhrase(*this, VerdictCheckerError, PhraseReadPastEnd);
     }
     line += c == '\n';
     Advance();
   }
   return c;
+}
+
+void CheckStream::ReportReadFailure() const {
+  // The English conventions name the contestant's output too: standard
+  // input, or its file.
+  if (ActiveRules().english && role == RoleOutput) {
+    FinishEncoded(VerdictCheckerError, path[0] == '\0'
+                                           ? Say(PhraseCannotReadStandardInput)
+                                           : Say(PhraseCannotReadFile, name));
+  }
+  ReportEncodedProblem(VerdictCheckerError, Say(PhraseCannotRead));
 }
 
 void CheckStream::Advance() {
@@ -4196,14 +4357,7 @@ void CheckStream::Advance() {
     position = 0;
     filled = FileRead(file, buffer, capacity);
     if (!FileStatusOk()) {
-      // The English conventions name the contestant's output too: standard
-      // input, or its file.
-      if (ActiveRules().english && role == RoleOutput) {
-        FinishEncoded(VerdictCheckerError,
-                      path[0] == '\0' ? Say(PhraseCannotReadStandardInput)
-                                      : Say(PhraseCannotReadFile, name));
-      }
-      ReportEncodedProblem(VerdictCheckerError, Say(PhraseCannotRead));
+      ReportReadFailure();
     }
     if (filled == 0) {
       SetAtEnd(true);
@@ -4255,7 +4409,7 @@ ShortText CheckStream::ReadToken(const CharSet& leading,
   }
   while (!AtEnd() && !terminators.Contains(current)) {
     if (token.length == ShortText::Capacity) {
-      ReportEncodedProblem(VerdictFormatError, Say(PhraseTokenTooLong));
+      ReportPhrase(*this, VerdictFormatError, PhraseTokenTooLong);
     }
     token.Append(static_cast<char>(TakeChar()));
   }
@@ -4453,13 +4607,21 @@ void CheckStream::ReportEncodedTokenProblem(VerdictCode code,
   if (!ActiveRules().english) {
     ReportEncodedProblem(code, message);
   }
-  const ShortText at =
-      Say(PhraseTokenPosition, CountText(line), CountText(tokens));
-  if (role == RoleOutput) {
-    FinishEncoded(code, Say(PhraseInFile, message, at));
+  // Each text in static storage, made by a statement of its own: a
+  // message on its way takes little stack.
+  static ShortText number;
+  static ShortText count;
+  static ShortText at;
+  static ShortText whole;
+  number = CountText(line);
+  count = CountText(tokens);
+  at = Say(PhraseTokenPosition, number, count);
+  if (role != RoleOutput) {
+    at = Say(PhrasePositionInFile, at, name);
+    code = VerdictCheckerError;
   }
-  FinishEncoded(VerdictCheckerError, Say(PhraseInFile, message,
-                                         Say(PhrasePositionInFile, at, name)));
+  whole = Say(PhraseInFile, message, at);
+  FinishEncoded(code, whole);
 }
 
 void CheckStream::ReportOpenFault() const {
@@ -4487,16 +4649,32 @@ ShortText CheckStream::ReadIntegerToken() {
   return ReadToken(NoChars, packageTokens ? WhitespaceChars : BlankChars);
 }
 
+namespace {
+
+// Out of line, as the other messages of the reads: a read on a check's way
+// carries no message's texts on the stack.
+[[noreturn, gnu::noinline]] void ReportNotAnInteger(const CheckStream& stream,
+                                                    const ShortText& token) {
+  stream.ReportEncodedTokenProblem(
+      VerdictFormatError, Say(PhraseNotAnInteger, MessageValue(token)));
+}
+
+[[noreturn, gnu::noinline]] void ReportHexadecimal(const CheckStream& stream,
+                                                   const ShortText& token) {
+  stream.ReportEncodedTokenProblem(VerdictFormatError,
+                                   Fill(HexadecimalForms, MessageValue(token)));
+}
+
+}  // namespace
+
 int32_t CheckStream::ReadNumber() {
   const ShortText token = ReadIntegerToken();
   if (!ActiveRules().hexIntegers && IsHexadecimal(token)) {
-    ReportEncodedTokenProblem(VerdictFormatError,
-                              Fill(HexadecimalForms, MessageValue(token)));
+    ReportHexadecimal(*this, token);
   }
   int32_t value = 0;
   if (!ParseInteger(token, &value)) {
-    ReportEncodedTokenProblem(VerdictFormatError,
-                              Say(PhraseNotAnInteger, MessageValue(token)));
+    ReportNotAnInteger(*this, token);
   }
   return value;
 }
@@ -4505,8 +4683,7 @@ LongInteger CheckStream::ReadLongInteger() {
   const ShortText token = ReadIntegerToken();
   LongInteger value;
   if (!ParseLongInteger(token, &value)) {
-    ReportEncodedTokenProblem(VerdictFormatError,
-                              Say(PhraseNotAnInteger, MessageValue(token)));
+    ReportNotAnInteger(*this, token);
   }
   return value;
 }
@@ -4659,6 +4836,7 @@ struct FinalVerdict {
   bool scored;
   bool scorePoints;
   Score score;
+  const ShortText* teamMessage;  // SetTeamMessage's, nullptr when none
 };
 
 // A prefix, the verdict's name, then ": " and the comment when there is
@@ -4667,8 +4845,9 @@ struct MessageLine {
   char bytes[3 * (3 * ShortText::Capacity) + 3];
   int count = 0;
 
-  MessageLine(const ShortText& prefix, const ShortText& name,
-              const ShortText& comment) {
+  void Compose(const ShortText& prefix, const ShortText& name,
+               const ShortText& comment) {
+    count = 0;
     Add(prefix);
     Add(name);
     if (comment.length > 0) {
@@ -4683,18 +4862,25 @@ struct MessageLine {
   }
 };
 
+// The line an outlet writes, 2.3 KB: static, so that a check ends on a
+// small stack. Each Compose replaces the last.
+extern MessageLine messageLine;
+
 // The console or the result file, and the exit code.
 [[noreturn]] void FinishClassic(const FinalVerdict& verdict);
 
-// judgemessage.txt in the feedback folder, once that is ready, and a score
-// file for a score between the plain verdicts, each written whole at the end
-// and never through a link or over a file of the check; standard error for
-// a person at a terminal, and always for a judging error; exit 42, 43 or 1.
+// judgemessage.txt in the feedback folder, once that is ready (its line
+// added after an earlier pass's), teammessage.txt when the checker gave a
+// team message, and a score file for a score between the plain verdicts,
+// each written whole at the end and never through a link or over a file of
+// the check; standard error for a person at a terminal, and always for a
+// judging error; exit 42, 43 or 1.
 [[noreturn]] void FinishValidator(const FinalVerdict& verdict);
 
 // The outcome on standard output; on standard error the message for the
-// contestant, then "ADMIN_MESSAGE: " and the verdict's line; exit 0, or 1
-// for a checker error, whose line alone goes to standard error.
+// contestant (the team message, or CMS's stock text), then "ADMIN_MESSAGE: "
+// and the verdict's line; exit 0, or 1 for a checker error, whose line alone
+// goes to standard error.
 [[noreturn]] void FinishCms(const FinalVerdict& verdict);
 
 // The message on standard error; exit 0 accepted, 4 format error, 5 wrong
@@ -4848,11 +5034,21 @@ void BindValidator() {
   outputStream.OpenStandardInput(RoleOutput);
 }
 
+// An empty parameter where the contestant's output belongs is the call's
+// fault, not a missing output: nobody could have written that file.
+void RefuseEmptyOutput(const char* path) {
+  if (path[0] == '\0') {
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"the contestant's output is an empty parameter"));
+  }
+}
+
 void BindCms() {
   if (ProcessParameterCount() != 3) {
     WrongCount(Text(u8" input correct_output contestant_output"));
   }
   OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
+  RefuseEmptyOutput(ProcessParameter(3));
   OpenOutputAndAnswer(ProcessParameter(3), ProcessParameter(2));
 }
 
@@ -4870,6 +5066,7 @@ void BindEjudge() {
             Text(u8" input output correct [info...]"));
   }
   OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
+  RefuseEmptyOutput(ProcessParameter(2));
   OpenOutputAndAnswer(ProcessParameter(2), ProcessParameter(3));
 }
 
@@ -5088,15 +5285,17 @@ Phrase NameOf(VerdictCode code) {
                                       : PhraseFormatError;
 }
 
-[[noreturn]] void End(uint8_t exitCode, const MessageLine& line) {
-  FileWrite(FileStandardError(), line.bytes, line.count);
+[[noreturn]] void End(uint8_t exitCode, const ShortText& name,
+                      const ShortText& comment) {
+  messageLine.Compose({}, name, comment);
+  FileWrite(FileStandardError(), messageLine.bytes, messageLine.count);
   // Nobody may be reading the log; the verdict stands.
   FileStatusOk();
   ProcessExit(exitCode);
 }
 
 [[noreturn]] void Fail(const ShortText& reason) {
-  End(EjudgeCheckerError, MessageLine({}, Say(PhraseCheckerError), reason));
+  End(EjudgeCheckerError, Say(PhraseCheckerError), reason);
 }
 
 // floor(a * b / c) exactly, for a at most c and c above 0: the 128-bit
@@ -5145,7 +5344,7 @@ bool ReadMaxScore(uint64_t* max) {
 // The points a scoring checker prints: the whole maximum for an accepted
 // verdict, none for a rejected one, and of a score its fraction of the
 // maximum or its points, rounded down.
-[[noreturn]] void FinishScoring(const FinalVerdict& verdict) {
+[[noreturn, gnu::noinline]] void FinishScoring(const FinalVerdict& verdict) {
   uint64_t max = 0;
   if (!ReadMaxScore(&max)) {
     Fail(
@@ -5175,7 +5374,7 @@ bool ReadMaxScore(uint64_t* max) {
           ? Text(u8"score ") + DecimalText(static_cast<int64_t>(points)) +
                 Text(u8" of ") + DecimalText(static_cast<int64_t>(max))
           : Say(NameOf(verdict.code));
-  End(EjudgeExit[verdict.code], MessageLine({}, name, verdict.comment));
+  End(EjudgeExit[verdict.code], name, verdict.comment);
 }
 
 }  // namespace
@@ -5197,7 +5396,7 @@ void FinishEjudge(const FinalVerdict& verdict) {
         Text(u8"the checker gives a score, and the problem is not scored "
              u8"by its checker: EJUDGE_SCORING_CHECKER is not set"));
   }
-  End(EjudgeExit[code], MessageLine({}, Say(NameOf(code)), verdict.comment));
+  End(EjudgeExit[code], Say(NameOf(code)), verdict.comment);
 }
 
 }  // namespace intcheck
@@ -5341,10 +5540,12 @@ ShortText Quoted(const char* name) {
   FinishEncoded(VerdictCheckerError, ActiveRules().english ? english : russian);
 }
 
-void ReportDeclarationFault() {
+// The faults' messages are made out of line, so that the questions about
+// flags, asked on a check's way, take little of its stack.
+[[noreturn, gnu::noinline]] void ReportFault() {
   switch (fault) {
     case FaultNone:
-      return;
+      break;
     case FaultAfterStart:
       CheckerFault(Text(u8"DeclareFlags вызвана после StartCheck"),
                    Text(u8"DeclareFlags called after StartCheck"));
@@ -5364,6 +5565,27 @@ void ReportDeclarationFault() {
           Text(u8"Флаг ") + Quoted(faultName) + Text(u8" объявлен дважды"),
           Text(u8"flag ") + Quoted(faultName) + Text(u8" declared twice"));
   }
+  FinishEncoded(VerdictCheckerError, ShortText{});
+}
+
+void ReportDeclarationFault() {
+  if (fault != FaultNone) {
+    ReportFault();
+  }
+}
+
+// A fault of a question about flag name: the flag, then what is wrong, in
+// the convention's language.
+[[noreturn, gnu::noinline]] void AskedFlagFault(const char* name,
+                                                const char8_t* russian,
+                                                const char8_t* english) {
+  const char* const tail =
+      reinterpret_cast<const char*>(ActiveRules().english ? english : russian);
+  FinishEncoded(
+      VerdictCheckerError,
+      (ActiveRules().english ? Text(u8"flag ") : Text(u8"Флаг ")) +
+          Quoted(name) +
+          (ActiveRules().english ? RawText(tail) : TextFromUtf8(tail)));
 }
 
 // The checks of every question about a flag; returns its index.
@@ -5375,9 +5597,8 @@ int AskedFlag(const char* name) {
   ReportDeclarationFault();
   const int index = FindFlag(name);
   if (index < 0) {
-    CheckerFault(
-        Text(u8"Флаг ") + Quoted(name) + Text(u8" не объявлен в DeclareFlags"),
-        Text(u8"flag ") + Quoted(name) + Text(u8" asked for but not declared"));
+    AskedFlagFault(name, u8" не объявлен в DeclareFlags",
+                   u8" asked for but not declared");
   }
   return index;
 }
@@ -5440,10 +5661,8 @@ bool FlagGiven(const char* name) { return givenFlags[AskedFlag(name)].given; }
 const char* FlagValue(const char* name) {
   const int index = AskedFlag(name);
   if (!FlagAt(index).takesValue) {
-    CheckerFault(
-        Text(u8"Флаг ") + Quoted(name) + Text(u8" объявлен без значения"),
-        Text(u8"flag ") + Quoted(name) +
-            Text(u8" is declared without a value"));
+    AskedFlagFault(name, u8" объявлен без значения",
+                   u8" is declared without a value");
   }
   return givenFlags[index].value;
 }
@@ -5522,7 +5741,7 @@ constexpr uint8_t JudgingErrorExit = 1;
 // UTF-8; a longer folder name cannot be opened anywhere. Room is kept for
 // the longest name joined to the folder, a temporary file's.
 constexpr int PathCapacity = 3 * 32768;
-constexpr int JoinedNameCapacity = 32;
+constexpr int JoinedNameCapacity = 48;
 
 const char* feedbackFolder = "";
 int feedbackFolderLength = 0;
@@ -5535,17 +5754,33 @@ struct CheckFile {
 
 // A file of the feedback folder, written whole or not at all: its bytes go
 // to a temporary file created afresh beside it, which then takes its name
-// in one step. Two validators in one folder each write their own temporary
-// file, and a killed one leaves at most that behind.
+// in one step, or are added in one write to the file of that name that an
+// earlier pass left. Two validators in one folder each write their own
+// temporary file, named by their process and a count so that names never
+// run out; a killed one leaves at most that behind, and none when it was
+// asked to end (SIGTERM).
 struct FeedbackFile {
   const char* name;
   char path[PathCapacity];
   char temporaryPath[PathCapacity];
   FileHandle temporary = NoFile;
+  volatile bool temporaryExists = false;
 };
 
-FeedbackFile messageFile = {"judgemessage.txt", {}, {}, NoFile};
-FeedbackFile scoreFile = {"", {}, {}, NoFile};
+FeedbackFile messageFile = {"judgemessage.txt", {}, {}, NoFile, false};
+FeedbackFile teamFile = {"teammessage.txt", {}, {}, NoFile, false};
+FeedbackFile scoreFile = {"", {}, {}, NoFile, false};
+
+FeedbackFile* const FeedbackFiles[] = {&messageFile, &teamFile, &scoreFile};
+
+// What a request to end the process does first: its temporary files go.
+void RemoveTemporaryFiles() {
+  for (FeedbackFile* file : FeedbackFiles) {
+    if (file->temporaryExists) {
+      FileRemove(file->temporaryPath);
+    }
+  }
+}
 
 // Writes folder/name (name at most JoinedNameCapacity bytes with its NUL)
 // into path.
@@ -5617,20 +5852,36 @@ ShortText CannotWrite(const char* path, const ShortText& reason) {
   return Text(u8"cannot write ") + RawText(path) + Text(u8": ") + reason;
 }
 
-// Creates the temporary file of file.name exclusively, under the first free
-// one of a few names; empty when it was created, else why not.
+// Appends value in decimal to name at *at.
+void AppendNumber(char* name, int* at, uint64_t value) {
+  char reversed[20];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) {
+    name[(*at)++] = reversed[--count];
+  }
+}
+
+// Creates the temporary file of file.name exclusively, as
+// .NAME.PROCESS.COUNT.tmp: no running process has another's number, so a
+// name is taken only by what a killed process of the same number left;
+// empty when it was created, else why not.
 ShortText Prepare(FeedbackFile& file) {
   JoinPath(file.name, file.path);
   char temporaryName[JoinedNameCapacity];
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < 1000; ++attempt) {
     int at = 0;
     temporaryName[at++] = '.';
     for (int i = 0; file.name[i] != '\0'; ++i) {
       temporaryName[at++] = file.name[i];
     }
     temporaryName[at++] = '.';
-    temporaryName[at++] = static_cast<char>('0' + attempt / 10);
-    temporaryName[at++] = static_cast<char>('0' + attempt % 10);
+    AppendNumber(temporaryName, &at, ProcessIdentifier() & 0xFFFFFFFF);
+    temporaryName[at++] = '.';
+    AppendNumber(temporaryName, &at, static_cast<uint64_t>(attempt));
     const char suffix[] = ".tmp";
     for (const char c : suffix) {
       temporaryName[at++] = c;
@@ -5638,6 +5889,7 @@ ShortText Prepare(FeedbackFile& file) {
     JoinPath(temporaryName, file.temporaryPath);
     file.temporary = FileCreateNew(file.temporaryPath);
     if (FileStatusOk()) {
+      file.temporaryExists = true;
       return {};
     }
     if (FileLastError() != FileErrorExists) {
@@ -5652,14 +5904,17 @@ ShortText Prepare(FeedbackFile& file) {
 void Discard(FeedbackFile& file) {
   if (file.temporary != NoFile) {
     FileClose(file.temporary);
-    FileRemove(file.temporaryPath);
-    FileStatusOk();
   }
+  if (file.temporaryExists) {
+    FileRemove(file.temporaryPath);
+  }
+  FileStatusOk();
   file.temporary = NoFile;
+  file.temporaryExists = false;
 }
 
-// Writes bytes to a prepared file and gives it its name; empty when done,
-// else the reason for a judging error.
+// Writes bytes to a prepared file and gives it its name, replacing a plain
+// file of that name; empty when done, else the reason for a judging error.
 ShortText Publish(FeedbackFile& file, const char* bytes, int count) {
   const ShortText refused = Refusal(file.path);
   if (refused.length > 0) {
@@ -5672,17 +5927,78 @@ ShortText Publish(FeedbackFile& file, const char* bytes, int count) {
   if (FileStatusOk()) {
     FileReplace(file.temporaryPath, file.path);
     if (FileStatusOk()) {
+      file.temporaryExists = false;
       return {};
     }
   }
   const ShortText failed = CannotWrite(file.path, ReasonOf(FileLastError()));
-  FileRemove(file.temporaryPath);
-  FileStatusOk();
+  Discard(file);
   return failed;
 }
 
-void WriteToStandardError(const MessageLine& line) {
-  FileWrite(FileStandardError(), line.bytes, line.count);
+// Adds bytes to a prepared file's name: the temporary file takes the name
+// where none is there, or they go in one write to the end of the plain file
+// an earlier pass left (a multi-pass problem's judgemessage.txt is appended
+// to), never through a link or into a file of the check. Empty when done,
+// else the reason for a judging error.
+ShortText AddToFile(FeedbackFile& file, const char* bytes, int count) {
+  FileWrite(file.temporary, bytes, count);
+  FileClose(file.temporary);
+  file.temporary = NoFile;
+  if (!FileStatusOk()) {
+    const ShortText failed = CannotWrite(file.path, ReasonOf(FileLastError()));
+    Discard(file);
+    return failed;
+  }
+  // Another writer may make or remove the name between the steps: each
+  // step that finds it changed looks again.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const ShortText refused = Refusal(file.path);
+    if (refused.length > 0) {
+      Discard(file);
+      return CannotWrite(file.path, refused);
+    }
+    if (FileEntryAt(file.path).kind == EntryAbsent) {
+      FileRenameNew(file.temporaryPath, file.path);
+      if (FileStatusOk()) {
+        file.temporaryExists = false;
+        return {};
+      }
+      if (FileLastError() == FileErrorExists) {
+        continue;
+      }
+      break;
+    }
+    const FileIdentity named = FileIdentityAt(file.path);
+    const FileHandle existing = FileOpenAppend(file.path);
+    if (!FileStatusOk()) {
+      if (FileLastOpenFault() == OpenFaultAbsent) {
+        continue;
+      }
+      break;
+    }
+    const FileIdentity opened = FileIdentityOf(existing);
+    if (!named.known || !opened.known || named.volume != opened.volume ||
+        named.index != opened.index || Refusal(file.path).length > 0) {
+      FileClose(existing);
+      FileStatusOk();
+      continue;
+    }
+    FileAppendWhole(existing, bytes, count);
+    FileClose(existing);
+    if (FileStatusOk()) {
+      Discard(file);
+      return {};
+    }
+    break;
+  }
+  const ShortText failed = CannotWrite(file.path, ReasonOf(FileLastError()));
+  Discard(file);
+  return failed;
+}
+
+void WriteToStandardError() {
+  FileWrite(FileStandardError(), messageLine.bytes, messageLine.count);
   // Nobody may be reading; the verdict stands.
   FileStatusOk();
 }
@@ -5698,14 +6014,30 @@ struct Judgement {
   bool points = false;
 };
 
-Judgement JudgementOf(const FinalVerdict& verdict) {
-  Judgement judged;
+// The judgement of the check's end, static as the message line is.
+Judgement judged;
+
+// The judgement's name, said out of line: each step of the way out holds
+// its texts on the stack only while it runs.
+[[gnu::noinline]] void NameJudgement(Phrase phrase) {
+  judged.name = Say(phrase);
+}
+
+[[gnu::noinline]] void JudgeScore(const FinalVerdict& verdict);
+
+void Judge(const FinalVerdict& verdict) {
   judged.code = verdict.code;
-  judged.name = Say(JudgeVerdictOf(verdict.code).name);
+  judged.number.length = 0;
+  judged.partial = false;
+  judged.points = false;
+  NameJudgement(JudgeVerdictOf(verdict.code).name);
   judged.comment = verdict.comment;
-  if (!verdict.scored || verdict.code == VerdictCheckerError) {
-    return judged;
+  if (verdict.scored && verdict.code != VerdictCheckerError) {
+    JudgeScore(verdict);
   }
+}
+
+void JudgeScore(const FinalVerdict& verdict) {
   const Score& score = verdict.score;
   if (score.numerator < 0 || score.denominator <= 0 ||
       (!verdict.scorePoints && score.numerator > score.denominator)) {
@@ -5714,7 +6046,7 @@ Judgement JudgementOf(const FinalVerdict& verdict) {
     judged.comment = Text(
         u8"the score is not a number from 0 to 1, or "
         u8"points below 0");
-    return judged;
+    return;
   }
   judged.number = DecimalScore(score.numerator, score.denominator);
   judged.points = verdict.scorePoints;
@@ -5724,16 +6056,16 @@ Judgement JudgementOf(const FinalVerdict& verdict) {
   if (score.numerator == 0 || whole) {
     judged.code = whole ? VerdictOk : VerdictWrongAnswer;
     judged.name = Say(JudgeVerdictOf(judged.code).name);
-    return judged;
+    return;
   }
   judged.code = VerdictOk;
   judged.partial = true;
   judged.name = Say(PhraseAccepted) + Text(u8", score ") + judged.number;
-  return judged;
+  return;
 }
 
 // Turns the judgement into a judging error for reason.
-void FailJudgement(Judgement& judged, const ShortText& reason) {
+void FailJudgement(const ShortText& reason) {
   judged.code = VerdictCheckerError;
   judged.name = Say(PhraseCheckerError);
   judged.comment = reason;
@@ -5741,6 +6073,8 @@ void FailJudgement(Judgement& judged, const ShortText& reason) {
 }
 
 }  // namespace
+
+MessageLine messageLine;
 
 ShortText DecimalScore(int64_t numerator, int64_t denominator) {
   constexpr int Significant = 15;
@@ -5832,6 +6166,7 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
   checkFiles[2] = {FileIdentityOf(FileStandardInput()),
                    Text(u8"the contestant's output on standard input")};
   messageFile.temporary = NoFile;
+  ProcessOnEndingRequest(RemoveTemporaryFiles);
   JoinPath(messageFile.name, messageFile.path);
   const ShortText refused = Refusal(messageFile.path);
   if (refused.length > 0) {
@@ -5846,47 +6181,78 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
   }
 }
 
-void FinishValidator(const FinalVerdict& verdict) {
-  Judgement judged = JudgementOf(verdict);
-  if (judged.partial && messageFile.temporary != NoFile) {
-    scoreFile.name = judged.points ? "score.txt" : "score_multiplier.txt";
-    ShortText failed = Prepare(scoreFile);
-    if (failed.length > 0) {
-      failed = CannotWrite(scoreFile.path, failed);
-    } else {
-      const ShortText line = judged.number + Text(u8"\n");
-      failed = Publish(scoreFile, line.bytes, line.length);
-    }
-    if (failed.length > 0) {
-      FailJudgement(judged, failed);
-    }
+constexpr ShortText NoText = {};
+
+// The score file of a partial score; out of line, as the other steps of the
+// way out, so that each step's texts are on the stack only while it runs.
+[[gnu::noinline]] void WriteScoreFile() {
+  scoreFile.name = judged.points ? "score.txt" : "score_multiplier.txt";
+  ShortText failed = Prepare(scoreFile);
+  if (failed.length > 0) {
+    failed = CannotWrite(scoreFile.path, failed);
+  } else {
+    const ShortText line = judged.number + Text(u8"\n");
+    failed = Publish(scoreFile, line.bytes, line.length);
   }
-  MessageLine line({}, judged.name, judged.comment);
-  if (messageFile.temporary != NoFile) {
-    const ShortText failed = Publish(messageFile, line.bytes, line.count);
-    if (failed.length > 0) {
-      // A judging error leaves no score: the one published goes again.
-      if (judged.partial) {
-        FileRemove(scoreFile.path);
-        FileStatusOk();
-      }
-      FailJudgement(judged, failed);
-      line = MessageLine({}, judged.name, judged.comment);
-    }
+  if (failed.length > 0) {
+    FailJudgement(failed);
+  }
+}
+
+// The line of a file the message line is added to; false, and the
+// judgement a judging error, when it cannot be. A judging error leaves no
+// score: one published goes again.
+[[gnu::noinline]] bool AddLine(FeedbackFile& file, bool prepare) {
+  static ShortText failed;
+  failed.length = 0;
+  if (prepare) {
+    failed = Prepare(file);
+  }
+  if (failed.length > 0) {
+    failed = CannotWrite(file.path, failed);
+  } else {
+    failed = AddToFile(file, messageLine.bytes, messageLine.count);
+  }
+  if (failed.length == 0) {
+    return true;
+  }
+  if (judged.partial) {
+    FileRemove(scoreFile.path);
+    FileStatusOk();
+  }
+  FailJudgement(failed);
+  return false;
+}
+
+void FinishValidator(const FinalVerdict& verdict) {
+  Judge(verdict);
+  if (judged.partial && messageFile.temporary != NoFile) {
+    WriteScoreFile();
+  }
+  if (verdict.teamMessage != nullptr && messageFile.temporary != NoFile &&
+      judged.code != VerdictCheckerError) {
+    messageLine.Compose(*verdict.teamMessage, NoText, NoText);
+    AddLine(teamFile, true);
+  }
+  messageLine.Compose(NoText, judged.name, judged.comment);
+  if (messageFile.temporary != NoFile && !AddLine(messageFile, false)) {
+    messageLine.Compose(NoText, judged.name, judged.comment);
   }
   // DOMjudge appends standard error to judgemessage.txt: a verdict's line
   // goes there only for a person at a terminal, a judging error's always.
   if (judged.code == VerdictCheckerError ||
       FileIsTerminal(FileStandardError())) {
-    WriteToStandardError(line);
+    WriteToStandardError();
   }
   ProcessExit(judged.code == VerdictCheckerError
                   ? JudgingErrorExit
                   : JudgeVerdictOf(judged.code).validatorExit);
 }
 
+constexpr ShortText Partial = Text(u8"translate:partial");
+
 void FinishCms(const FinalVerdict& verdict) {
-  Judgement judged = JudgementOf(verdict);
+  Judge(verdict);
   if (judged.code != VerdictCheckerError) {
     const JudgeVerdict& plain = JudgeVerdictOf(judged.code);
     const ShortText outcome =
@@ -5894,17 +6260,21 @@ void FinishCms(const FinalVerdict& verdict) {
         Text(u8"\n");
     FileWrite(FileStandardOutput(), outcome.bytes, outcome.length);
     if (FileStatusOk()) {
-      const ShortText message =
-          judged.partial ? Text(u8"translate:partial") : plain.cmsMessage;
-      WriteToStandardError(MessageLine(message, {}, {}));
-      WriteToStandardError(
-          MessageLine(Text(u8"ADMIN_MESSAGE: "), judged.name, judged.comment));
+      const ShortText& message = verdict.teamMessage != nullptr
+                                     ? *verdict.teamMessage
+                                 : judged.partial ? Partial
+                                                  : plain.cmsMessage;
+      messageLine.Compose(message, NoText, NoText);
+      WriteToStandardError();
+      messageLine.Compose(Text(u8"ADMIN_MESSAGE: "), judged.name,
+                          judged.comment);
+      WriteToStandardError();
       ProcessExit(0);
     }
-    FailJudgement(judged,
-                  Text(u8"cannot write the outcome to standard output"));
+    FailJudgement(Text(u8"cannot write the outcome to standard output"));
   }
-  WriteToStandardError(MessageLine({}, judged.name, judged.comment));
+  messageLine.Compose(NoText, judged.name, judged.comment);
+  WriteToStandardError();
   ProcessExit(JudgingErrorExit);
 }
 
@@ -6030,6 +6400,19 @@ int CompareIntegerTokens(CheckStream& left, CheckStream& right,
 
 namespace intcheck {
 
+namespace {
+
+// Out of line, so that the comparison carries no message's texts on the
+// stack.
+[[noreturn, gnu::noinline]] void ReportNotAnInteger(
+    const CheckStream& stream, const IntegerTokenComparison& c, int side) {
+  stream.ReportEncodedTokenProblem(
+      VerdictFormatError,
+      Say(PhraseNotAnInteger, MessageValue(c.sides[side].Token())));
+}
+
+}  // namespace
+
 int CompareIntegerTokens(CheckStream& left, CheckStream& right,
                          IntegerTokenComparison* comparison) {
   if (!left.BeginToken()) {
@@ -6049,17 +6432,13 @@ int CompareIntegerTokens(CheckStream& left, CheckStream& right,
     }
   }
   if (!c.sides[0].Valid()) {
-    left.ReportEncodedTokenProblem(
-        VerdictFormatError,
-        Say(PhraseNotAnInteger, MessageValue(c.sides[0].Token())));
+    ReportNotAnInteger(left, c, 0);
   }
   if (!rightHasToken) {
     right.ReportNoInteger();
   }
   if (!c.sides[1].Valid()) {
-    right.ReportEncodedTokenProblem(
-        VerdictFormatError,
-        Say(PhraseNotAnInteger, MessageValue(c.sides[1].Token())));
+    ReportNotAnInteger(right, c, 1);
   }
   return c.Order();
 }
@@ -6207,6 +6586,15 @@ bool ResultIsACheckFile() {
   return false;
 }
 
+constexpr ShortText ResultNumberKey = Text(u8".Result Number = ");
+constexpr ShortText ResultDescriptionKey = Text(u8".Result Description = ");
+constexpr ShortText ResultCommentKey = Text(u8".Check Comments = ");
+
+ShortText CannotCreateResult() {
+  return Text(u8"Невозможно создать файл с результатом проверки ") +
+         TextFromUtf8(resultPath);
+}
+
 // The working state of the classic way out.
 struct Ending {
   FinalVerdict verdict;
@@ -6263,7 +6651,14 @@ struct Ending {
       Delay(30);
       SpeakerSilence();
     }
-    const ShortText line = Text(u8" ") + verdict.comment + Text(u8" \r\n");
+    // Static, and made a byte at a time: the way out takes little stack.
+    static ShortText line;
+    line.length = 0;
+    line.Append(' ');
+    line.Append(verdict.comment);
+    line.Append(' ');
+    line.Append('\r');
+    line.Append('\n');
     ConsoleSetColor(ColorLightGray);
     // The comment and the spaces are text, every byte a glyph; what the cut
     // to 255 bytes left of the line end is the checker's own. So is the
@@ -6284,26 +6679,24 @@ struct Ending {
   void WriteResultFile() {
     // Each key and its value are written whole: a 255-byte comment is not
     // cut to make room for its key.
-    const ShortText lines[3][2] = {
-        {Text(u8".Result Number = "), DecimalText(verdict.code)},
-        {Text(u8".Result Description = "), description},
-        {Text(u8".Check Comments = "), verdict.comment}};
-    char bytes[3 * (2 * ShortText::Capacity + 2)];
+    const ShortText number = DecimalText(verdict.code);
+    const ShortText* const lines[3][2] = {
+        {&ResultNumberKey, &number},
+        {&ResultDescriptionKey, &description},
+        {&ResultCommentKey, &verdict.comment}};
+    static char bytes[3 * (2 * ShortText::Capacity + 2)];
     int count = 0;
-    for (const ShortText(&line)[2] : lines) {
-      for (const ShortText& part : line) {
-        for (int i = 0; i < part.length; ++i) {
-          bytes[count++] = part.bytes[i];
+    for (const ShortText* const(&line)[2] : lines) {
+      for (const ShortText* part : line) {
+        for (int i = 0; i < part->length; ++i) {
+          bytes[count++] = part->bytes[i];
         }
       }
       bytes[count++] = '\r';
       bytes[count++] = '\n';
     }
-    const ShortText failure =
-        Text(u8"Невозможно создать файл с результатом проверки ") +
-        TextFromUtf8(resultPath);
     if (ResultIsACheckFile()) {
-      FailCheck(failure);
+      FailCheck(CannotCreateResult());
       return;
     }
     const FileHandle file = FileCreate(resultPath);
@@ -6312,7 +6705,7 @@ struct Ending {
       FileClose(file);
     }
     if (!FileStatusOk()) {
-      FailCheck(failure);
+      FailCheck(CannotCreateResult());
     }
   }
 };
@@ -6325,11 +6718,15 @@ constexpr Outlet Outlets[] = {FinishClassic, FinishValidator, FinishCms,
 
 }  // namespace
 
+// The classic way out's state, static as the message line is.
+Ending ending;
+
 void FinishClassic(const FinalVerdict& verdict) {
   if (verdict.code == VerdictCheckerError) {
     resultPath = "";
   }
-  Ending ending = {verdict, {}, ColorLightGray};
+  ending.verdict = verdict;
+  ending.color = ColorLightGray;
   ending.Describe();
   if (ResultRequested()) {
     ending.WriteResultFile();
@@ -6353,31 +6750,57 @@ namespace {
 // is Finish's own, never a forgotten one.
 bool finishing = false;
 
+// The verdict being decided: static, as the outlets' state is.
+FinalVerdict verdict;
+
+ShortText teamMessage;
+bool teamMessageSet = false;
+
 // Where every verdict is decided: the start-up checked, the surplus rule,
 // the codes no convention takes; then the active convention's outlet.
-[[noreturn]] void FinishVerdict(FinalVerdict verdict) {
+constexpr ShortText NotStarted = Text(
+    u8"Проверка не начата: программа проверки не вызвала "
+    u8"StartCheck");
+constexpr ShortText PartialOutsideClassic = Text(
+    u8"partial-credit codes are verdicts of the classic convention "
+    u8"only: give a score with FinishWithScore");
+
+// Gives the verdict a phrase of the library's for its comment; out of line,
+// so that the way out carries no texts on the stack.
+[[gnu::noinline]] void SayInVerdict(Phrase phrase) {
+  verdict.comment = Say(phrase);
+}
+
+[[noreturn]] void FinishVerdict(VerdictCode code, const ShortText& comment,
+                                bool scored, bool points, Score score) {
   finishing = true;
+  verdict.code = code;
+  verdict.comment = comment;
+  verdict.surplus = false;
+  verdict.scored = scored;
+  verdict.scorePoints = points;
+  verdict.score = score;
+  verdict.teamMessage = teamMessageSet ? &teamMessage : nullptr;
   if (!CheckStarted()) {
     // A checker that skipped its start-up: say so, on a console bound now.
     ConsoleBind();
     resultPath = "";
     verdict.code = VerdictCheckerError;
-    verdict.comment = Text(
-        u8"Проверка не начата: программа проверки не вызвала "
-        u8"StartCheck");
+    verdict.comment = NotStarted;
     verdict.scored = false;
   }
   if (ChecksSurplus(verdict) && !outputStream.RestIsBlank()) {
-    verdict = {
-        VerdictFormatError, Say(PhraseSurplus), true, false, false, {0, 1}};
+    verdict.code = VerdictFormatError;
+    SayInVerdict(PhraseSurplus);
+    verdict.surplus = true;
+    verdict.scored = false;
+    verdict.scorePoints = false;
   } else if (verdict.code == 3 || verdict.code == 4) {
     verdict.code = VerdictCheckerError;
-    verdict.comment = Say(PhraseInvalidCode);
+    SayInVerdict(PhraseInvalidCode);
   } else if (IsPartialCredit(verdict.code) && !ActiveRules().partialCredit) {
     verdict.code = VerdictCheckerError;
-    verdict.comment = Text(
-        u8"partial-credit codes are verdicts of the classic convention "
-        u8"only: give a score with FinishWithScore");
+    verdict.comment = PartialOutsideClassic;
   }
   Outlets[activeConvention](verdict);
   ProcessExit(VerdictCheckerError);  // not reached: each outlet ends it
@@ -6391,7 +6814,7 @@ bool ScoreIsValid(Score score, bool points) {
 }  // namespace
 
 void FinishEncoded(VerdictCode code, const ShortText& comment) {
-  FinishVerdict({code, comment, false, false, false, {0, 1}});
+  FinishVerdict(code, comment, false, false, {0, 1});
 }
 
 void FinishScored(Score score, bool points, const Comment& comment) {
@@ -6408,10 +6831,15 @@ void FinishScored(Score score, bool points, const Comment& comment) {
                               : Text(u8": a fraction must be from 0 to 1")));
   }
   const VerdictCode code = score.numerator > 0 ? VerdictOk : VerdictWrongAnswer;
-  FinishVerdict({code, CommentText(comment), false, true, points, score});
+  FinishVerdict(code, CommentText(comment), true, points, score);
 }
 
 bool CheckEnding() { return finishing; }
+
+void SetTeamMessage(const Comment& message) {
+  teamMessage = CommentText(message);
+  teamMessageSet = true;
+}
 
 void FinishWithoutVerdict() {
   if (!finishing) {
@@ -6431,6 +6859,977 @@ void FinishComparison(int order, const Comment& contestant,
   FinishEncoded(VerdictWrongAnswer, Say(order < 0 ? PhraseLess : PhraseGreater,
                                         MessageValue(CommentText(contestant)),
                                         MessageValue(CommentText(jury))));
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/readers/readers.cc"
+#line 1 "intcheck/readers/readers.h"
+
+
+// Readers of the common answers: 64-bit integers, integers of any size,
+// words, lines and floating-point numbers, one at a time or as a sequence.
+// Each takes a name for its messages and, when the value is missing or
+// malformed, ends the check by the stream's role (a format error in the
+// contestant's output, a checker error in the jury's files) with a message
+// that names the value and where reading failed, the line and the token:
+//   max: expected a 64-bit integer, found "12a" (line 3, token 5)
+// A value handed to the checker has a fixed capacity, stated below; beyond it
+// the value is a problem of its stream that names the limit. Values of any
+// length, such as integers of any size and floating-point numbers, are read
+// piece by piece as they stream. Nothing here allocates.
+
+#include <cstdint>
+
+
+
+
+
+
+namespace intcheck {
+
+// The name of a value in messages: a literal or other UTF-8 text as the
+// checker's source writes it ("n"), or a composed one (Message("point ", i,
+// ", y")); and for a value of a sequence its index from 1 ("the 3rd value of
+// the permutation"). It points to its text, copying nothing: made in the call
+// that reads, a temporary Message lives as long as it is needed; a ValueName
+// kept beyond that statement must point to a Comment that outlives it.
+struct ValueName {
+  const char* name = "";
+  const Comment* composed = nullptr;  // the name when set, in place of name
+  int64_t index = 0;                  // 0: a value of its own
+
+  ValueName(const char* valueName) : name(valueName) {}  // NOLINT: implicit
+  ValueName(const Comment& valueName)                    // NOLINT: implicit
+      : composed(&valueName) {}
+  ValueName(const char* valueName, int64_t valueIndex)
+      : name(valueName), index(valueIndex) {}
+  // The same name with another index, 0 for the value of its own.
+  ValueName(const ValueName& base, int64_t valueIndex)
+      : name(base.name), composed(base.composed), index(valueIndex) {}
+};
+
+// The name as messages of the active convention show it: CP866 in the
+// classic one, UTF-8 in the others.
+ShortText NameText(const ValueName& name);
+
+// A value's name as a part of a Message: Message("the sum of ", name).
+void AppendToMessage(Comment& message, const ValueName& name);
+
+// A decimal integer from -2^63 to 2^63 - 1: an optional sign, then digits,
+// leading zeros allowed (any number of them); no "$" hexadecimal.
+int64_t ReadInt64(CheckStream& stream, const ValueName& name);
+
+// A word: a token of at most WordCapacity bytes, any bytes but blanks.
+inline constexpr int WordCapacity = ShortText::Capacity;
+ShortText ReadWord(CheckStream& stream, const ValueName& name);
+
+// Whether two words are equal when ASCII A-Z are taken as a-z; no other
+// byte folds.
+bool SameWordIgnoringCase(const ShortText& left, const ShortText& right);
+
+// The rest of the current line, from the look-ahead up to the line feed,
+// which is taken too; a carriage return before it is dropped. At most
+// LineCapacity bytes. At the end of the data there is no line.
+inline constexpr int LineCapacity = ShortText::Capacity;
+ShortText ReadLine(CheckStream& stream, const ValueName& name);
+
+// A floating-point number in the problem package format's grammar, decimal
+// only: an optional sign, digits with at most one point and at least one
+// digit ("5", "5.", ".5", "-0.25"), then optionally "e" or "E", an optional
+// sign and digits. No hexadecimal, infinity or NaN. Held as its exact
+// decimal value (numbers/decimal.h), so that it is compared exactly and a
+// token of any length is read in constant memory; beyond DecimalDigitLimit
+// significant digits or an exponent beyond ±DecimalExponentLimit it is a
+// problem of its stream that names the limit. About 1 KB: an array of
+// many is better decided value by value, as ExpectReal does.
+using Real = Decimal;
+Real ReadReal(CheckStream& stream, const ValueName& name);
+
+// Whether a text follows the grammar of a Real within its limits; sets *real
+// when it does.
+bool ParseReal(const ShortText& text, Real* real);
+
+// The jury's tolerance, such as a flag's value: a text that is not a
+// non-negative Real is a checker error that names it.
+Real RealFromJury(const char* text, const ValueName& name);
+
+// Accepted differences: |output - answer| <= absolute, or <= relative *
+// |answer|; with neither bound set, only equal values. The numbers' own
+// type, so that it reaches the decision without a copy.
+using Tolerance = DecimalTolerance;
+
+// Whether the output lies within the tolerance of the answer, decided
+// exactly on the decimal values (0.4 against 0.3 lies within 0.1).
+inline bool WithinTolerance(const Real& output, const Real& answer,
+                            const Tolerance& tolerance) {
+  return DecimalWithinTolerance(output, answer, tolerance);
+}
+
+// The flags of the problem package format's default output validator that
+// set a tolerance, each followed by its value: float_absolute_tolerance ε,
+// float_relative_tolerance ε and float_tolerance ε (both). A checker that
+// takes them declares them before StartCheck (DeclareFlags; a checker with
+// flags of its own declares these among them).
+inline constexpr char FlagFloatAbsoluteTolerance[] = "float_absolute_tolerance";
+inline constexpr char FlagFloatRelativeTolerance[] = "float_relative_tolerance";
+inline constexpr char FlagFloatTolerance[] = "float_tolerance";
+inline constexpr Flag ToleranceFlags[] = {{FlagFloatAbsoluteTolerance, true},
+                                          {FlagFloatRelativeTolerance, true},
+                                          {FlagFloatTolerance, true}};
+
+// The tolerances as messages show them: each value as given when it has at
+// most 20 bytes, else by its significant digits (DecimalValueText, such as
+// 1e-4999); empty for a bound not set.
+struct ToleranceTexts {
+  ShortText absolute;
+  ShortText relative;
+};
+
+// The tolerance the flags of ToleranceFlags give (after StartCheck), by the
+// default output validator's rules: float_tolerance beside another, and a
+// value that is not a number of the grammar at least 0 or lies beyond its
+// limits, are checker errors that name the flag (a flag given twice already
+// is one); so is a call without ToleranceFlags declared. When none is
+// given, or in a convention without flags, fallback
+// sets both bounds as float_tolerance would (RealFromJury's rules), and
+// nullptr sets none, so that only equal values are accepted. shown, when
+// not nullptr, gets the texts of the bounds set.
+Tolerance ToleranceFromFlags(const char* fallback,
+                             ToleranceTexts* shown = nullptr);
+// The same into *tolerance, for a Tolerance (2 KB) kept in static storage.
+void ReadToleranceFlags(const char* fallback, Tolerance* tolerance,
+                        ToleranceTexts* shown = nullptr);
+
+// Reads the next Real of the output and of the answer (the answer's first)
+// and ends the check with a wrong answer that names the value when the
+// output's lies outside the tolerance.
+void ExpectReal(const ValueName& name, const Tolerance& tolerance);
+
+// Ends the check with ExpectReal's wrong answer: the two values and their
+// differences against the tolerance's bounds, for a checker that decides
+// itself.
+[[noreturn]] void FinishOutsideTolerance(const ValueName& name,
+                                         const Real& output, const Real& answer,
+                                         const Tolerance& tolerance);
+
+// Reads the next integer, of any length, of the output and of the answer
+// and compares them exactly as they stream from both files, a piece of each
+// buffer at a time: below, at or above zero as the contestant's is less
+// than, equal to or greater than the jury's. The texts are the two values as
+// messages show them. A problem of the answer's is told before one of the
+// output's.
+int CompareIntegers(const ValueName& name, ShortText* contestant,
+                    ShortText* jury);
+
+// CompareIntegers, ending the check with a wrong answer that names the value
+// and says which is the greater when they differ.
+void ExpectInteger(const ValueName& name);
+
+// Ends the check with a wrong answer about one value: its name, then the
+// message.
+[[noreturn]] void FinishWrongValue(const ValueName& name,
+                                   const Comment& message);
+// A ShortText is no message (see Finish): give a literal or Message(...).
+void FinishWrongValue(const ValueName& name, const ShortText& message) = delete;
+
+// The sequence readers: count values, each named by its index from 1 as the
+// sequence's value (name.index is ignored). ForEachValue calls each(i,
+// valueName) for i from 0 to count - 1, reading nothing itself; ReadSequence
+// reads the values into values[0..count) with read(stream, valueName), such
+// as ReadInt64. A count beyond the array's capacity is a checker error.
+template <class Each>
+void ForEachValue(int64_t count, const ValueName& name, Each each) {
+  for (int64_t i = 0; i < count; ++i) {
+    each(i, ValueName(name, i + 1));
+  }
+}
+
+// Ends the check with a checker error: a sequence longer than its array.
+[[noreturn]] void FinishSequenceTooLong(const ValueName& name, int64_t count,
+                                        int64_t capacity);
+
+template <class T, int N, class Read>
+void ReadSequence(CheckStream& stream, int64_t count, const ValueName& name,
+                  T (&values)[N], Read read) {
+  if (count > N) {
+    FinishSequenceTooLong(name, count, N);
+  }
+  ForEachValue(count, name, [&](int64_t i, const ValueName& valueName) {
+    values[i] = read(stream, valueName);
+  });
+}
+
+}  // namespace intcheck
+#line 2 "intcheck/readers/readers.cc"
+
+#include <bit>
+#include <cstring>
+
+
+
+
+
+
+
+
+namespace intcheck {
+
+namespace {
+
+// The kinds of value a reader reads.
+enum ValueKind : uint8_t {
+  KindInt64,
+  KindInteger,
+  KindWord,
+  KindLine,
+  KindReal,
+  KindCount
+};
+
+// Russian, then English, for each kind.
+struct KindPhrases {
+  ShortText end[2];      // at the end of the data
+  ShortText found[2];    // a token that is not one, shown in the slot
+  ShortText tooLong[2];  // beyond the capacity
+};
+
+constexpr KindPhrases Kinds[KindCount] = {
+    {{Text(u8"неожиданный конец файла, ожидалось 64-битное целое число"),
+      Text(u8"unexpected end of the data, expected a 64-bit integer")},
+     {Text(u8"вместо \"\x01\" ожидалось 64-битное целое число"),
+      Text(u8"expected a 64-bit integer, found \"\x01\"")},
+     {}},
+    {{Text(u8"неожиданный конец файла, ожидалось целое число"),
+      Text(u8"unexpected end of the data, expected an integer")},
+     {Text(u8"вместо \"\x01\" ожидалось целое число"),
+      Text(u8"expected an integer, found \"\x01\"")},
+     {}},  // of any length
+    {{Text(u8"неожиданный конец файла, ожидалось слово"),
+      Text(u8"unexpected end of the data, expected a word")},
+     {},
+     {Text(u8"слово длиннее 255 байт"),
+      Text(u8"a word longer than 255 bytes")}},
+    {{Text(u8"неожиданный конец файла, ожидалась строка"),
+      Text(u8"unexpected end of the data, expected a line")},
+     {},
+     {Text(u8"строка длиннее 255 байт"),
+      Text(u8"a line longer than 255 bytes")}},
+    {{Text(u8"неожиданный конец файла, ожидалось вещественное число"),
+      Text(u8"unexpected end of the data, expected a floating-point number")},
+     {Text(u8"вместо \"\x01\" ожидалось вещественное число"),
+      Text(u8"expected a floating-point number, found \"\x01\"")},
+     {}},  // of any length, within the decimal limits below
+};
+
+constexpr ShortText TooManyDigitsForm[2] = {
+    Text(u8"вещественное число с более чем \x01 значащими цифрами"),
+    Text(u8"a floating-point number of more than \x01 significant digits")};
+constexpr ShortText ExponentForm[2] = {
+    Text(u8"вещественное число с порядком больше \x01 по модулю"),
+    Text(u8"a floating-point number whose exponent exceeds \x01 in "
+         u8"magnitude")};
+
+constexpr ShortText IndexForm[2] = {Text(u8"\x01, значение \x02"),
+                                    Text(u8"the \x02 value of \x01")};
+constexpr ShortText OutsideForm[2] = {
+    Text(u8"\x01 не совпадает с ответом жюри \x02 с заданной точностью: "),
+    Text(u8"\x01 is not within the tolerance of the jury's \x02: ")};
+constexpr ShortText AbsoluteForm[2] = {
+    Text(u8"разность \x01 больше \x02"),
+    Text(u8"the difference \x01 exceeds \x02")};
+constexpr ShortText RelativeForm[2] = {
+    Text(u8"относительная разность \x01 больше \x02"),
+    Text(u8"the relative difference \x01 exceeds \x02")};
+constexpr ShortText TooManyForm[2] = {
+    Text(u8"\x01 значений не помещаются в массив из \x02"),
+    Text(u8"\x01 values do not fit in an array of \x02")};
+constexpr ShortText ToleranceForm[2] = {
+    Text(u8"вместо \"\x01\" ожидалось неотрицательное вещественное число"),
+    Text(u8"expected a non-negative floating-point number, found \"\x01\"")};
+
+// FinishWrongValue with a message in the active convention's encoding.
+[[noreturn]] void FinishWrongValueEncoded(const ValueName& name,
+                                          const ShortText& message) {
+  FinishEncoded(VerdictWrongAnswer, NameText(name) + RawText(": ") + message);
+}
+
+// 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st.
+ShortText Ordinal(int64_t n) {
+  const int64_t last = n % 10;
+  const bool teen = n % 100 >= 11 && n % 100 <= 13;
+  const char* suffix = teen        ? "th"
+                       : last == 1 ? "st"
+                       : last == 2 ? "nd"
+                       : last == 3 ? "rd"
+                                   : "th";
+  return CountText(n) + RawText(suffix);
+}
+
+// What a byte is to the readers.
+enum ByteClass : uint8_t { ByteToken, ByteBlank, ByteLineFeed, ByteEnd };
+
+struct ByteClasses {
+  uint8_t of[256] = {};
+  // The classic tokens: four blanks, byte 26 the end of the data; or the
+  // package format's: six whitespace bytes, byte 26 a token's.
+  constexpr explicit ByteClasses(bool packageTokens) {
+    of[uint8_t{'\t'}] = ByteBlank;
+    of[uint8_t{'\r'}] = ByteBlank;
+    of[uint8_t{' '}] = ByteBlank;
+    of[uint8_t{'\n'}] = ByteLineFeed;
+    if (packageTokens) {
+      of[uint8_t{'\f'}] = ByteBlank;
+      of[uint8_t{'\v'}] = ByteBlank;
+    } else {
+      of[EndMarker] = ByteEnd;
+    }
+  }
+};
+
+constexpr ByteClasses ClassicClasses(false);
+constexpr ByteClasses PackageClasses(true);
+
+const ByteClasses& ClassesOf(const CheckStream& stream) {
+  return stream.packageTokens ? PackageClasses : ClassicClasses;
+}
+
+// Ends the check for a problem with a value, by the stream's role: its name,
+// what, and where the reading stands, "(line 3, token 5)", in a jury's file
+// "(line 3, token 5 of answer.txt)".
+[[noreturn]] void Fail(const CheckStream& stream, const ValueName& name,
+                       const ShortText& what) {
+  const ShortText at = Say(PhraseTokenPosition, CountText(stream.line),
+                           CountText(stream.tokens));
+  const ShortText message = NameText(name) + RawText(": ") + what;
+  if (stream.role == RoleOutput) {
+    FinishEncoded(VerdictFormatError, Say(PhraseInFile, message, at));
+  }
+  FinishEncoded(
+      VerdictCheckerError,
+      Say(PhraseInFile, message, Say(PhrasePositionInFile, at, stream.name)));
+}
+
+// The end of the data where a value was expected. A jury's file that could
+// not be opened says why, in the English conventions.
+[[noreturn]] void FailAtEnd(const CheckStream& stream, const ValueName& name,
+                            ValueKind kind) {
+  if (ActiveRules().english && !stream.isOpen &&
+      stream.openFault != OpenFaultNone) {
+    stream.ReportNoInteger();
+  }
+  Fail(stream, name, Fill(Kinds[kind].end));
+}
+
+// SkipToToken in general: the stream's own skip, wide compares over its
+// buffer, counting the line feeds it passes.
+[[gnu::noinline]] void SkipBlanksToToken(CheckStream& stream,
+                                         const ValueName& name,
+                                         ValueKind kind) {
+  if (!stream.isOpen && !stream.AtEnd()) {
+    stream.TakeChar();  // a stream never opened: the check was not started
+  }
+  const bool atEnd = stream.RestIsBlank();
+  ++stream.tokens;
+  if (atEnd) {
+    FailAtEnd(stream, name, kind);
+  }
+}
+
+// Skips blanks, counting line feeds, onto the next token, which it counts;
+// at the end of the data that is the problem the kind names.
+inline void SkipToToken(CheckStream& stream, const ValueName& name,
+                        ValueKind kind) {
+  // The common case in a few steps: one blank as the look-ahead, and the
+  // token's first byte next in the buffer.
+  if (!stream.AtEnd() && stream.position < stream.filled) {
+    const ByteClasses& classes = ClassesOf(stream);
+    const uint8_t blank = classes.of[stream.current];
+    const uint8_t next = stream.buffer[stream.position];
+    if ((blank == ByteBlank || blank == ByteLineFeed) &&
+        classes.of[next] == ByteToken) {
+      stream.line += blank == ByteLineFeed;
+      ++stream.tokens;
+      stream.current = next;
+      ++stream.position;
+      return;
+    }
+  }
+  SkipBlanksToToken(stream, name, kind);
+}
+
+// Ends a token that lies in the buffer before end, a blank or a line feed
+// there: that becomes the look-ahead, as TakeChar would make it.
+inline void EndTokenAt(CheckStream& stream, const uint8_t* end) {
+  stream.current = *end;
+  stream.position = static_cast<int>(end - stream.buffer) + 1;
+}
+
+// Takes the token at the look-ahead a run of the buffer at a time, whatever
+// its length, handing each run to take(bytes, count); the runs of the
+// stream's own TakeTokenPiece are a byte long in the classic tokens.
+template <class Take>
+void TakeTokenRuns(CheckStream& stream, Take take) {
+  const ByteClasses& classes = ClassesOf(stream);
+  while (!stream.AtEnd() && classes.of[stream.current] == ByteToken) {
+    // The run of token bytes from the look-ahead on lies in the buffer.
+    const int start = stream.position - 1;
+    int end = stream.position;
+    while (end < stream.filled && classes.of[stream.buffer[end]] == ByteToken) {
+      ++end;
+    }
+    take(stream.buffer + start, end - start);
+    stream.position = end;
+    stream.TakeChar();
+  }
+}
+
+// A token's first 255 bytes, kept while it is read: a copy of each run,
+// where a ShortText would first clear all 255 bytes and then take one at a
+// time.
+struct TokenStart {
+  int length = 0;
+  char bytes[ShortText::Capacity];
+
+  // Keeps what fits of a run: false when some of it did not.
+  bool Keep(const uint8_t* run, int count) {
+    const int room = ShortText::Capacity - length;
+    const int kept = count < room ? count : room;
+    std::memcpy(bytes + length, run, kept);
+    length += kept;
+    return kept == count;
+  }
+
+  ShortText Text() const {
+    ShortText text;
+    std::memcpy(text.bytes, bytes, length);
+    text.length = static_cast<uint8_t>(length);
+    return text;
+  }
+};
+
+// The token at the look-ahead, taken whole: at most 255 bytes are kept,
+// *longer tells whether there were more.
+ShortText TakeToken(CheckStream& stream, bool* longer) {
+  TokenStart start;
+  *longer = false;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    *longer = !start.Keep(bytes, count) || *longer;
+  });
+  return start.Text();
+}
+
+// The token at the look-ahead for a kind with a capacity of 255 bytes.
+ShortText TakeShortToken(CheckStream& stream, const ValueName& name,
+                         ValueKind kind) {
+  bool longer = false;
+  const ShortText token = TakeToken(stream, &longer);
+  if (longer) {
+    Fail(stream, name, Fill(Kinds[kind].tooLong));
+  }
+  return token;
+}
+
+[[noreturn]] void FailFound(const CheckStream& stream, const ValueName& name,
+                            ValueKind kind, const ShortText& token) {
+  Fail(stream, name, Fill(Kinds[kind].found, MessageValue(token)));
+}
+
+// What a float in the grammar but beyond a decimal limit is: the limit.
+ShortText BeyondLimit(DecimalStatus status) {
+  return status == DecimalTooManyDigits
+             ? Fill(TooManyDigitsForm, CountText(DecimalDigitLimit))
+             : Fill(ExponentForm, CountText(DecimalExponentLimit));
+}
+
+[[noreturn]] void FailReal(const CheckStream& stream, const ValueName& name,
+                           DecimalStatus status, const ShortText& token) {
+  if (status == DecimalNotInGrammar) {
+    FailFound(stream, name, KindReal, token);
+  }
+  Fail(stream, name, BeyondLimit(status));
+}
+
+// The 64-bit integer at the start of a token, in one pass: false when the
+// bytes are not one, or more than its digits.
+struct Int64Parse {
+  uint64_t magnitude = 0;
+  bool negative = false;
+  bool valid = true;
+  bool started = false;  // past the sign
+  bool digits = false;   // a digit seen
+
+  void Feed(const uint8_t* bytes, int count) {
+    int i = 0;
+    if (!started && count > 0) {
+      started = true;
+      if (bytes[0] == '-' || bytes[0] == '+') {
+        negative = bytes[0] == '-';
+        i = 1;
+      }
+    }
+    // 2^63 / 10 and the last digit of 2^63 - 1; a negative value may end
+    // in one more.
+    constexpr uint64_t Tenth = 922337203685477580u;
+    const unsigned lastDigit = negative ? 8 : 7;
+    for (; i < count; ++i) {
+      const unsigned digit = static_cast<unsigned>(bytes[i]) - '0';
+      if (digit > 9 ||
+          (magnitude >= Tenth && (magnitude > Tenth || digit > lastDigit))) {
+        valid = false;
+        return;
+      }
+      magnitude = magnitude * 10 + digit;
+      digits = true;
+    }
+  }
+
+  int64_t Value() const {
+    return negative ? static_cast<int64_t>(0 - magnitude)
+                    : static_cast<int64_t>(magnitude);
+  }
+};
+
+// In place, a word of eight bytes at a time: ReadInt64 reads this many
+// bytes from a token's first one; a token nearer the end of the data in the
+// buffer takes the general path.
+constexpr int WordsWindow = 32;
+
+constexpr uint64_t OnesInBytes = 0x0101010101010101u;
+
+// Eight bytes, the first the lowest, each XOR '0': a digit becomes its value.
+inline uint64_t DigitWord(const uint8_t* bytes) {
+  return LoadLittleEndian(bytes) ^ (OnesInBytes * '0');
+}
+
+// The number of digits at the start of a DigitWord, 0 to 8. A byte is none
+// when it has a high nibble or + 6 carries into it; a carry reaches the next
+// byte only from one that is none already, so the first is found exactly.
+inline int DigitsInWord(uint64_t word) {
+  return std::countr_zero((word | (word + OnesInBytes * 6)) &
+                          (OnesInBytes * 0xF0)) >>
+         3;
+}
+
+// The value of the first count (0 to 8) digits of a DigitWord: moved up to
+// its top, below them zeros, then pairs and fours summed by multiplies.
+inline uint64_t WordValue(uint64_t word, int count) {
+  word = (word << ((64 - 8 * count) & 63)) & (0 - uint64_t{count != 0});
+  word = word * 10 + (word >> 8);
+  constexpr uint64_t Pairs = 0x000000FF000000FFu;
+  return ((word & Pairs) * (100 + (uint64_t{1000000} << 32)) +
+          ((word >> 16) & Pairs) * (1 + (uint64_t{10000} << 32))) >>
+         32;
+}
+
+constexpr uint64_t Powers[9] = {1,      10,      100,      1000,     10000,
+                                100000, 1000000, 10000000, 100000000};
+
+// The 64-bit integer that starts at token, when it is one of at most 19
+// digits (which fit in 64 bits unsigned) ended by a blank or a line feed,
+// which *end is set to; WordsWindow bytes from token must be readable. Any
+// other token, leading zeros beyond 19 digits included, is left to the
+// general path.
+inline bool IntegerInPlace(const uint8_t* token, const ByteClasses& classes,
+                           int64_t* value, const uint8_t** end) {
+  const bool negative = *token == '-';
+  const uint8_t* const digits = token + (negative || *token == '+');
+  const uint64_t first = DigitWord(digits);
+  const uint64_t second = DigitWord(digits + 8);
+  const int firstCount = DigitsInWord(first);
+  const int rest = firstCount == 8 ? DigitsInWord(second) : 0;
+  int count = firstCount + rest;
+  uint64_t magnitude =
+      WordValue(first, firstCount) * Powers[rest] + WordValue(second, rest);
+  if (count == 16) {
+    const uint64_t third = DigitWord(digits + 16);
+    const int thirdCount = DigitsInWord(third);
+    count += thirdCount;
+    magnitude = magnitude * Powers[thirdCount] + WordValue(third, thirdCount);
+    if (count > 19 || magnitude > (uint64_t{1} << 63) - !negative) {
+      return false;
+    }
+  }
+  const uint8_t after = classes.of[digits[count]];
+  if (count == 0 || (after != ByteBlank && after != ByteLineFeed)) {
+    return false;
+  }
+  *value = negative ? static_cast<int64_t>(0 - magnitude)
+                    : static_cast<int64_t>(magnitude);
+  *end = digits + count;
+  return true;
+}
+
+// ReadInt64 for a token that goes on into the next fetch, or is no
+// integer, or has more than 19 digits (leading zeros): the general path,
+// which keeps what the message shows.
+int64_t ReadInt64Token(CheckStream& stream, const ValueName& name) {
+  Int64Parse parse;
+  TokenStart start;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    if (parse.valid) {
+      parse.Feed(bytes, count);
+    }
+    start.Keep(bytes, count);
+  });
+  if (!parse.valid || !parse.digits) {
+    FailFound(stream, name, KindInt64, start.Text());
+  }
+  return parse.Value();
+}
+
+// ReadInt64 but for its common case, apart so that that stays small: the
+// blanks before the token skipped whatever they are, then the token read in
+// place where the buffer holds enough of it.
+[[gnu::noinline]] int64_t ReadInt64Skipping(CheckStream& stream,
+                                            const ValueName& name) {
+  SkipToToken(stream, name, KindInt64);
+  const int at = stream.position - 1;
+  int64_t value = 0;
+  const uint8_t* end = nullptr;
+  if (stream.filled - at >= WordsWindow &&
+      IntegerInPlace(stream.buffer + at, ClassesOf(stream), &value, &end)) {
+    EndTokenAt(stream, end);
+    return value;
+  }
+  return ReadInt64Token(stream, name);
+}
+
+}  // namespace
+
+ShortText NameText(const ValueName& name) {
+  const ShortText base = name.composed != nullptr ? CommentText(*name.composed)
+                         : ActiveRules().english  ? RawText(name.name)
+                                                  : TextFromUtf8(name.name);
+  if (name.index == 0) {
+    return base;
+  }
+  return Fill(
+      IndexForm, base,
+      ActiveRules().english ? Ordinal(name.index) : CountText(name.index));
+}
+
+int64_t ReadInt64(CheckStream& stream, const ValueName& name) {
+  // The common case, decided before anything changes: one blank as the
+  // look-ahead, then the token in place in the buffer.
+  if (!stream.AtEnd() && stream.filled - stream.position >= WordsWindow) {
+    const ByteClasses& classes = ClassesOf(stream);
+    const uint8_t blank = classes.of[stream.current];
+    int64_t value = 0;
+    const uint8_t* end = nullptr;
+    if ((blank == ByteBlank || blank == ByteLineFeed) &&
+        IntegerInPlace(stream.buffer + stream.position, classes, &value,
+                       &end)) {
+      stream.line += blank == ByteLineFeed;
+      ++stream.tokens;
+      EndTokenAt(stream, end);
+      return value;
+    }
+  }
+  return ReadInt64Skipping(stream, name);
+}
+
+ShortText ReadWord(CheckStream& stream, const ValueName& name) {
+  SkipToToken(stream, name, KindWord);
+  return TakeShortToken(stream, name, KindWord);
+}
+
+bool SameWordIgnoringCase(const ShortText& left, const ShortText& right) {
+  if (left.length != right.length) {
+    return false;
+  }
+  for (int i = 0; i < left.length; ++i) {
+    char a = left.bytes[i];
+    char b = right.bytes[i];
+    a = a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a;
+    b = b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b;
+    if (a != b) {
+      return false;
+    }
+  }
+  return true;
+}
+
+ShortText ReadLine(CheckStream& stream, const ValueName& name) {
+  if (!stream.isOpen && !stream.AtEnd()) {
+    stream.TakeChar();  // a stream never opened: the check was not started
+  }
+  if (stream.AtEnd()) {
+    ++stream.tokens;  // where a token of the line would have been
+    FailAtEnd(stream, name, KindLine);
+  }
+  const ByteClasses& classes = ClassesOf(stream);
+  ShortText line;
+  bool inToken = false;
+  while (!stream.AtEnd()) {
+    const uint8_t c = stream.PeekChar();
+    if (c == '\n') {
+      stream.TakeChar();
+      break;
+    }
+    stream.TakeChar();
+    // A carriage return before the line feed ends the line with it; one
+    // elsewhere is a byte of the line.
+    if (c == '\r' && !stream.AtEnd() && stream.current == '\n') {
+      continue;
+    }
+    const bool tokenByte = classes.of[c] == ByteToken;
+    stream.tokens += tokenByte && !inToken;
+    inToken = tokenByte;
+    if (line.length == LineCapacity) {
+      Fail(stream, name, Fill(Kinds[KindLine].tooLong));
+    }
+    line.Append(static_cast<char>(c));
+  }
+  return line;
+}
+
+bool ParseReal(const ShortText& text, Real* real) {
+  return ParseDecimal(text.bytes, text.length, real) == DecimalNumber;
+}
+
+Real ReadReal(CheckStream& stream, const ValueName& name) {
+  SkipToToken(stream, name, KindReal);
+  DecimalParser parser;
+  TokenStart start;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    parser.Feed(reinterpret_cast<const char*>(bytes), count);
+    start.Keep(bytes, count);
+  });
+  Real real;
+  const DecimalStatus status = parser.End(&real);
+  if (status != DecimalNumber) {
+    FailReal(stream, name, status, start.Text());
+  }
+  return real;
+}
+
+Real RealFromJury(const char* text, const ValueName& name) {
+  int length = 0;
+  while (text[length] != '\0') {
+    ++length;
+  }
+  Real real;
+  const DecimalStatus status = ParseDecimal(text, length, &real);
+  if (status == DecimalTooManyDigits || status == DecimalExponentOutOfRange) {
+    FinishEncoded(VerdictCheckerError,
+                  NameText(name) + RawText(": ") + BeyondLimit(status));
+  }
+  if (status != DecimalNumber || text[0] == '-') {
+    const ShortText shown = MessageValue(
+        ActiveRules().english ? RawText(text) : TextFromUtf8(text));
+    FinishEncoded(VerdictCheckerError,
+                  NameText(name) + RawText(": ") + Fill(ToleranceForm, shown));
+  }
+  return real;
+}
+
+namespace {
+
+ShortText ToleranceLimitText(DecimalStatus status) {
+  return status == DecimalTooManyDigits
+             ? RawText(
+                   "more than 1000 significant digits, the most compared "
+                   "exactly")
+             : RawText(
+                   "an exponent beyond 10^18 in magnitude, the most "
+                   "compared exactly");
+}
+
+// The judging error of a tolerance flag's value that ParseDecimal read as
+// status; out of line, as the other messages of the flags, so that reading
+// them takes little stack.
+// The judging error of a tolerance flag's value that ParseDecimal read as
+// status; out of line, as the other messages of the flags, so that reading
+// them takes little stack. The message is made in static storage.
+[[noreturn, gnu::noinline]] void ToleranceFlagFault(const char* flag,
+                                                    const char* value,
+                                                    DecimalStatus status,
+                                                    const Real& number) {
+  static ShortText message;
+  static ShortText part;
+  const bool beyond =
+      status == DecimalTooManyDigits || status == DecimalExponentOutOfRange;
+  message = RawText("the value of flag \"");
+  part = RawText(flag);
+  message.Append(part);
+  part = beyond ? RawText("\" has ")
+                : RawText("\" is not a number of at least 0: \"");
+  message.Append(part);
+  if (beyond) {
+    part = ToleranceLimitText(status);
+    message.Append(part);
+    part = RawText(": \"");
+    message.Append(part);
+  }
+  part = status == DecimalNumber ? DecimalValueText(number) : RawText(value);
+  part = ElideMiddle(part, 40);
+  message.Append(part);
+  message.Append('"');
+  FinishEncoded(VerdictCheckerError, message);
+}
+
+// A tolerance flag's value: a number of the grammar, not below zero; its
+// text for messages into *shown.
+void ReadToleranceFlag(const char* flag, const char* value, Real* number,
+                       ShortText* shown) {
+  int length = 0;
+  while (value[length] != '\0') {
+    ++length;
+  }
+  const DecimalStatus status = ParseDecimal(value, length, number);
+  if (status != DecimalNumber || number->negative) {
+    ToleranceFlagFault(flag, value, status, *number);
+  }
+  *shown = length <= 20 ? RawText(value) : DecimalValueText(*number);
+}
+
+// Both bounds from the jury's fallback; out of line, as a Real on its way
+// takes 1 KB of stack.
+[[gnu::noinline]] void ReadFallback(const char* fallback,
+                                    Tolerance* tolerance) {
+  tolerance->absolute = RealFromJury(fallback, FlagFloatTolerance);
+  tolerance->relative = tolerance->absolute;
+  tolerance->hasAbsolute = true;
+  tolerance->hasRelative = true;
+}
+
+[[noreturn, gnu::noinline]] void BesideFault(bool absolute) {
+  FinishEncoded(VerdictCheckerError,
+                RawText("flag \"float_tolerance\" given beside \"") +
+                    RawText(absolute ? FlagFloatAbsoluteTolerance
+                                     : FlagFloatRelativeTolerance) +
+                    RawText("\": it sets both tolerances"));
+}
+
+}  // namespace
+
+void ReadToleranceFlags(const char* fallback, Tolerance* read,
+                        ToleranceTexts* shown) {
+  const char* absolute = FlagValue(FlagFloatAbsoluteTolerance);
+  const char* relative = FlagValue(FlagFloatRelativeTolerance);
+  const char* both = FlagValue(FlagFloatTolerance);
+  if (both != nullptr && (absolute != nullptr || relative != nullptr)) {
+    BesideFault(absolute != nullptr);
+  }
+  static ToleranceTexts texts;
+  texts = {};
+  Tolerance& tolerance = *read;
+  tolerance.hasAbsolute = false;
+  tolerance.hasRelative = false;
+  if (absolute == nullptr && relative == nullptr && both == nullptr) {
+    if (fallback != nullptr) {
+      ReadFallback(fallback, &tolerance);
+      texts.absolute = texts.relative = RawText(fallback);
+    }
+  } else {
+    if (both != nullptr) {
+      absolute = both;
+      relative = both;
+    }
+    tolerance.hasAbsolute = absolute != nullptr;
+    tolerance.hasRelative = relative != nullptr;
+    if (absolute != nullptr) {
+      ReadToleranceFlag(
+          both != nullptr ? FlagFloatTolerance : FlagFloatAbsoluteTolerance,
+          absolute, &tolerance.absolute, &texts.absolute);
+    }
+    if (relative != nullptr) {
+      ReadToleranceFlag(
+          both != nullptr ? FlagFloatTolerance : FlagFloatRelativeTolerance,
+          relative, &tolerance.relative, &texts.relative);
+    }
+  }
+  if (shown != nullptr) {
+    *shown = texts;
+  }
+}
+
+Tolerance ToleranceFromFlags(const char* fallback, ToleranceTexts* shown) {
+  Tolerance tolerance;
+  ReadToleranceFlags(fallback, &tolerance, shown);
+  return tolerance;
+}
+
+void ExpectReal(const ValueName& name, const Tolerance& tolerance) {
+  const Real answer = ReadReal(answerStream, name);
+  const Real output = ReadReal(outputStream, name);
+  if (!WithinTolerance(output, answer, tolerance)) {
+    FinishOutsideTolerance(name, output, answer, tolerance);
+  }
+}
+
+void FinishOutsideTolerance(const ValueName& name, const Real& output,
+                            const Real& answer, const Tolerance& tolerance) {
+  ShortText message = Fill(OutsideForm, MessageValue(DecimalValueText(output)),
+                           MessageValue(DecimalValueText(answer)));
+  // With no bound set only equal values are accepted: a bound of 0.
+  if (tolerance.hasAbsolute || !tolerance.hasRelative) {
+    message.Append(Fill(AbsoluteForm, DecimalDifferenceText(output, answer),
+                        tolerance.hasAbsolute
+                            ? MessageValue(DecimalValueText(tolerance.absolute))
+                            : RawText("0")));
+  }
+  if (tolerance.hasRelative) {
+    if (tolerance.hasAbsolute) {
+      message.Append(RawText(", "));
+    }
+    message.Append(Fill(RelativeForm,
+                        DecimalRelativeDifferenceText(output, answer),
+                        MessageValue(DecimalValueText(tolerance.relative))));
+  }
+  FinishWrongValueEncoded(name, message);
+}
+
+int CompareIntegers(const ValueName& name, ShortText* contestant,
+                    ShortText* jury) {
+  // The tokens are compared as they stream from both files, whatever their
+  // length; a problem of the answer's is told before one of the output's.
+  SkipToToken(answerStream, name, KindInteger);
+  SkipToToken(outputStream, name, KindInteger);
+  CheckStream* const streams[2] = {&outputStream, &answerStream};
+  IntegerTokenComparison comparison;
+  while (!comparison.Ended(0) || !comparison.Ended(1)) {
+    for (int side = 0; side < 2; ++side) {
+      if (comparison.Wants(side)) {
+        const CheckStream::Piece piece = streams[side]->TakeTokenPiece();
+        comparison.Feed(side, piece.bytes, piece.length);
+      }
+    }
+  }
+  for (int side = 1; side >= 0; --side) {
+    if (!comparison.sides[side].Valid()) {
+      FailFound(*streams[side], name, KindInteger,
+                comparison.sides[side].Token());
+    }
+  }
+  *contestant = comparison.Shown(0);
+  *jury = comparison.Shown(1);
+  return comparison.Order();
+}
+
+void ExpectInteger(const ValueName& name) {
+  ShortText contestant;
+  ShortText jury;
+  const int order = CompareIntegers(name, &contestant, &jury);
+  if (order != 0) {
+    FinishWrongValueEncoded(
+        name, Say(order < 0 ? PhraseLess : PhraseGreater, contestant, jury));
+  }
+}
+
+void AppendToMessage(Comment& message, const ValueName& name) {
+  message.Append(NameText(name));
+}
+
+void FinishWrongValue(const ValueName& name, const Comment& message) {
+  FinishWrongValueEncoded(name, CommentText(message));
+}
+
+void FinishSequenceTooLong(const ValueName& name, int64_t count,
+                           int64_t capacity) {
+  FinishEncoded(VerdictCheckerError,
+                NameText(ValueName(name, 0)) + RawText(": ") +
+                    Fill(TooManyForm, CountText(count), CountText(capacity)));
 }
 
 }  // namespace intcheck
@@ -6477,6 +7876,36 @@ namespace intcheck {
 int32_t contestantValue;
 int32_t juryValue;
 
+namespace {
+
+// The verdicts with their messages, out of line: their comments take
+// kilobytes, which the reading of the values need not carry on the stack.
+// The two values' texts: static, as a comment takes 1 KB.
+Comment contestantText;
+Comment juryText;
+
+[[noreturn, gnu::noinline]] void FinishNumbers(int order) {
+  contestantText.Append(contestantValue);
+  juryText.Append(juryValue);
+  FinishComparison(order, contestantText, juryText);
+}
+
+[[noreturn, gnu::noinline]] void FinishLongIntegers(
+    const LongInteger& contestant, const LongInteger& jury) {
+  contestantText.Append(contestant);
+  juryText.Append(jury);
+  FinishComparison(CompareLongIntegers(contestant, jury), contestantText,
+                   juryText);
+}
+
+[[noreturn, gnu::noinline]] void FinishTokens(
+    int order, const IntegerTokenComparison& compared) {
+  FinishEncoded(VerdictWrongAnswer, Say(order < 0 ? PhraseLess : PhraseGreater,
+                                        compared.Shown(0), compared.Shown(1)));
+}
+
+}  // namespace
+
 // Both read the contestant's value first: a malformed output is reported
 // before anything is read from the answer.
 void CompareIntegers() {
@@ -6484,7 +7913,7 @@ void CompareIntegers() {
   juryValue = answerStream.ReadNumber();
   const int order =
       (contestantValue > juryValue) - (contestantValue < juryValue);
-  FinishComparison(order, Message(contestantValue), Message(juryValue));
+  FinishNumbers(order);
 }
 
 namespace {
@@ -6497,10 +7926,11 @@ IntegerTokenComparison comparison;
 
 void CompareIntegersOfAnySize(bool spaceChangeSensitive) {
   if (!ActiveRules().packageTokens) {
-    const LongInteger contestant = outputStream.ReadLongInteger();
-    const LongInteger jury = answerStream.ReadLongInteger();
-    FinishComparison(CompareLongIntegers(contestant, jury), Message(contestant),
-                     Message(jury));
+    static LongInteger contestant;
+    static LongInteger jury;
+    contestant = outputStream.ReadLongInteger();
+    jury = answerStream.ReadLongInteger();
+    FinishLongIntegers(contestant, jury);
   }
   // Leading whitespace that differs rejects the output only once both
   // values are known to be integers: a fault of either token comes first.
@@ -6510,9 +7940,7 @@ void CompareIntegersOfAnySize(bool spaceChangeSensitive) {
   const int order =
       CompareIntegerTokens(outputStream, answerStream, &comparison);
   if (order != 0) {
-    FinishEncoded(VerdictWrongAnswer,
-                  Say(order < 0 ? PhraseLess : PhraseGreater,
-                      comparison.Shown(0), comparison.Shown(1)));
+    FinishTokens(order, comparison);
   }
   if (!sameBefore) {
     FinishEncoded(VerdictFormatError, Say(PhraseWhitespaceBefore));
@@ -6545,26 +7973,21 @@ void CompareIntegersOfAnySize(bool spaceChangeSensitive) {
 
 
 
+
 namespace intcheck {
 
-inline constexpr char FlagFloatAbsoluteTolerance[] = "float_absolute_tolerance";
-inline constexpr char FlagFloatRelativeTolerance[] = "float_relative_tolerance";
-inline constexpr char FlagFloatTolerance[] = "float_tolerance";
-
-// The flags the comparison takes besides the two always taken: declared
-// (DeclareFlags) before StartCheck.
-inline constexpr Flag TokenFlags[] = {{FlagFloatAbsoluteTolerance, true},
-                                      {FlagFloatRelativeTolerance, true},
-                                      {FlagFloatTolerance, true}};
+// The flags the comparison takes besides the two always taken, the
+// tolerances' (readers/readers.h): declared (DeclareFlags) before
+// StartCheck.
+inline constexpr const Flag (&TokenFlags)[3] = ToleranceFlags;
 
 // The rules of a comparison of tokens.
 struct TokenRules {
   bool caseSensitive = false;
   bool spaceChangeSensitive = false;
   DecimalTolerance tolerance;
-  // The tolerances as given, for messages.
-  ShortText absoluteText;
-  ShortText relativeText;
+  // The tolerances for messages.
+  ToleranceTexts shown;
 
   bool Numbers() const {
     return tolerance.hasAbsolute || tolerance.hasRelative;
@@ -6572,9 +7995,8 @@ struct TokenRules {
 };
 
 // Reads the rules from the flags given (after StartCheck, the flags declared
-// with TokenFlags). float_tolerance beside another tolerance, or a tolerance
-// that is not a number of the grammar at least 0, is a checker error; a flag
-// given twice already is (BindFlags).
+// with TokenFlags), the tolerance by ToleranceFromFlags with none when no
+// tolerance flag is given.
 void ReadTokenRules(TokenRules* rules);
 
 // Compares the rest of outputStream with the rest of answerStream token by
@@ -6798,147 +8220,217 @@ bool PassBufferedPair(const TokenRules& rules, bool* same) {
   return true;
 }
 
-ShortText QuotedToken(const ShortText& text) {
-  return Text(u8"\"") + text + Text(u8"\"");
+// The message being made: static, each part added by a statement of its
+// own, so that a message takes no stack of its own on the way to its
+// verdict, however many parts it has.
+ShortText message;
+
+void Put(const char* text) {
+  for (int i = 0; text[i] != '\0'; ++i) {
+    message.Append(text[i]);
+  }
+}
+
+void Put(const ShortText& text) { message.Append(text); }
+
+void PutCount(int64_t count) {
+  char reversed[20];
+  int length = 0;
+  uint64_t rest = count < 0 ? 0 - static_cast<uint64_t>(count)
+                            : static_cast<uint64_t>(count);
+  do {
+    reversed[length++] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (count < 0) {
+    message.Append('-');
+  }
+  while (length > 0) {
+    message.Append(reversed[--length]);
+  }
+}
+
+void PutQuoted(const ShortText& text) {
+  Put("\"");
+  Put(text);
+  Put("\"");
 }
 
 // A token as the message shows it: whole when short, else around the first
 // difference, with its length.
-ShortText ShownToken(const TokenView& view) {
+void PutShownToken(const TokenView& view) {
   if (view.length <= ShownTokenBytes) {
-    return QuotedToken(view.head);
+    PutQuoted(view.head);
+    return;
   }
-  ShortText text = Text(u8"\"");
+  Put("\"");
   if (tokenPair.differenceAt > view.before.length) {
-    text.Append(Text(u8"..."));
+    Put("...");
   }
-  text.Append(view.before);
-  text.Append(view.from);
+  Put(view.before);
+  Put(view.from);
   if (tokenPair.differenceAt + view.from.length < view.length) {
-    text.Append(Text(u8"..."));
+    Put("...");
   }
-  return text + Text(u8"\" (") + CountText(view.length) + Text(u8" bytes)");
+  Put("\" (");
+  PutCount(view.length);
+  Put(" bytes)");
 }
 
 // Where the current token is: "token 7 (line 3)", the output's line, and
 // the answer's when it is another.
-ShortText TokenPlace() {
-  ShortText text = Text(u8"token ") + CountText(outputStream.tokens) +
-                   Text(u8" (line ") + CountText(outputStream.line);
+void PutTokenPlace() {
+  Put("token ");
+  PutCount(outputStream.tokens);
+  Put(" (line ");
+  PutCount(outputStream.line);
   if (answerStream.line != outputStream.line) {
-    text.Append(Text(u8"; line ") + CountText(answerStream.line) +
-                Text(u8" of the answer"));
+    Put("; line ");
+    PutCount(answerStream.line);
+    Put(" of the answer");
   }
-  return text + Text(u8")");
+  Put(")");
+}
+
+[[noreturn]] void FinishMessage(VerdictCode code) {
+  FinishEncoded(code, message);
 }
 
 [[noreturn]] void FinishDifferentTokens() {
   const TokenView& output = tokenPair.views[0];
   const TokenView& answer = tokenPair.views[1];
+  message.length = 0;
+  PutTokenPlace();
   if (output.length <= ShownTokenBytes && answer.length <= ShownTokenBytes) {
-    FinishEncoded(VerdictWrongAnswer,
-                  TokenPlace() + Text(u8" is ") + ShownToken(output) +
-                      Text(u8", the jury's ") + ShownToken(answer));
+    Put(" is ");
+  } else {
+    Put(" differs from the jury's at byte ");
+    PutCount(tokenPair.differenceAt + 1);
+    Put(": ");
   }
-  FinishEncoded(VerdictWrongAnswer,
-                TokenPlace() + Text(u8" differs from the jury's at byte ") +
-                    CountText(tokenPair.differenceAt + 1) + Text(u8": ") +
-                    ShownToken(output) + Text(u8", the jury's ") +
-                    ShownToken(answer));
+  PutShownToken(output);
+  Put(", the jury's ");
+  PutShownToken(answer);
+  FinishMessage(VerdictWrongAnswer);
 }
 
 // The start of the token just begun in a stream, for a message: its first
 // ShownTokenBytes bytes, and "..." when more follow.
-ShortText TokenStart(CheckStream& stream) {
-  ShortText text;
+void PutTokenStart(CheckStream& stream) {
+  static ShortText text;
+  text.length = 0;
+  bool more = false;
   for (CheckStream::Piece piece = stream.TakeTokenPiece(); piece.length > 0;
        piece = stream.TakeTokenPiece()) {
-    if (text.length + piece.length > ShownTokenBytes) {
-      TokenAppendUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
-      return QuotedToken(text + Text(u8"..."));
-    }
+    more = more || text.length + piece.length > ShownTokenBytes;
     TokenAppendUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
+    if (more) {
+      break;
+    }
   }
-  return QuotedToken(text);
+  Put("\"");
+  Put(text);
+  Put(more ? "...\"" : "\"");
 }
 
 // "1 token", "3 tokens".
-ShortText TokenCount(int64_t count) {
-  return CountText(count) + (count == 1 ? Text(u8" token") : Text(u8" tokens"));
+void PutTokenCount(int64_t count) {
+  PutCount(count);
+  Put(count == 1 ? " token" : " tokens");
 }
 
 // One stream holds another token, the other none.
 [[noreturn]] void FinishCountMismatch(bool outputGoesOn) {
+  message.length = 0;
   if (outputGoesOn) {
-    const ShortText place = CountText(outputStream.line);
-    FinishEncoded(VerdictWrongAnswer,
-                  Text(u8"the output goes on after the answer's ") +
-                      TokenCount(answerStream.tokens) + Text(u8": token ") +
-                      CountText(outputStream.tokens) + Text(u8" (line ") +
-                      place + Text(u8") is ") + TokenStart(outputStream));
+    Put("the output goes on after the answer's ");
+    PutTokenCount(answerStream.tokens);
+    Put(": token ");
+    PutCount(outputStream.tokens);
+    Put(" (line ");
+    PutCount(outputStream.line);
+    Put(") is ");
+    PutTokenStart(outputStream);
+  } else {
+    Put("the output ends after ");
+    PutTokenCount(outputStream.tokens);
+    Put(", before the answer's token ");
+    PutCount(answerStream.tokens);
+    Put(" (line ");
+    PutCount(answerStream.line);
+    Put(" of the answer) ");
+    PutTokenStart(answerStream);
   }
-  const ShortText place = CountText(answerStream.line);
-  FinishEncoded(VerdictWrongAnswer,
-                Text(u8"the output ends after ") +
-                    TokenCount(outputStream.tokens) +
-                    Text(u8", before the answer's token ") +
-                    CountText(answerStream.tokens) + Text(u8" (line ") + place +
-                    Text(u8" of the answer) ") + TokenStart(answerStream));
+  FinishMessage(VerdictWrongAnswer);
 }
 
 // A token as the messages about numbers show it: around the first
 // difference from the other; or by its start, with its length.
-ShortText ShownNumber(int side) { return ShownToken(tokenPair.views[side]); }
-ShortText ShownStart(int side) {
+void PutShownNumber(int side) { PutShownToken(tokenPair.views[side]); }
+void PutShownStart(int side) {
   const TokenView& view = tokenPair.views[side];
   if (view.length <= ShownTokenBytes) {
-    return QuotedToken(view.head);
+    PutQuoted(view.head);
+    return;
   }
-  return QuotedToken(view.head + Text(u8"...")) + Text(u8" (") +
-         CountText(view.length) + Text(u8" bytes)");
+  Put("\"");
+  Put(view.head);
+  Put("...\" (");
+  PutCount(view.length);
+  Put(" bytes)");
 }
 
-ShortText LimitText(DecimalStatus status) {
+const char* LimitText(DecimalStatus status) {
   return status == DecimalTooManyDigits
-             ? Text(
-                   u8"more than 1000 significant digits, the most compared "
-                   u8"exactly")
-             : Text(
-                   u8"an exponent beyond 10^18 in magnitude, the most "
-                   u8"compared exactly");
+             ? "more than 1000 significant digits, the most compared exactly"
+             : "an exponent beyond 10^18 in magnitude, the most compared "
+               "exactly";
 }
 
 [[noreturn]] void FinishOutsideTolerance(const TokenRules& rules) {
   const Decimal& output = tokenNumbers[0];
   const Decimal& answer = tokenNumbers[1];
-  ShortText text = TokenPlace() + Text(u8" is ") + ShownNumber(0) +
-                   Text(u8", the jury's ") + ShownNumber(1) + Text(u8": ");
+  message.length = 0;
+  PutTokenPlace();
+  Put(" is ");
+  PutShownNumber(0);
+  Put(", the jury's ");
+  PutShownNumber(1);
+  Put(": ");
   const DecimalTolerance& tolerance = rules.tolerance;
   if (tolerance.hasAbsolute) {
-    text.Append(Text(u8"difference ") + DecimalDifferenceText(output, answer));
+    Put("difference ");
+    Put(DecimalDifferenceText(output, answer));
   }
   if (tolerance.hasAbsolute && tolerance.hasRelative) {
-    text.Append(Text(u8", "));
+    Put(", ");
   }
   if (tolerance.hasRelative) {
-    text.Append(Text(u8"relative difference ") +
-                DecimalRelativeDifferenceText(output, answer));
+    Put("relative difference ");
+    Put(DecimalRelativeDifferenceText(output, answer));
   }
   if (tolerance.hasAbsolute && tolerance.hasRelative &&
-      !(rules.absoluteText == rules.relativeText)) {
-    text.Append(Text(u8", beyond both tolerances, absolute ") +
-                rules.absoluteText + Text(u8" and relative ") +
-                rules.relativeText);
+      !(rules.shown.absolute == rules.shown.relative)) {
+    Put(", beyond both tolerances, absolute ");
+    Put(rules.shown.absolute);
+    Put(" and relative ");
+    Put(rules.shown.relative);
   } else if (tolerance.hasAbsolute && tolerance.hasRelative) {
-    text.Append(Text(u8", beyond the tolerance ") + rules.absoluteText);
+    Put(", beyond the tolerance ");
+    Put(rules.shown.absolute);
   } else if (tolerance.hasAbsolute) {
-    text.Append(Text(u8", beyond the absolute tolerance ") +
-                rules.absoluteText);
+    Put(", beyond the absolute tolerance ");
+    Put(rules.shown.absolute);
   } else {
-    text.Append(Text(u8", beyond the relative tolerance ") +
-                rules.relativeText);
+    Put(", beyond the relative tolerance ");
+    Put(rules.shown.relative);
   }
-  FinishEncoded(VerdictWrongAnswer, text);
+  FinishMessage(VerdictWrongAnswer);
+}
+
+// A token that the numbers' rules refuse: a problem of its stream.
+[[noreturn]] void ReportNumberProblem(CheckStream& stream, VerdictCode code) {
+  stream.ReportEncodedTokenProblem(code, message);
 }
 
 // Where a tolerance is set and the jury's token is a number, decides the
@@ -6954,21 +8446,25 @@ bool DecideNumbers(const TokenRules& rules) {
   if (!tokenPair.differ) {
     return true;
   }
+  message.length = 0;
   if (answer != DecimalNumber) {
-    answerStream.ReportEncodedTokenProblem(
-        VerdictCheckerError,
-        ShownStart(1) + Text(u8" has ") + LimitText(answer));
+    PutShownStart(1);
+    Put(" has ");
+    Put(LimitText(answer));
+    ReportNumberProblem(answerStream, VerdictCheckerError);
   }
   if (output == DecimalNotInGrammar) {
-    outputStream.ReportEncodedTokenProblem(
-        VerdictFormatError, Text(u8"expected a number, found ") +
-                                ShownNumber(0) + Text(u8", the jury's ") +
-                                ShownNumber(1));
+    Put("expected a number, found ");
+    PutShownNumber(0);
+    Put(", the jury's ");
+    PutShownNumber(1);
+    ReportNumberProblem(outputStream, VerdictFormatError);
   }
   if (output != DecimalNumber) {
-    outputStream.ReportEncodedTokenProblem(
-        VerdictFormatError,
-        ShownStart(0) + Text(u8" has ") + LimitText(output));
+    PutShownStart(0);
+    Put(" has ");
+    Put(LimitText(output));
+    ReportNumberProblem(outputStream, VerdictFormatError);
   }
   if (!DecimalWithinTolerance(tokenNumbers[0], tokenNumbers[1],
                               rules.tolerance)) {
@@ -6977,23 +8473,23 @@ bool DecideNumbers(const TokenRules& rules) {
   return true;
 }
 
-ShortText WhitespaceName(const CheckStream::Piece& piece) {
+const char* WhitespaceName(const CheckStream::Piece& piece) {
   if (piece.length == 0) {
-    return Text(u8"none");
+    return "none";
   }
   switch (piece.bytes[0]) {
     case ' ':
-      return Text(u8"a space");
+      return "a space";
     case '\t':
-      return Text(u8"a tab");
+      return "a tab";
     case '\n':
-      return Text(u8"a line feed");
+      return "a line feed";
     case '\r':
-      return Text(u8"a carriage return");
+      return "a carriage return";
     case '\f':
-      return Text(u8"a form feed");
+      return "a form feed";
     default:
-      return Text(u8"a vertical tab");
+      return "a vertical tab";
   }
 }
 
@@ -7017,21 +8513,23 @@ void CompareWhitespace() {
     if (equal < count || a.length == 0 || b.length == 0) {
       a = {a.bytes + equal, a.length - equal};
       b = {b.bytes + equal, b.length - equal};
-      const ShortText where =
-          outputStream.tokens == 0
-              ? Text(u8"before the first token")
-              : Text(u8"after token ") + CountText(outputStream.tokens);
+      message.length = 0;
+      Put("the whitespace ");
+      if (outputStream.tokens == 0) {
+        Put("before the first token");
+      } else {
+        Put("after token ");
+        PutCount(outputStream.tokens);
+      }
       // The line feeds of the output taken from the difference on are not
       // before it.
-      const int64_t line =
-          outputStream.line - CountLineFeeds(a.bytes, a.length);
-      FinishEncoded(VerdictWrongAnswer,
-                    Text(u8"the whitespace ") + where + Text(u8" (line ") +
-                        CountText(line) +
-                        Text(u8") differs from the answer's: ") +
-                        WhitespaceName(a) +
-                        Text(u8" in the output where the answer has ") +
-                        WhitespaceName(b));
+      Put(" (line ");
+      PutCount(outputStream.line - CountLineFeeds(a.bytes, a.length));
+      Put(") differs from the answer's: ");
+      Put(WhitespaceName(a));
+      Put(" in the output where the answer has ");
+      Put(WhitespaceName(b));
+      FinishMessage(VerdictWrongAnswer);
     }
     a = {a.bytes + count, a.length - count};
     b = {b.bytes + count, b.length - count};
@@ -7040,64 +8538,10 @@ void CompareWhitespace() {
 
 }  // namespace
 
-namespace {
-
-// A tolerance's value: a number of the grammar, not below zero.
-void ReadTolerance(const char* flag, const char* value, Decimal* number,
-                   ShortText* shown) {
-  int length = 0;
-  while (value[length] != '\0') {
-    ++length;
-  }
-  *shown = ElideMiddle(RawText(value), 20);
-  const DecimalStatus status = ParseDecimal(value, length, number);
-  if (status == DecimalTooManyDigits || status == DecimalExponentOutOfRange) {
-    FinishEncoded(VerdictCheckerError,
-                  Text(u8"the value of flag \"") + RawText(flag) +
-                      Text(u8"\" has ") + LimitText(status) + Text(u8": \"") +
-                      ElideMiddle(RawText(value), 40) + Text(u8"\""));
-  }
-  if (status != DecimalNumber || number->negative) {
-    FinishEncoded(VerdictCheckerError,
-                  Text(u8"the value of flag \"") + RawText(flag) +
-                      Text(u8"\" is not a number of at least 0: \"") +
-                      ElideMiddle(RawText(value), 40) + Text(u8"\""));
-  }
-}
-
-}  // namespace
-
 void ReadTokenRules(TokenRules* rules) {
   rules->caseSensitive = FlagGiven(FlagCaseSensitive);
   rules->spaceChangeSensitive = FlagGiven(FlagSpaceChangeSensitive);
-  const char* absolute = FlagValue(FlagFloatAbsoluteTolerance);
-  const char* relative = FlagValue(FlagFloatRelativeTolerance);
-  const char* both = FlagValue(FlagFloatTolerance);
-  if (both != nullptr && (absolute != nullptr || relative != nullptr)) {
-    FinishEncoded(
-        VerdictCheckerError,
-        Text(u8"flag \"float_tolerance\" given beside \"") +
-            RawText(absolute != nullptr ? FlagFloatAbsoluteTolerance
-                                        : FlagFloatRelativeTolerance) +
-            Text(u8"\": it sets both tolerances"));
-  }
-  if (both != nullptr) {
-    absolute = both;
-    relative = both;
-  }
-  DecimalTolerance& tolerance = rules->tolerance;
-  tolerance.hasAbsolute = absolute != nullptr;
-  tolerance.hasRelative = relative != nullptr;
-  if (absolute != nullptr) {
-    ReadTolerance(
-        both != nullptr ? FlagFloatTolerance : FlagFloatAbsoluteTolerance,
-        absolute, &tolerance.absolute, &rules->absoluteText);
-  }
-  if (relative != nullptr) {
-    ReadTolerance(
-        both != nullptr ? FlagFloatTolerance : FlagFloatRelativeTolerance,
-        relative, &tolerance.relative, &rules->relativeText);
-  }
+  ReadToleranceFlags(nullptr, &rules->tolerance, &rules->shown);
 }
 
 void CompareTokens(const TokenRules& rules) {
