@@ -70,7 +70,8 @@ TEST(WineJudgesTest, TheValidatorReadsItsStandardInputFromAFileAndAPipe) {
       "wrong answer: 18446744073709551615 is less than "
       "the jury's 18446744073709551616\n";
   EXPECT_EQ(43, piped.exitCode);
-  EXPECT_EQ(line, ReadFile(dir / "feedback/judgemessage.txt"));
+  // A second run in the same folder adds its line, as a later pass does.
+  EXPECT_EQ("accepted\n" + line, ReadFile(dir / "feedback/judgemessage.txt"));
   EXPECT_EQ("", piped.stderrBytes);
   // Nothing but the message is left in the folder.
   int entries = 0;
@@ -81,8 +82,8 @@ TEST(WineJudgesTest, TheValidatorReadsItsStandardInputFromAFileAndAPipe) {
   EXPECT_EQ(1, entries);
 }
 
-// An old message is replaced; a hard link, or the answer itself, is a
-// judging error, and every file keeps its bytes.
+// An old message is kept and the line added after it; a hard link, or the
+// answer itself, is a judging error, and every file keeps its bytes.
 TEST(WineJudgesTest, TheValidatorNeverWritesOverALinkOrAFileOfTheCheck) {
   struct Case {
     std::string what;
@@ -122,7 +123,7 @@ TEST(WineJudgesTest, TheValidatorNeverWritesOverALinkOrAFileOfTheCheck) {
         RunUnderWine(ValidatorPath, {"input", c.answer, "fb"}, dir, fromFile);
     EXPECT_EQ(c.stderrBytes.empty() ? 42 : 1, run.exitCode);
     EXPECT_EQ(c.stderrBytes, run.stderrBytes);
-    EXPECT_EQ(c.stderrBytes.empty() ? "accepted\n" : "5\n",
+    EXPECT_EQ(c.stderrBytes.empty() ? "old\naccepted\n" : "5\n",
               ReadFile(dir / "fb/judgemessage.txt"));
     EXPECT_EQ("5\n", ReadFile(dir / c.answer));
   }
