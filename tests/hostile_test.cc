@@ -413,6 +413,9 @@ std::string Trace(const TempDir& dir, const RunResult& run) {
 // stack starts varies from run to run (address space randomization), so
 // each case runs many times.
 TEST(HostileTest, EveryProgramEndsItsDeepestPathsOnA16KiBStack) {
+#ifdef INTCHECK_TESTS_INSTRUMENTED
+  GTEST_SKIP() << "the sanitizers' frames are several times larger";
+#endif
   TempDir dir;
   const std::string zeros(990, '0');
   dir.Write("input", "2 3\n");
