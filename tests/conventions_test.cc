@@ -150,6 +150,9 @@ TEST(ConventionsTest, AComposedMessageReachesEachConventionInItsEncoding) {
       {"problem", false, message, message},
       {"token", false, message, message + " (line 1, token 2)"},
       {"value", true, "точка 3, y: " + message, "точка 3, y: " + message},
+      // A Text(u8"...") is CP866 in every build: decoded as such, it reads
+      // the same in each convention.
+      {"text", true, "Текст жюри, ответ", "Текст жюри, ответ"},
       {"comparison", true, "Меньше, чем у жюри",
        "№" + number + " is less than the jury's ответ"},
       {"name", false,

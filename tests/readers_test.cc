@@ -7,8 +7,12 @@
 
 #include <intcheck/readers/readers.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -357,6 +361,199 @@ TEST(ReadersTest, ReadWordAndLine) {
            {FormatError, "l: a line longer than 255 bytes (line 1, token 1)",
             "l: строка длиннее 255 байт (строка 1, слово 1)"}},
       });
+}
+
+// A value as reader_program shows a word or line of any length: whole up to
+// 60 bytes, else its length and FNV-1a hash.
+std::string Digest(const std::string& value) {
+  if (value.size() <= 60) {
+    return value;
+  }
+  uint64_t hash = 14695981039346656037u;
+  for (const char c : value) {
+    hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211u;
+  }
+  return std::to_string(value.size()) + "#" + std::to_string(hash);
+}
+
+// Bytes that are a token's in every convention, in no repeating order, so
+// that a piece lost, doubled or misplaced changes the hash: '!' to '~'; in a
+// line also spaces and tabs, a token begun after each.
+std::string Varied(size_t length, uint32_t seed, bool line) {
+  std::string bytes;
+  bytes.reserve(length);
+  for (size_t i = 0; i < length; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const uint32_t pick = (seed >> 16) % 100;
+    bytes += line && pick < 6    ? '\t'
+             : line && pick < 12 ? ' '
+                                 : static_cast<char>('!' + pick % 94);
+  }
+  return bytes;
+}
+
+// Words and lines beyond 255 bytes, into the checker's storage, piece by
+// piece and into a std::string, from the output and from the answer; each
+// convention reads the output from its file, the validator from standard
+// input. Beyond the storage, a problem of the value's stream at the byte
+// beyond it, naming the limit.
+TEST(ReadersTest, WordsAndLinesOfAnyLength) {
+  const std::string word = Varied(1000000, 1, false);
+  const std::string other = Varied(1000000, 2, false);
+  const std::string line = Varied(300, 3, true);
+  const std::string second = Varied(300, 4, true);
+  const std::string kilo = Varied(1000, 5, false);
+  RunTable(
+      "reader_program",
+      {
+          {"a word of 10^6 bytes and a line of 300 from each file, into "
+           "storage",
+           {"output bigline l 300\noutput bigword w 1000000\n"
+            "answer bigline l 300\nanswer bigword w 1000000\n",
+            line + "\r\n" + word + "\n", second + "\n\n" + other},
+           {Accepted,
+            Digest(line) + "|" + Digest(word) + "|" + Digest(second) + "|" +
+                Digest(other),
+            Digest(line) + "|" + Digest(word) + "|" + Digest(second) + "|" +
+                Digest(other)}},
+          {"piece by piece and into a string, which is cleared first",
+           {"output linepieces l\noutput wordpieces w\n"
+            "answer linestring l\nanswer wordstring w\n",
+            line + "\n" + word, second + "\n" + other},
+           {Accepted,
+            Digest(line) + "|" + Digest(word) + "|" + Digest(second) + "|" +
+                Digest(other),
+            Digest(line) + "|" + Digest(word) + "|" + Digest(second) + "|" +
+                Digest(other)}},
+          {"an empty line has no piece, and its CR is dropped",
+           {"output linepieces l\noutput linestring l\noutput bigline l 0\n"
+            "output wordpieces w\n",
+            "\n\r\n\nx", ""},
+           {Accepted, "|||x", "|||x"}},
+          {"a word that fills its storage",
+           {"output bigword w 1000\n", kilo, ""},
+           {Accepted, Digest(kilo), Digest(kilo)}},
+          {"the contestant's word beyond its storage",
+           {"output bigword w 1000\n", "\n" + kilo + "x", ""},
+           {FormatError, "w: a word longer than 1000 bytes (line 2, token 1)",
+            "w: слово длиннее 1000 байт (строка 2, слово 1)"}},
+          {"the jury's word beyond its storage",
+           {"answer bigword w 999\n", "", kilo},
+           {CheckerError,
+            "w: a word longer than 999 bytes (line 1, token 1 of answer)",
+            "w: слово длиннее 999 байт (строка 1, слово 1, файл answer)"}},
+          {"the contestant's line beyond its storage, at the byte beyond",
+           {"output bigline l 10\n", "abc def ghij k\n", ""},
+           {FormatError, "l: a line longer than 10 bytes (line 1, token 3)",
+            "l: строка длиннее 10 байт (строка 1, слово 3)"}},
+          {"the jury's line beyond its storage",
+           {"answer bigline l 10\nanswer bigline l 10\n", "",
+            "first\nabc def ghij\n"},
+           {CheckerError,
+            "l: a line longer than 10 bytes (line 2, token 4 of answer)",
+            "l: строка длиннее 10 байт (строка 2, слово 4, файл answer)"}},
+          {"no word at the end of the data",
+           {"output bigword w 10\noutput wordpieces w\n", "x \n", ""},
+           {FormatError,
+            "w: unexpected end of the data, expected a word (line 2, token 2)",
+            "w: неожиданный конец файла, ожидалось слово (строка 2, слово "
+            "2)"}},
+          {"no line at the end of the data",
+           {"output linepieces l\noutput linestring l\n", "x\n", ""},
+           {FormatError,
+            "l: unexpected end of the data, expected a line (line 2, token 2)",
+            "l: неожиданный конец файла, ожидалась строка (строка 2, слово "
+            "2)"}},
+      });
+}
+
+// Whitespace is the convention's: a form feed and a vertical tab end a word
+// in the package format's tokens and are a word's bytes in the classic ones,
+// whose data byte 26 ends.
+TEST(ReadersTest, LongWordsEndAtTheConventionsWhitespace) {
+  const std::string word = Varied(400, 6, false);
+  TempDir dir;
+  dir.Write("output",
+            word + "\f" + word + " " + word + "\v" + word + "\x1a" + word);
+  dir.Write("answer", "");
+  const std::string two = "output bigword w 1000\noutput wordpieces w\n";
+  const struct {
+    std::string script;
+    int exitCode;
+    std::string verdict;
+    std::string comment;
+  } classic[] = {
+      {two, 0, "ok",
+       Digest(word + "\f" + word) + "|" + Digest(word + "\v" + word)},
+      {two + "output wordstring w\n", 2, "PE Неверный формат вывода",
+       "w: неожиданный конец файла, ожидалось слово (строка 1, слово 3)"},
+  };
+  for (const auto& c : classic) {
+    SCOPED_TRACE(c.script);
+    dir.Write("input", c.script);
+    const RunResult run = ::Run(CheckersDir + "/reader_program-classic",
+                                {"input", "output", "answer"}, dir.path());
+    EXPECT_EQ(c.exitCode, run.exitCode);
+    EXPECT_EQ(Shown(ToCp866(c.verdict)) +
+                  Shown(Cut(std::string(" ") + ToCp866(c.comment) + " \r\n")),
+              run.console);
+  }
+  dir.Write("input", two + "output wordstring w\noutput bigline l 1000\n");
+  TempDir feedback;
+  RunOptions fed;
+  fed.standardInput = dir / "output";
+  const RunResult validator =
+      ::Run(CheckersDir + "/reader_program-validator",
+            {"input", "answer", feedback.path()}, dir.path(), fed);
+  EXPECT_EQ(42, validator.exitCode);
+  // The line is the rest of the third word's: its vertical tab, the fourth.
+  EXPECT_EQ("accepted: " + Digest(word) + "|" + Digest(word) + "|" +
+                Digest(word) + "|" + Digest("\v" + word + "\x1a" + word) + "\n",
+            ReadFile(feedback / "judgemessage.txt"));
+}
+
+// The validator's output through a pipe, which hands it over in pieces of
+// its own size: words of 10^6 bytes and lines of 300 read as from a file.
+TEST(ReadersTest, WordsAndLinesOfAnyLengthThroughAPipe) {
+  const std::string word = Varied(1000000, 7, false);
+  const std::string other = Varied(1000000, 8, false);
+  const std::string line = Varied(300, 9, true);
+  const std::string second = Varied(300, 10, true);
+  TempDir dir;
+  dir.Write("input",
+            "output bigline l 300\noutput linepieces l\n"
+            "output bigword w 1000000\noutput wordstring w\n"
+            "output wordpieces w\n");
+  dir.Write("answer", "");
+  const std::string output =
+      line + "\n" + second + "\r\n" + word + "\n" + other + " " + word;
+  const std::string pipe = MakeFifo(dir, "pipe");
+  // Open for writing before the validator opens it, so that its open does
+  // not wait; written while it reads, then closed for the end of the data.
+  const int writer = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  RunOptions fed;
+  fed.standardInput = pipe;
+  fed.killAfterSeconds = 60;
+  fed.alongside = [&](int) {
+    for (size_t done = 0; done < output.size();) {
+      const ssize_t wrote =
+          write(writer, output.data() + done, output.size() - done);
+      if (wrote <= 0) {
+        break;
+      }
+      done += static_cast<size_t>(wrote);
+    }
+    close(writer);
+  };
+  TempDir feedback;
+  const RunResult run =
+      ::Run(CheckersDir + "/reader_program-validator",
+            {"input", "answer", feedback.path()}, dir.path(), fed);
+  EXPECT_EQ(42, run.exitCode);
+  EXPECT_EQ("accepted: " + Digest(line) + "|" + Digest(second) + "|" +
+                Digest(word) + "|" + Digest(other) + "|" + Digest(word) + "\n",
+            ReadFile(feedback / "judgemessage.txt"));
 }
 
 TEST(ReadersTest, ReadRealAndSequences) {

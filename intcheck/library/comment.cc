@@ -66,12 +66,22 @@ Comment& Comment::Append(const ShortText& text) {
   if (ActiveRules().english) {
     return Append(std::string_view(text.bytes, text.length));
   }
+  // In the classic convention the bytes are CP866, as a Text's.
+  AppendCp866(text);
+  return *this;
+}
+
+Comment& Comment::Append(const Cp866Text& text) {
+  AppendCp866(text.text);
+  return *this;
+}
+
+void Comment::AppendCp866(const ShortText& text) {
   for (int i = 0; i < text.length; ++i) {
     const uint8_t b = static_cast<uint8_t>(text.bytes[i]);
     const Encoded encoded = EncodedUtf8(b < 0x80 ? b : Cp866Glyphs[b]);
     AppendCharacter(encoded.bytes, encoded.count);
   }
-  return *this;
 }
 
 Comment& Comment::Append(char c) { return Append(std::string_view(&c, 1)); }

@@ -83,6 +83,9 @@ class Comment {
   // character it stands for, so that it comes back as the same byte; in the
   // others it is UTF-8, and a byte that is not valid becomes U+FFFD.
   Comment& Append(const ShortText& text);
+  // A text that Text(u8"...") made, CP866 in every convention: decoded as
+  // CP866 whatever the convention, so that its Cyrillic reads right in each.
+  Comment& Append(const Cp866Text& text);
   // One character; a byte above 0x7F, which alone is not UTF-8, becomes
   // U+FFFD.
   Comment& Append(char c);
@@ -111,6 +114,8 @@ class Comment {
  private:
   Comment& AppendSigned(int64_t value);
   Comment& AppendUnsigned(uint64_t value);
+  // Each byte as the CP866 character it stands for.
+  void AppendCp866(const ShortText& text);
   // Appends one character's bytes whole, or marks the comment cut.
   void AppendCharacter(const char* bytes, int count);
 
@@ -132,7 +137,8 @@ void AppendToMessage(Comment& message, const Part& part) {
 // const char* and std::string_view in UTF-8, comments), a character, integers
 // of any width and LongInteger in decimal, a Decimal (a Real) as messages
 // show it, a token or other ShortText in the active convention's encoding
-// (Comment::Append), and what rooms above add, such as a value's name. Cut as
+// and a Text(u8"...") as CP866 (Comment::Append), and what rooms above add,
+// such as a value's name. Cut as
 // a comment is when longer than its capacity.
 template <typename... Parts>
 Comment Message(const Parts&... parts) {

@@ -28,7 +28,7 @@ enum ValueKind : uint8_t {
 struct KindPhrases {
   ShortText end[2];      // at the end of the data
   ShortText found[2];    // a token that is not one, shown in the slot
-  ShortText tooLong[2];  // beyond the capacity
+  ShortText tooLong[2];  // beyond the capacity, which it takes
 };
 
 constexpr KindPhrases Kinds[KindCount] = {
@@ -45,13 +45,13 @@ constexpr KindPhrases Kinds[KindCount] = {
     {{Text(u8"неожиданный конец файла, ожидалось слово"),
       Text(u8"unexpected end of the data, expected a word")},
      {},
-     {Text(u8"слово длиннее 255 байт"),
-      Text(u8"a word longer than 255 bytes")}},
+     {Text(u8"слово длиннее \x01 байт"),
+      Text(u8"a word longer than \x01 bytes")}},
     {{Text(u8"неожиданный конец файла, ожидалась строка"),
       Text(u8"unexpected end of the data, expected a line")},
      {},
-     {Text(u8"строка длиннее 255 байт"),
-      Text(u8"a line longer than 255 bytes")}},
+     {Text(u8"строка длиннее \x01 байт"),
+      Text(u8"a line longer than \x01 bytes")}},
     {{Text(u8"неожиданный конец файла, ожидалось вещественное число"),
       Text(u8"unexpected end of the data, expected a floating-point number")},
      {Text(u8"вместо \"\x01\" ожидалось вещественное число"),
@@ -256,15 +256,71 @@ ShortText TakeToken(CheckStream& stream, bool* longer) {
   return start.Text();
 }
 
+// A value of the kind beyond the capacity its reader was given.
+[[noreturn]] void FailTooLong(const CheckStream& stream, const ValueName& name,
+                              ValueKind kind, int64_t capacity) {
+  Fail(stream, name, Fill(Kinds[kind].tooLong, CountText(capacity)));
+}
+
 // The token at the look-ahead for a kind with a capacity of 255 bytes.
 ShortText TakeShortToken(CheckStream& stream, const ValueName& name,
                          ValueKind kind) {
   bool longer = false;
   const ShortText token = TakeToken(stream, &longer);
   if (longer) {
-    Fail(stream, name, Fill(Kinds[kind].tooLong));
+    FailTooLong(stream, name, kind, ShortText::Capacity);
   }
   return token;
+}
+
+// The rest of the current line, as ReadLine takes it, handed to
+// take(bytes, count) a chunk at a time; more than capacity bytes is the
+// stream's problem, told at the byte beyond it. The line's bytes pass one
+// at a time, so that its tokens are counted and a CR before its line feed,
+// in this fetch or the next, is dropped.
+template <class Take>
+void TakeLine(CheckStream& stream, const ValueName& name, int64_t capacity,
+              Take take) {
+  if (!stream.isOpen && !stream.AtEnd()) {
+    stream.TakeChar();  // a stream never opened: the check was not started
+  }
+  if (stream.AtEnd()) {
+    ++stream.tokens;  // where a token of the line would have been
+    FailAtEnd(stream, name, KindLine);
+  }
+  const ByteClasses& classes = ClassesOf(stream);
+  char chunk[256];
+  int held = 0;
+  int64_t length = 0;
+  bool inToken = false;
+  while (!stream.AtEnd()) {
+    const uint8_t c = stream.PeekChar();
+    if (c == '\n') {
+      stream.TakeChar();
+      break;
+    }
+    stream.TakeChar();
+    // A carriage return before the line feed ends the line with it; one
+    // elsewhere is a byte of the line.
+    if (c == '\r' && !stream.AtEnd() && stream.current == '\n') {
+      continue;
+    }
+    const bool tokenByte = classes.of[c] == ByteToken;
+    stream.tokens += tokenByte && !inToken;
+    inToken = tokenByte;
+    if (length == capacity) {
+      FailTooLong(stream, name, KindLine, capacity);
+    }
+    ++length;
+    chunk[held++] = static_cast<char>(c);
+    if (held == static_cast<int>(sizeof chunk)) {
+      take(chunk, held);
+      held = 0;
+    }
+  }
+  if (held > 0) {
+    take(chunk, held);
+  }
 }
 
 [[noreturn]] void FailFound(const CheckStream& stream, const ValueName& name,
@@ -488,38 +544,62 @@ bool SameWordIgnoringCase(const ShortText& left, const ShortText& right) {
 }
 
 ShortText ReadLine(CheckStream& stream, const ValueName& name) {
-  if (!stream.isOpen && !stream.AtEnd()) {
-    stream.TakeChar();  // a stream never opened: the check was not started
-  }
-  if (stream.AtEnd()) {
-    ++stream.tokens;  // where a token of the line would have been
-    FailAtEnd(stream, name, KindLine);
-  }
-  const ByteClasses& classes = ClassesOf(stream);
   ShortText line;
-  bool inToken = false;
-  while (!stream.AtEnd()) {
-    const uint8_t c = stream.PeekChar();
-    if (c == '\n') {
-      stream.TakeChar();
-      break;
-    }
-    stream.TakeChar();
-    // A carriage return before the line feed ends the line with it; one
-    // elsewhere is a byte of the line.
-    if (c == '\r' && !stream.AtEnd() && stream.current == '\n') {
-      continue;
-    }
-    const bool tokenByte = classes.of[c] == ByteToken;
-    stream.tokens += tokenByte && !inToken;
-    inToken = tokenByte;
-    if (line.length == LineCapacity) {
-      Fail(stream, name, Fill(Kinds[KindLine].tooLong));
-    }
-    line.Append(static_cast<char>(c));
-  }
+  TakeLine(stream, name, LineCapacity, [&](const char* bytes, int count) {
+    // All fits, by the capacity; the bound is for the compiler.
+    const int room = ShortText::Capacity - line.length;
+    const int kept = count < room ? count : room;
+    std::memcpy(line.bytes + line.length, bytes, kept);
+    line.length = static_cast<uint8_t>(line.length + kept);
+  });
   return line;
 }
+
+std::string_view ReadWord(CheckStream& stream, const ValueName& name,
+                          std::span<char> storage) {
+  SkipToToken(stream, name, KindWord);
+  const size_t capacity = storage.size();
+  size_t length = 0;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    if (static_cast<size_t>(count) > capacity - length) {
+      FailTooLong(stream, name, KindWord, static_cast<int64_t>(capacity));
+    }
+    std::memcpy(storage.data() + length, bytes, count);
+    length += count;
+  });
+  return {storage.data(), length};
+}
+
+std::string_view ReadLine(CheckStream& stream, const ValueName& name,
+                          std::span<char> storage) {
+  size_t length = 0;
+  TakeLine(stream, name, static_cast<int64_t>(storage.size()),
+           [&](const char* bytes, int count) {
+             std::memcpy(storage.data() + length, bytes, count);
+             length += count;
+           });
+  return {storage.data(), length};
+}
+
+namespace readers_detail {
+
+void ForEachWordPiece(CheckStream& stream, const ValueName& name,
+                      PieceCall call, void* each) {
+  SkipToToken(stream, name, KindWord);
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    call(each,
+         {reinterpret_cast<const char*>(bytes), static_cast<size_t>(count)});
+  });
+}
+
+void ForEachLinePiece(CheckStream& stream, const ValueName& name,
+                      PieceCall call, void* each) {
+  TakeLine(stream, name, INT64_MAX, [&](const char* bytes, int count) {
+    call(each, {bytes, static_cast<size_t>(count)});
+  });
+}
+
+}  // namespace readers_detail
 
 bool ParseReal(const ShortText& text, Real* real) {
   return ParseDecimal(text.bytes, text.length, real) == DecimalNumber;

@@ -10,9 +10,14 @@
 // A value handed to the checker has a fixed capacity, stated below; beyond it
 // the value is a problem of its stream that names the limit. Values of any
 // length, such as integers of any size and floating-point numbers, are read
-// piece by piece as they stream. Nothing here allocates.
+// piece by piece as they stream; words and lines of any length go to the
+// checker's own storage, or piece by piece to a call of its own. Nothing here
+// allocates.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/flags.h>
@@ -66,6 +71,73 @@ bool SameWordIgnoringCase(const ShortText& left, const ShortText& right);
 // LineCapacity bytes. At the end of the data there is no line.
 inline constexpr int LineCapacity = ShortText::Capacity;
 ShortText ReadLine(CheckStream& stream, const ValueName& name);
+
+// A word or a line of any length into the checker's own storage, such as
+// a `static char word[1 << 20]`: the value is storage's first bytes, which
+// the view returned shows (no '\0' is added); one longer than storage is a
+// problem of its stream that names the limit, as the readers above.
+std::string_view ReadWord(CheckStream& stream, const ValueName& name,
+                          std::span<char> storage);
+std::string_view ReadLine(CheckStream& stream, const ValueName& name,
+                          std::span<char> storage);
+
+namespace readers_detail {
+using PieceCall = void (*)(void* each, std::string_view piece);
+void ForEachWordPiece(CheckStream& stream, const ValueName& name,
+                      PieceCall call, void* each);
+void ForEachLinePiece(CheckStream& stream, const ValueName& name,
+                      PieceCall call, void* each);
+}  // namespace readers_detail
+
+// A word or a line of any length, without a copy: each(piece) is called on
+// each run of it that the stream's buffer holds, in order, a
+// std::string_view valid during the call; a word's runs are never empty,
+// an empty line has none. The end of the data, where a value is expected,
+// is a problem as for ReadWord and ReadLine.
+template <class Each>
+void ForEachWordPiece(CheckStream& stream, const ValueName& name, Each each) {
+  readers_detail::ForEachWordPiece(
+      stream, name,
+      [](void* context, std::string_view piece) {
+        (*static_cast<Each*>(context))(piece);
+      },
+      &each);
+}
+template <class Each>
+void ForEachLinePiece(CheckStream& stream, const ValueName& name, Each each) {
+  readers_detail::ForEachLinePiece(
+      stream, name,
+      [](void* context, std::string_view piece) {
+        (*static_cast<Each*>(context))(piece);
+      },
+      &each);
+}
+
+// The same into a string that grows, such as a std::string, for a checker
+// that allocates: *text is cleared, then holds the value. A template,
+// instantiated in the checker's code: the library itself allocates nothing.
+template <class String>
+requires requires(String& s, std::string_view piece) {
+  s.clear();
+  s.append(piece.data(), piece.size());
+}
+void ReadWordInto(CheckStream& stream, const ValueName& name, String* text) {
+  text->clear();
+  ForEachWordPiece(stream, name, [text](std::string_view piece) {
+    text->append(piece.data(), piece.size());
+  });
+}
+template <class String>
+requires requires(String& s, std::string_view piece) {
+  s.clear();
+  s.append(piece.data(), piece.size());
+}
+void ReadLineInto(CheckStream& stream, const ValueName& name, String* text) {
+  text->clear();
+  ForEachLinePiece(stream, name, [text](std::string_view piece) {
+    text->append(piece.data(), piece.size());
+  });
+}
 
 // A floating-point number in the problem package format's grammar, decimal
 // only: an optional sign, digits with at most one point and at least one

@@ -58,11 +58,23 @@ inline constexpr char CodePointOutsideCp866[1] = {};
 void TextLongerThan255Bytes();
 }  // namespace short_text_detail
 
+// A text that Text made: CP866 in every convention, where a plain ShortText
+// (a token) is in the active convention's encoding. It becomes a ShortText
+// wherever one is taken; its own type lets a message decode it as CP866
+// (Comment::Append). A copy into a ShortText, or a sum with another text, is
+// a plain ShortText. The text is a member, not a base: clang 14 fails on a
+// consteval result of a derived type taken as its base.
+struct Cp866Text {
+  ShortText text;
+  constexpr operator ShortText() const { return text; }  // NOLINT: implicit
+};
+
 // A text written readably in the source, encoded to CP866 by the compiler.
 // A character that CP866 lacks, or more than 255 of them, stops the build.
 template <int N>
-consteval ShortText Text(const char8_t (&utf8)[N]) {
-  ShortText text;
+consteval Cp866Text Text(const char8_t (&utf8)[N]) {
+  Cp866Text encoded;
+  ShortText& text = encoded.text;
   for (int i = 0; i < N - 1;) {
     int used = 1;
     const int32_t c = DecodeUtf8(utf8 + i, N - 1 - i, &used);
@@ -76,7 +88,7 @@ consteval ShortText Text(const char8_t (&utf8)[N]) {
     text.Append(static_cast<char>(b));
     i += used;
   }
-  return text;
+  return encoded;
 }
 
 // A text made from a UTF-8 string such as a file name: each character that

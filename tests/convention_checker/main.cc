@@ -15,8 +15,9 @@
 //                       output and ends with one composed message, the
 //                       jury's Russian around them, through HOW: finish,
 //                       problem, token, value (FinishWrongValue of a
-//                       composed name), comparison (the two as the values)
-//                       or name (ReadInt64 of a composed name at the end)
+//                       composed name), comparison (the two as the values),
+//                       text (a Text(u8"...") and the word) or name
+//                       (ReadInt64 of a composed name at the end)
 // and the setter's slips:
 //   twice               StartCheck a second time
 //   problem CODE        ReportProblem on the output with that code
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
     }
     if (how == Text(u8"value")) {
       FinishWrongValue(Message("точка ", 3u, ", y"), message);
+    }
+    if (how == Text(u8"text")) {  // CP866 beside a token of the output
+      Finish(VerdictWrongAnswer, Message(Text(u8"Текст жюри, "), word));
     }
     if (how == Text(u8"comparison")) {
       FinishComparison(-1, Message("№", number), Message(word));

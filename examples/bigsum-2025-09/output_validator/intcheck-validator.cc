@@ -285,11 +285,23 @@ inline constexpr char CodePointOutsideCp866[1] = {};
 void TextLongerThan255Bytes();
 }  // namespace short_text_detail
 
+// A text that Text made: CP866 in every convention, where a plain ShortText
+// (a token) is in the active convention's encoding. It becomes a ShortText
+// wherever one is taken; its own type lets a message decode it as CP866
+// (Comment::Append). A copy into a ShortText, or a sum with another text, is
+// a plain ShortText. The text is a member, not a base: clang 14 fails on a
+// consteval result of a derived type taken as its base.
+struct Cp866Text {
+  ShortText text;
+  constexpr operator ShortText() const { return text; }  // NOLINT: implicit
+};
+
 // A text written readably in the source, encoded to CP866 by the compiler.
 // A character that CP866 lacks, or more than 255 of them, stops the build.
 template <int N>
-consteval ShortText Text(const char8_t (&utf8)[N]) {
-  ShortText text;
+consteval Cp866Text Text(const char8_t (&utf8)[N]) {
+  Cp866Text encoded;
+  ShortText& text = encoded.text;
   for (int i = 0; i < N - 1;) {
     int used = 1;
     const int32_t c = DecodeUtf8(utf8 + i, N - 1 - i, &used);
@@ -303,7 +315,7 @@ consteval ShortText Text(const char8_t (&utf8)[N]) {
     text.Append(static_cast<char>(b));
     i += used;
   }
-  return text;
+  return encoded;
 }
 
 // A text made from a UTF-8 string such as a file name: each character that
@@ -3622,6 +3634,9 @@ class Comment {
   // character it stands for, so that it comes back as the same byte; in the
   // others it is UTF-8, and a byte that is not valid becomes U+FFFD.
   Comment& Append(const ShortText& text);
+  // A text that Text(u8"...") made, CP866 in every convention: decoded as
+  // CP866 whatever the convention, so that its Cyrillic reads right in each.
+  Comment& Append(const Cp866Text& text);
   // One character; a byte above 0x7F, which alone is not UTF-8, becomes
   // U+FFFD.
   Comment& Append(char c);
@@ -3650,6 +3665,8 @@ class Comment {
  private:
   Comment& AppendSigned(int64_t value);
   Comment& AppendUnsigned(uint64_t value);
+  // Each byte as the CP866 character it stands for.
+  void AppendCp866(const ShortText& text);
   // Appends one character's bytes whole, or marks the comment cut.
   void AppendCharacter(const char* bytes, int count);
 
@@ -3671,7 +3688,8 @@ void AppendToMessage(Comment& message, const Part& part) {
 // const char* and std::string_view in UTF-8, comments), a character, integers
 // of any width and LongInteger in decimal, a Decimal (a Real) as messages
 // show it, a token or other ShortText in the active convention's encoding
-// (Comment::Append), and what rooms above add, such as a value's name. Cut as
+// and a Text(u8"...") as CP866 (Comment::Append), and what rooms above add,
+// such as a value's name. Cut as
 // a comment is when longer than its capacity.
 template <typename... Parts>
 Comment Message(const Parts&... parts) {
@@ -5172,12 +5190,22 @@ Comment& Comment::Append(const ShortText& text) {
   if (ActiveRules().english) {
     return Append(std::string_view(text.bytes, text.length));
   }
+  // In the classic convention the bytes are CP866, as a Text's.
+  AppendCp866(text);
+  return *this;
+}
+
+Comment& Comment::Append(const Cp866Text& text) {
+  AppendCp866(text.text);
+  return *this;
+}
+
+void Comment::AppendCp866(const ShortText& text) {
   for (int i = 0; i < text.length; ++i) {
     const uint8_t b = static_cast<uint8_t>(text.bytes[i]);
     const Encoded encoded = EncodedUtf8(b < 0x80 ? b : Cp866Glyphs[b]);
     AppendCharacter(encoded.bytes, encoded.count);
   }
-  return *this;
 }
 
 Comment& Comment::Append(char c) { return Append(std::string_view(&c, 1)); }
@@ -6876,9 +6904,14 @@ void FinishComparison(int order, const Comment& contestant,
 // A value handed to the checker has a fixed capacity, stated below; beyond it
 // the value is a problem of its stream that names the limit. Values of any
 // length, such as integers of any size and floating-point numbers, are read
-// piece by piece as they stream. Nothing here allocates.
+// piece by piece as they stream; words and lines of any length go to the
+// checker's own storage, or piece by piece to a call of its own. Nothing here
+// allocates.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 
 
@@ -6932,6 +6965,73 @@ bool SameWordIgnoringCase(const ShortText& left, const ShortText& right);
 // LineCapacity bytes. At the end of the data there is no line.
 inline constexpr int LineCapacity = ShortText::Capacity;
 ShortText ReadLine(CheckStream& stream, const ValueName& name);
+
+// A word or a line of any length into the checker's own storage, such as
+// a `static char word[1 << 20]`: the value is storage's first bytes, which
+// the view returned shows (no '\0' is added); one longer than storage is a
+// problem of its stream that names the limit, as the readers above.
+std::string_view ReadWord(CheckStream& stream, const ValueName& name,
+                          std::span<char> storage);
+std::string_view ReadLine(CheckStream& stream, const ValueName& name,
+                          std::span<char> storage);
+
+namespace readers_detail {
+using PieceCall = void (*)(void* each, std::string_view piece);
+void ForEachWordPiece(CheckStream& stream, const ValueName& name,
+                      PieceCall call, void* each);
+void ForEachLinePiece(CheckStream& stream, const ValueName& name,
+                      PieceCall call, void* each);
+}  // namespace readers_detail
+
+// A word or a line of any length, without a copy: each(piece) is called on
+// each run of it that the stream's buffer holds, in order, a
+// std::string_view valid during the call; a word's runs are never empty,
+// an empty line has none. The end of the data, where a value is expected,
+// is a problem as for ReadWord and ReadLine.
+template <class Each>
+void ForEachWordPiece(CheckStream& stream, const ValueName& name, Each each) {
+  readers_detail::ForEachWordPiece(
+      stream, name,
+      [](void* context, std::string_view piece) {
+        (*static_cast<Each*>(context))(piece);
+      },
+      &each);
+}
+template <class Each>
+void ForEachLinePiece(CheckStream& stream, const ValueName& name, Each each) {
+  readers_detail::ForEachLinePiece(
+      stream, name,
+      [](void* context, std::string_view piece) {
+        (*static_cast<Each*>(context))(piece);
+      },
+      &each);
+}
+
+// The same into a string that grows, such as a std::string, for a checker
+// that allocates: *text is cleared, then holds the value. A template,
+// instantiated in the checker's code: the library itself allocates nothing.
+template <class String>
+requires requires(String& s, std::string_view piece) {
+  s.clear();
+  s.append(piece.data(), piece.size());
+}
+void ReadWordInto(CheckStream& stream, const ValueName& name, String* text) {
+  text->clear();
+  ForEachWordPiece(stream, name, [text](std::string_view piece) {
+    text->append(piece.data(), piece.size());
+  });
+}
+template <class String>
+requires requires(String& s, std::string_view piece) {
+  s.clear();
+  s.append(piece.data(), piece.size());
+}
+void ReadLineInto(CheckStream& stream, const ValueName& name, String* text) {
+  text->clear();
+  ForEachLinePiece(stream, name, [text](std::string_view piece) {
+    text->append(piece.data(), piece.size());
+  });
+}
 
 // A floating-point number in the problem package format's grammar, decimal
 // only: an optional sign, digits with at most one point and at least one
@@ -7090,7 +7190,7 @@ enum ValueKind : uint8_t {
 struct KindPhrases {
   ShortText end[2];      // at the end of the data
   ShortText found[2];    // a token that is not one, shown in the slot
-  ShortText tooLong[2];  // beyond the capacity
+  ShortText tooLong[2];  // beyond the capacity, which it takes
 };
 
 constexpr KindPhrases Kinds[KindCount] = {
@@ -7107,13 +7207,13 @@ constexpr KindPhrases Kinds[KindCount] = {
     {{Text(u8"неожиданный конец файла, ожидалось слово"),
       Text(u8"unexpected end of the data, expected a word")},
      {},
-     {Text(u8"слово длиннее 255 байт"),
-      Text(u8"a word longer than 255 bytes")}},
+     {Text(u8"слово длиннее \x01 байт"),
+      Text(u8"a word longer than \x01 bytes")}},
     {{Text(u8"неожиданный конец файла, ожидалась строка"),
       Text(u8"unexpected end of the data, expected a line")},
      {},
-     {Text(u8"строка длиннее 255 байт"),
-      Text(u8"a line longer than 255 bytes")}},
+     {Text(u8"строка длиннее \x01 байт"),
+      Text(u8"a line longer than \x01 bytes")}},
     {{Text(u8"неожиданный конец файла, ожидалось вещественное число"),
       Text(u8"unexpected end of the data, expected a floating-point number")},
      {Text(u8"вместо \"\x01\" ожидалось вещественное число"),
@@ -7318,15 +7418,71 @@ ShortText TakeToken(CheckStream& stream, bool* longer) {
   return start.Text();
 }
 
+// A value of the kind beyond the capacity its reader was given.
+[[noreturn]] void FailTooLong(const CheckStream& stream, const ValueName& name,
+                              ValueKind kind, int64_t capacity) {
+  Fail(stream, name, Fill(Kinds[kind].tooLong, CountText(capacity)));
+}
+
 // The token at the look-ahead for a kind with a capacity of 255 bytes.
 ShortText TakeShortToken(CheckStream& stream, const ValueName& name,
                          ValueKind kind) {
   bool longer = false;
   const ShortText token = TakeToken(stream, &longer);
   if (longer) {
-    Fail(stream, name, Fill(Kinds[kind].tooLong));
+    FailTooLong(stream, name, kind, ShortText::Capacity);
   }
   return token;
+}
+
+// The rest of the current line, as ReadLine takes it, handed to
+// take(bytes, count) a chunk at a time; more than capacity bytes is the
+// stream's problem, told at the byte beyond it. The line's bytes pass one
+// at a time, so that its tokens are counted and a CR before its line feed,
+// in this fetch or the next, is dropped.
+template <class Take>
+void TakeLine(CheckStream& stream, const ValueName& name, int64_t capacity,
+              Take take) {
+  if (!stream.isOpen && !stream.AtEnd()) {
+    stream.TakeChar();  // a stream never opened: the check was not started
+  }
+  if (stream.AtEnd()) {
+    ++stream.tokens;  // where a token of the line would have been
+    FailAtEnd(stream, name, KindLine);
+  }
+  const ByteClasses& classes = ClassesOf(stream);
+  char chunk[256];
+  int held = 0;
+  int64_t length = 0;
+  bool inToken = false;
+  while (!stream.AtEnd()) {
+    const uint8_t c = stream.PeekChar();
+    if (c == '\n') {
+      stream.TakeChar();
+      break;
+    }
+    stream.TakeChar();
+    // A carriage return before the line feed ends the line with it; one
+    // elsewhere is a byte of the line.
+    if (c == '\r' && !stream.AtEnd() && stream.current == '\n') {
+      continue;
+    }
+    const bool tokenByte = classes.of[c] == ByteToken;
+    stream.tokens += tokenByte && !inToken;
+    inToken = tokenByte;
+    if (length == capacity) {
+      FailTooLong(stream, name, KindLine, capacity);
+    }
+    ++length;
+    chunk[held++] = static_cast<char>(c);
+    if (held == static_cast<int>(sizeof chunk)) {
+      take(chunk, held);
+      held = 0;
+    }
+  }
+  if (held > 0) {
+    take(chunk, held);
+  }
 }
 
 [[noreturn]] void FailFound(const CheckStream& stream, const ValueName& name,
@@ -7550,38 +7706,62 @@ bool SameWordIgnoringCase(const ShortText& left, const ShortText& right) {
 }
 
 ShortText ReadLine(CheckStream& stream, const ValueName& name) {
-  if (!stream.isOpen && !stream.AtEnd()) {
-    stream.TakeChar();  // a stream never opened: the check was not started
-  }
-  if (stream.AtEnd()) {
-    ++stream.tokens;  // where a token of the line would have been
-    FailAtEnd(stream, name, KindLine);
-  }
-  const ByteClasses& classes = ClassesOf(stream);
   ShortText line;
-  bool inToken = false;
-  while (!stream.AtEnd()) {
-    const uint8_t c = stream.PeekChar();
-    if (c == '\n') {
-      stream.TakeChar();
-      break;
-    }
-    stream.TakeChar();
-    // A carriage return before the line feed ends the line with it; one
-    // elsewhere is a byte of the line.
-    if (c == '\r' && !stream.AtEnd() && stream.current == '\n') {
-      continue;
-    }
-    const bool tokenByte = classes.of[c] == ByteToken;
-    stream.tokens += tokenByte && !inToken;
-    inToken = tokenByte;
-    if (line.length == LineCapacity) {
-      Fail(stream, name, Fill(Kinds[KindLine].tooLong));
-    }
-    line.Append(static_cast<char>(c));
-  }
+  TakeLine(stream, name, LineCapacity, [&](const char* bytes, int count) {
+    // All fits, by the capacity; the bound is for the compiler.
+    const int room = ShortText::Capacity - line.length;
+    const int kept = count < room ? count : room;
+    std::memcpy(line.bytes + line.length, bytes, kept);
+    line.length = static_cast<uint8_t>(line.length + kept);
+  });
   return line;
 }
+
+std::string_view ReadWord(CheckStream& stream, const ValueName& name,
+                          std::span<char> storage) {
+  SkipToToken(stream, name, KindWord);
+  const size_t capacity = storage.size();
+  size_t length = 0;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    if (static_cast<size_t>(count) > capacity - length) {
+      FailTooLong(stream, name, KindWord, static_cast<int64_t>(capacity));
+    }
+    std::memcpy(storage.data() + length, bytes, count);
+    length += count;
+  });
+  return {storage.data(), length};
+}
+
+std::string_view ReadLine(CheckStream& stream, const ValueName& name,
+                          std::span<char> storage) {
+  size_t length = 0;
+  TakeLine(stream, name, static_cast<int64_t>(storage.size()),
+           [&](const char* bytes, int count) {
+             std::memcpy(storage.data() + length, bytes, count);
+             length += count;
+           });
+  return {storage.data(), length};
+}
+
+namespace readers_detail {
+
+void ForEachWordPiece(CheckStream& stream, const ValueName& name,
+                      PieceCall call, void* each) {
+  SkipToToken(stream, name, KindWord);
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    call(each,
+         {reinterpret_cast<const char*>(bytes), static_cast<size_t>(count)});
+  });
+}
+
+void ForEachLinePiece(CheckStream& stream, const ValueName& name,
+                      PieceCall call, void* each) {
+  TakeLine(stream, name, INT64_MAX, [&](const char* bytes, int count) {
+    call(each, {bytes, static_cast<size_t>(count)});
+  });
+}
+
+}  // namespace readers_detail
 
 bool ParseReal(const ShortText& text, Real* real) {
   return ParseDecimal(text.bytes, text.length, real) == DecimalNumber;
