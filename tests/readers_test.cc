@@ -556,6 +556,73 @@ TEST(ReadersTest, WordsAndLinesOfAnyLengthThroughAPipe) {
             ReadFile(feedback / "judgemessage.txt"));
 }
 
+// ExpectSameWord: words of any length compared as they stream, the first
+// difference shown with its byte and the output's line and token.
+TEST(ReadersTest, ExpectSameWord) {
+  const std::string word = Varied(1000000, 11, false);
+  std::string changed = word;
+  changed[500000] = changed[500000] == 'a' ? 'b' : 'a';
+  const std::string around = word.substr(499990, 30);
+  const std::string jury = changed.substr(499990, 30);
+  const std::string same = "output sameword w\n";
+  RunTable(
+      "reader_program",
+      {
+          {"equal words of 10^6 bytes, then short ones",
+           {same + same, word + " x", word + "\nx"},
+           {Accepted, "same|same", "same|same"}},
+          {"words of 10^6 bytes that differ in the middle",
+           {same, word, changed},
+           {WrongAnswer,
+            "w: \"..." + around +
+                "...\" (1000000 bytes) differs from the "
+                "jury's \"..." +
+                jury +
+                "...\" (1000000 bytes) at byte 500001 "
+                "(line 1, token 1)",
+            "w: \"..." + around +
+                "...\" (1000000 байт) не совпадает с "
+                "ответом жюри \"..." +
+                jury +
+                "...\" (1000000 байт) в байте "
+                "500001 (строка 1, слово 1)"}},
+          {"short words, the line and token of the output's",
+           {same + same + same, "x\n\n y abc", "x\ny\nabd"},
+           {WrongAnswer,
+            "w: \"abc\" differs from the jury's \"abd\" at byte 3 (line 3, "
+            "token 3)",
+            "w: \"abc\" не совпадает с ответом жюри \"abd\" в байте 3 "
+            "(строка 3, слово 3)"}},
+          {"the output's word a start of the jury's",
+           {same, "ab", "abc"},
+           {WrongAnswer,
+            "w: \"ab\" differs from the jury's \"abc\" at byte 3 (line 1, "
+            "token 1)",
+            "w: \"ab\" не совпадает с ответом жюри \"abc\" в байте 3 "
+            "(строка 1, слово 1)"}},
+          {"case is ignored only when asked",
+           {"output foldedword w\n" + same, "ABC ABC", "abc abc"},
+           {WrongAnswer,
+            "w: \"ABC\" differs from the jury's \"abc\" at byte 1 (line 1, "
+            "token 2)",
+            "w: \"ABC\" не совпадает с ответом жюри \"abc\" в байте 1 "
+            "(строка 1, слово 2)"}},
+          {"no word in the output",
+           {same, " ", "x"},
+           {FormatError,
+            "w: unexpected end of the data, expected a word (line 1, token 1)",
+            "w: неожиданный конец файла, ожидалось слово (строка 1, слово "
+            "1)"}},
+          {"no word in the answer, told first",
+           {same, "", "\n"},
+           {CheckerError,
+            "w: unexpected end of the data, expected a word (line 2, token 1 "
+            "of answer)",
+            "w: неожиданный конец файла, ожидалось слово (строка 2, слово 1, "
+            "файл answer)"}},
+      });
+}
+
 TEST(ReadersTest, ReadRealAndSequences) {
   RunTable("reader_program",
            {

@@ -1,6 +1,7 @@
 #include <intcheck/compare/tokens.h>
 
 #include <intcheck/library/check_stream.h>
+#include <intcheck/library/token_comparison.h>
 #include <intcheck/library/verdict.h>
 #include <intcheck/numbers/decimal.h>
 #include <intcheck/numbers/integer_tokens.h>
@@ -12,164 +13,18 @@ namespace intcheck {
 
 namespace {
 
-// A token of at most ShownTokenBytes is shown whole; a longer one by the
-// bytes around the first difference, so that the line stays readable.
-constexpr int ShownTokenBytes = 40;
-constexpr int BytesBeforeDifference = 10;
-constexpr int BytesFromDifference = 20;
-
-// One token as a message shows it, kept while it streams.
-struct TokenView {
-  int64_t length;
-  ShortText head;    // its first ShownTokenBytes bytes
-  ShortText before;  // the last bytes before the first difference
-  ShortText from;    // bytes from the first difference on
-};
-
-// The two tokens being compared, the contestant's (0) and the jury's (1).
-struct TokenPair {
-  TokenView views[2];
-  bool differ;
-  int64_t differenceAt;  // 0-based byte of the first difference
-  int64_t same;          // bytes equal on both sides before it
-};
-
 TokenPair tokenPair;
 
 // The numbers of the two tokens, where a tolerance makes them count.
 DecimalParser tokenParsers[2];
 Decimal tokenNumbers[2];
 
-// Appends bytes[0..count) to text as far as limit bytes.
-void TokenAppendUpTo(ShortText* text, const uint8_t* bytes, int count,
-                     int limit) {
-  const int room = limit - text->length;
-  const int taken = count < room ? count : room;
-  if (taken > 0) {
-    std::memcpy(text->bytes + text->length, bytes, taken);
-    text->length = static_cast<uint8_t>(text->length + taken);
-  }
-}
-
-// Keeps the last limit bytes of text followed by bytes[0..count).
-void TokenKeepLast(ShortText* text, const uint8_t* bytes, int count,
-                   int limit) {
-  if (count >= limit) {
-    std::memcpy(text->bytes, bytes + count - limit, limit);
-    text->length = static_cast<uint8_t>(limit);
-    return;
-  }
-  const int drop = text->length + count - limit;
-  if (drop > 0) {
-    std::memmove(text->bytes, text->bytes + drop, text->length - drop);
-    text->length = static_cast<uint8_t>(text->length - drop);
-  }
-  TokenAppendUpTo(text, bytes, count, limit);
-}
-
-// Notes bytes of a token, before or from its first difference.
-void NoteBytes(TokenView* view, const uint8_t* bytes, int count,
-               bool beforeDifference) {
-  if (count == 0) {
-    return;
-  }
-  if (view->head.length < ShownTokenBytes) {
-    TokenAppendUpTo(&view->head, bytes, count, ShownTokenBytes);
-  }
-  if (beforeDifference) {
-    TokenKeepLast(&view->before, bytes, count, BytesBeforeDifference);
-  } else if (view->from.length < BytesFromDifference) {
-    TokenAppendUpTo(&view->from, bytes, count, BytesFromDifference);
-  }
-  view->length += count;
-}
-
-uint8_t FoldedByte(uint8_t b) {
-  return b >= 'A' && b <= 'Z' ? static_cast<uint8_t>(b + ('a' - 'A')) : b;
-}
-
-// The place of the first byte where a and b differ in [0, count), or count;
-// with fold, ASCII letters of either case are the same.
-int FirstTokenDifference(const uint8_t* a, const uint8_t* b, int count,
-                         bool fold) {
-  int i = 0;
-  for (;;) {
-    while (i + 64 <= count && std::memcmp(a + i, b + i, 64) == 0) {
-      i += 64;
-    }
-    while (i < count && a[i] == b[i]) {
-      ++i;
-    }
-    if (i == count || !fold || FoldedByte(a[i]) != FoldedByte(b[i])) {
-      return i;
-    }
-    ++i;
-  }
-}
-
 // Reads the next token of both streams to its end, piece by piece from
 // their buffers, into tokenPair.
 void StreamTokenPair(const TokenRules& rules) {
-  // Only what the bytes fill is reset: the texts are long, tokens short.
-  for (TokenView& view : tokenPair.views) {
-    view.length = 0;
-    view.head.length = 0;
-    view.before.length = 0;
-    view.from.length = 0;
-  }
-  tokenPair.differ = false;
-  tokenPair.differenceAt = 0;
-  tokenPair.same = 0;
-  CheckStream* const streams[2] = {&outputStream, &answerStream};
-  CheckStream::Piece pieces[2] = {};
-  bool ended[2] = {false, false};
-  const bool fold = !rules.caseSensitive;
-  TokenPair& p = tokenPair;
-  for (;;) {
-    for (int side = 0; side < 2; ++side) {
-      if (!ended[side] && pieces[side].length == 0) {
-        pieces[side] = streams[side]->TakeTokenPiece();
-        ended[side] = pieces[side].length == 0;
-        if (rules.Numbers() && !ended[side]) {
-          tokenParsers[side].Feed(
-              reinterpret_cast<const char*>(pieces[side].bytes),
-              pieces[side].length);
-        }
-      }
-    }
-    if (ended[0] && ended[1]) {
-      return;
-    }
-    if (ended[0] || ended[1]) {
-      // One token goes on past the other's end: the difference is there.
-      const int side = ended[0] ? 1 : 0;
-      if (!p.differ) {
-        p.differ = true;
-        p.differenceAt = p.same;
-      }
-      NoteBytes(&p.views[side], pieces[side].bytes, pieces[side].length, false);
-      pieces[side].length = 0;
-      continue;
-    }
-    const int count = pieces[0].length < pieces[1].length ? pieces[0].length
-                                                          : pieces[1].length;
-    int equal = 0;
-    if (!p.differ) {
-      equal =
-          FirstTokenDifference(pieces[0].bytes, pieces[1].bytes, count, fold);
-      p.same += equal;
-      if (equal < count) {
-        p.differ = true;
-        p.differenceAt = p.same;
-      }
-    }
-    for (int side = 0; side < 2; ++side) {
-      CheckStream::Piece& piece = pieces[side];
-      NoteBytes(&p.views[side], piece.bytes, equal, true);
-      NoteBytes(&p.views[side], piece.bytes + equal, count - equal, false);
-      piece = {piece.bytes + count, piece.length - count};
-    }
-  }
+  intcheck::StreamTokenPair(outputStream, answerStream, !rules.caseSensitive,
+                            &tokenPair,
+                            rules.Numbers() ? tokenParsers : nullptr);
 }
 
 // The usual pair, both tokens whole in their buffers, decided in place: the
@@ -313,7 +168,7 @@ void PutTokenStart(CheckStream& stream) {
   for (CheckStream::Piece piece = stream.TakeTokenPiece(); piece.length > 0;
        piece = stream.TakeTokenPiece()) {
     more = more || text.length + piece.length > ShownTokenBytes;
-    TokenAppendUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
+    AppendBytesUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
     if (more) {
       break;
     }

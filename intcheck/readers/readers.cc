@@ -67,6 +67,16 @@ constexpr ShortText ExponentForm[2] = {
     Text(u8"a floating-point number whose exponent exceeds \x01 in "
          u8"magnitude")};
 
+constexpr ShortText DifferentWordForm[2] = {
+    Text(u8"\x01 не совпадает с ответом жюри \x02"),
+    Text(u8"\x01 differs from the jury's \x02")};
+constexpr ShortText AtByteForm[2] = {Text(u8" в байте \x01"),
+                                     Text(u8" at byte \x01")};
+
+// The two words ExpectSameWord compares, kept where the texts need not be
+// cleared for each pair.
+TokenPair wordPair;
+
 constexpr ShortText IndexForm[2] = {Text(u8"\x01, значение \x02"),
                                     Text(u8"the \x02 value of \x01")};
 constexpr ShortText OutsideForm[2] = {
@@ -525,6 +535,22 @@ int64_t ReadInt64(CheckStream& stream, const ValueName& name) {
 ShortText ReadWord(CheckStream& stream, const ValueName& name) {
   SkipToToken(stream, name, KindWord);
   return TakeShortToken(stream, name, KindWord);
+}
+
+void ExpectSameWord(const ValueName& name, bool ignoringCase) {
+  SkipToToken(answerStream, name, KindWord);
+  SkipToToken(outputStream, name, KindWord);
+  TokenPair& pair = wordPair;
+  StreamTokenPair(outputStream, answerStream, ignoringCase, &pair, nullptr);
+  if (pair.differ) {
+    // A word holds no line feed: the output's line and token are its own.
+    const ShortText at = Say(PhraseTokenPosition, CountText(outputStream.line),
+                             CountText(outputStream.tokens));
+    const ShortText what =
+        Fill(DifferentWordForm, ShownToken(pair, 0), ShownToken(pair, 1)) +
+        Fill(AtByteForm, CountText(pair.differenceAt + 1));
+    FinishWrongValueEncoded(name, Say(PhraseInFile, what, at));
+  }
 }
 
 bool SameWordIgnoringCase(const ShortText& left, const ShortText& right) {

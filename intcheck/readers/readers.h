@@ -62,6 +62,15 @@ int64_t ReadInt64(CheckStream& stream, const ValueName& name);
 inline constexpr int WordCapacity = ShortText::Capacity;
 ShortText ReadWord(CheckStream& stream, const ValueName& name);
 
+// Reads the next word of the output and of the answer (the answer's first)
+// and compares them as they stream from both files, storing neither, of any
+// length: when they differ, a wrong answer that names the value and shows
+// both around their first difference, its byte, and where the output's word
+// is:
+//   w: "abc" differs from the jury's "abd" at byte 3 (line 2, token 3)
+// With ignoringCase, ASCII A-Z are taken as a-z.
+void ExpectSameWord(const ValueName& name, bool ignoringCase = false);
+
 // Whether two words are equal when ASCII A-Z are taken as a-z; no other
 // byte folds.
 bool SameWordIgnoringCase(const ShortText& left, const ShortText& right);

@@ -10,6 +10,8 @@
 //                         bytes
 //   wordpieces linepieces a word or line piece by piece
 //   wordstring linestring a word or line into a std::string
+//   sameword foldedword   ExpectSameWord of the output and the answer, the
+//                         second ignoring case (the stream is not read)
 // A value of any length is shown whole when short, else as its length and
 // its FNV-1a hash, "LENGTH#HASH" (Digest in readers_test.cc).
 
@@ -119,6 +121,9 @@ int main(int argc, char** argv) {
         ReadLineInto(stream, name, &whole);
       }
       value = Digest(whole);
+    } else if (reader == "sameword" || reader == "foldedword") {
+      ExpectSameWord(name, reader == "foldedword");
+      value = "same";
     } else if (reader == "within") {
       const std::string kind = Bytes(ReadWord(inputStream, "kind"));
       names[++i] = Bytes(ReadWord(inputStream, "bound"));

@@ -6407,7 +6407,52 @@ ShortText MessageValue(const ShortText& value) {
 
 
 
+
 namespace intcheck {
+
+// Tokens of any kind compared as they stream from the output and the
+// answer, in constant memory: what a message shows of each is kept on the
+// way, the first bytes and those around the first difference.
+
+// A token of at most ShownTokenBytes is shown whole; a longer one by the
+// bytes around the first difference, so that the line stays readable.
+inline constexpr int ShownTokenBytes = 40;
+
+// One token as a message shows it, kept while it streams.
+struct TokenView {
+  int64_t length;
+  ShortText head;    // its first ShownTokenBytes bytes
+  ShortText before;  // the last bytes before the first difference
+  ShortText from;    // bytes from the first difference on
+};
+
+// The two tokens being compared, the contestant's (0) and the jury's (1).
+struct TokenPair {
+  TokenView views[2];
+  bool differ;
+  int64_t differenceAt;  // 0-based byte of the first difference
+  int64_t same;          // bytes equal on both sides before it
+};
+
+// Reads the token begun in each stream (BeginToken) to its end, piece by
+// piece from their buffers, into *pair; with fold, ASCII letters of either
+// case are the same. With numbers set, each side's bytes are fed to
+// numbers[side] too.
+void StreamTokenPair(CheckStream& output, CheckStream& answer, bool fold,
+                     TokenPair* pair, DecimalParser* numbers);
+
+// A token of a pair as a message shows it: quoted whole when short, else
+// around the first difference, with its length ("... (N bytes)").
+ShortText ShownToken(const TokenPair& pair, int side);
+
+// The place of the first byte where a and b differ in [0, count), or count;
+// with fold, ASCII letters of either case are the same.
+int FirstTokenDifference(const uint8_t* a, const uint8_t* b, int count,
+                         bool fold);
+
+// Appends bytes[0..count) to text as far as limit bytes.
+void AppendBytesUpTo(ShortText* text, const uint8_t* bytes, int count,
+                     int limit);
 
 // Reads the next token of each stream, left (the contestant's output) and
 // right (the jury's answer), as decimal integers of any length
@@ -6426,6 +6471,8 @@ int CompareIntegerTokens(CheckStream& left, CheckStream& right,
 
 
 
+#include <cstring>
+
 namespace intcheck {
 
 namespace {
@@ -6439,7 +6486,161 @@ namespace {
       Say(PhraseNotAnInteger, MessageValue(c.sides[side].Token())));
 }
 
+// Of a long token, the bytes shown before its first difference and from it.
+constexpr int BytesBeforeDifference = 10;
+constexpr int BytesFromDifference = 20;
+
+constexpr ShortText LengthForm[2] = {Text(u8"\x01 (\x02 байт)"),
+                                     Text(u8"\x01 (\x02 bytes)")};
+
+// Keeps the last limit bytes of text followed by bytes[0..count).
+void KeepLastBytes(ShortText* text, const uint8_t* bytes, int count,
+                   int limit) {
+  if (count >= limit) {
+    std::memcpy(text->bytes, bytes + count - limit, limit);
+    text->length = static_cast<uint8_t>(limit);
+    return;
+  }
+  const int drop = text->length + count - limit;
+  if (drop > 0) {
+    std::memmove(text->bytes, text->bytes + drop, text->length - drop);
+    text->length = static_cast<uint8_t>(text->length - drop);
+  }
+  AppendBytesUpTo(text, bytes, count, limit);
+}
+
+// Notes bytes of a token, before or from its first difference.
+void NoteBytes(TokenView* view, const uint8_t* bytes, int count,
+               bool beforeDifference) {
+  if (count == 0) {
+    return;
+  }
+  if (view->head.length < ShownTokenBytes) {
+    AppendBytesUpTo(&view->head, bytes, count, ShownTokenBytes);
+  }
+  if (beforeDifference) {
+    KeepLastBytes(&view->before, bytes, count, BytesBeforeDifference);
+  } else if (view->from.length < BytesFromDifference) {
+    AppendBytesUpTo(&view->from, bytes, count, BytesFromDifference);
+  }
+  view->length += count;
+}
+
+uint8_t FoldedByte(uint8_t b) {
+  return b >= 'A' && b <= 'Z' ? static_cast<uint8_t>(b + ('a' - 'A')) : b;
+}
+
+ShortText Quoted(const ShortText& text) {
+  return Text(u8"\"") + text + Text(u8"\"");
+}
+
 }  // namespace
+
+void AppendBytesUpTo(ShortText* text, const uint8_t* bytes, int count,
+                     int limit) {
+  const int room = limit - text->length;
+  const int taken = count < room ? count : room;
+  if (taken > 0) {
+    std::memcpy(text->bytes + text->length, bytes, taken);
+    text->length = static_cast<uint8_t>(text->length + taken);
+  }
+}
+
+int FirstTokenDifference(const uint8_t* a, const uint8_t* b, int count,
+                         bool fold) {
+  int i = 0;
+  for (;;) {
+    while (i + 64 <= count && std::memcmp(a + i, b + i, 64) == 0) {
+      i += 64;
+    }
+    while (i < count && a[i] == b[i]) {
+      ++i;
+    }
+    if (i == count || !fold || FoldedByte(a[i]) != FoldedByte(b[i])) {
+      return i;
+    }
+    ++i;
+  }
+}
+
+void StreamTokenPair(CheckStream& output, CheckStream& answer, bool fold,
+                     TokenPair* pair, DecimalParser* numbers) {
+  TokenPair& p = *pair;
+  // Only what the bytes fill is reset: the texts are long, tokens short.
+  for (TokenView& view : p.views) {
+    view.length = 0;
+    view.head.length = 0;
+    view.before.length = 0;
+    view.from.length = 0;
+  }
+  p.differ = false;
+  p.differenceAt = 0;
+  p.same = 0;
+  CheckStream* const streams[2] = {&output, &answer};
+  CheckStream::Piece pieces[2] = {};
+  bool ended[2] = {false, false};
+  for (;;) {
+    for (int side = 0; side < 2; ++side) {
+      if (!ended[side] && pieces[side].length == 0) {
+        pieces[side] = streams[side]->TakeTokenPiece();
+        ended[side] = pieces[side].length == 0;
+        if (numbers != nullptr && !ended[side]) {
+          numbers[side].Feed(reinterpret_cast<const char*>(pieces[side].bytes),
+                             pieces[side].length);
+        }
+      }
+    }
+    if (ended[0] && ended[1]) {
+      return;
+    }
+    if (ended[0] || ended[1]) {
+      // One token goes on past the other's end: the difference is there.
+      const int side = ended[0] ? 1 : 0;
+      if (!p.differ) {
+        p.differ = true;
+        p.differenceAt = p.same;
+      }
+      NoteBytes(&p.views[side], pieces[side].bytes, pieces[side].length, false);
+      pieces[side].length = 0;
+      continue;
+    }
+    const int count = pieces[0].length < pieces[1].length ? pieces[0].length
+                                                          : pieces[1].length;
+    int equal = 0;
+    if (!p.differ) {
+      equal =
+          FirstTokenDifference(pieces[0].bytes, pieces[1].bytes, count, fold);
+      p.same += equal;
+      if (equal < count) {
+        p.differ = true;
+        p.differenceAt = p.same;
+      }
+    }
+    for (int side = 0; side < 2; ++side) {
+      CheckStream::Piece& piece = pieces[side];
+      NoteBytes(&p.views[side], piece.bytes, equal, true);
+      NoteBytes(&p.views[side], piece.bytes + equal, count - equal, false);
+      piece = {piece.bytes + count, piece.length - count};
+    }
+  }
+}
+
+ShortText ShownToken(const TokenPair& pair, int side) {
+  const TokenView& view = pair.views[side];
+  if (view.length <= ShownTokenBytes) {
+    return Quoted(view.head);
+  }
+  ShortText text;
+  if (pair.differenceAt > view.before.length) {
+    text.Append(Text(u8"..."));
+  }
+  text.Append(view.before);
+  text.Append(view.from);
+  if (pair.differenceAt + view.from.length < view.length) {
+    text.Append(Text(u8"..."));
+  }
+  return Fill(LengthForm, Quoted(text), CountText(view.length));
+}
 
 int CompareIntegerTokens(CheckStream& left, CheckStream& right,
                          IntegerTokenComparison* comparison) {
@@ -6956,6 +7157,15 @@ int64_t ReadInt64(CheckStream& stream, const ValueName& name);
 inline constexpr int WordCapacity = ShortText::Capacity;
 ShortText ReadWord(CheckStream& stream, const ValueName& name);
 
+// Reads the next word of the output and of the answer (the answer's first)
+// and compares them as they stream from both files, storing neither, of any
+// length: when they differ, a wrong answer that names the value and shows
+// both around their first difference, its byte, and where the output's word
+// is:
+//   w: "abc" differs from the jury's "abd" at byte 3 (line 2, token 3)
+// With ignoringCase, ASCII A-Z are taken as a-z.
+void ExpectSameWord(const ValueName& name, bool ignoringCase = false);
+
 // Whether two words are equal when ASCII A-Z are taken as a-z; no other
 // byte folds.
 bool SameWordIgnoringCase(const ShortText& left, const ShortText& right);
@@ -7228,6 +7438,16 @@ constexpr ShortText ExponentForm[2] = {
     Text(u8"вещественное число с порядком больше \x01 по модулю"),
     Text(u8"a floating-point number whose exponent exceeds \x01 in "
          u8"magnitude")};
+
+constexpr ShortText DifferentWordForm[2] = {
+    Text(u8"\x01 не совпадает с ответом жюри \x02"),
+    Text(u8"\x01 differs from the jury's \x02")};
+constexpr ShortText AtByteForm[2] = {Text(u8" в байте \x01"),
+                                     Text(u8" at byte \x01")};
+
+// The two words ExpectSameWord compares, kept where the texts need not be
+// cleared for each pair.
+TokenPair wordPair;
 
 constexpr ShortText IndexForm[2] = {Text(u8"\x01, значение \x02"),
                                     Text(u8"the \x02 value of \x01")};
@@ -7687,6 +7907,22 @@ int64_t ReadInt64(CheckStream& stream, const ValueName& name) {
 ShortText ReadWord(CheckStream& stream, const ValueName& name) {
   SkipToToken(stream, name, KindWord);
   return TakeShortToken(stream, name, KindWord);
+}
+
+void ExpectSameWord(const ValueName& name, bool ignoringCase) {
+  SkipToToken(answerStream, name, KindWord);
+  SkipToToken(outputStream, name, KindWord);
+  TokenPair& pair = wordPair;
+  StreamTokenPair(outputStream, answerStream, ignoringCase, &pair, nullptr);
+  if (pair.differ) {
+    // A word holds no line feed: the output's line and token are its own.
+    const ShortText at = Say(PhraseTokenPosition, CountText(outputStream.line),
+                             CountText(outputStream.tokens));
+    const ShortText what =
+        Fill(DifferentWordForm, ShownToken(pair, 0), ShownToken(pair, 1)) +
+        Fill(AtByteForm, CountText(pair.differenceAt + 1));
+    FinishWrongValueEncoded(name, Say(PhraseInFile, what, at));
+  }
 }
 
 bool SameWordIgnoringCase(const ShortText& left, const ShortText& right) {
@@ -8196,33 +8432,12 @@ void ReadTokenRules(TokenRules* rules);
 
 
 
+
 #include <cstring>
 
 namespace intcheck {
 
 namespace {
-
-// A token of at most ShownTokenBytes is shown whole; a longer one by the
-// bytes around the first difference, so that the line stays readable.
-constexpr int ShownTokenBytes = 40;
-constexpr int BytesBeforeDifference = 10;
-constexpr int BytesFromDifference = 20;
-
-// One token as a message shows it, kept while it streams.
-struct TokenView {
-  int64_t length;
-  ShortText head;    // its first ShownTokenBytes bytes
-  ShortText before;  // the last bytes before the first difference
-  ShortText from;    // bytes from the first difference on
-};
-
-// The two tokens being compared, the contestant's (0) and the jury's (1).
-struct TokenPair {
-  TokenView views[2];
-  bool differ;
-  int64_t differenceAt;  // 0-based byte of the first difference
-  int64_t same;          // bytes equal on both sides before it
-};
 
 TokenPair tokenPair;
 
@@ -8230,136 +8445,12 @@ TokenPair tokenPair;
 DecimalParser tokenParsers[2];
 Decimal tokenNumbers[2];
 
-// Appends bytes[0..count) to text as far as limit bytes.
-void TokenAppendUpTo(ShortText* text, const uint8_t* bytes, int count,
-                     int limit) {
-  const int room = limit - text->length;
-  const int taken = count < room ? count : room;
-  if (taken > 0) {
-    std::memcpy(text->bytes + text->length, bytes, taken);
-    text->length = static_cast<uint8_t>(text->length + taken);
-  }
-}
-
-// Keeps the last limit bytes of text followed by bytes[0..count).
-void TokenKeepLast(ShortText* text, const uint8_t* bytes, int count,
-                   int limit) {
-  if (count >= limit) {
-    std::memcpy(text->bytes, bytes + count - limit, limit);
-    text->length = static_cast<uint8_t>(limit);
-    return;
-  }
-  const int drop = text->length + count - limit;
-  if (drop > 0) {
-    std::memmove(text->bytes, text->bytes + drop, text->length - drop);
-    text->length = static_cast<uint8_t>(text->length - drop);
-  }
-  TokenAppendUpTo(text, bytes, count, limit);
-}
-
-// Notes bytes of a token, before or from its first difference.
-void NoteBytes(TokenView* view, const uint8_t* bytes, int count,
-               bool beforeDifference) {
-  if (count == 0) {
-    return;
-  }
-  if (view->head.length < ShownTokenBytes) {
-    TokenAppendUpTo(&view->head, bytes, count, ShownTokenBytes);
-  }
-  if (beforeDifference) {
-    TokenKeepLast(&view->before, bytes, count, BytesBeforeDifference);
-  } else if (view->from.length < BytesFromDifference) {
-    TokenAppendUpTo(&view->from, bytes, count, BytesFromDifference);
-  }
-  view->length += count;
-}
-
-uint8_t FoldedByte(uint8_t b) {
-  return b >= 'A' && b <= 'Z' ? static_cast<uint8_t>(b + ('a' - 'A')) : b;
-}
-
-// The place of the first byte where a and b differ in [0, count), or count;
-// with fold, ASCII letters of either case are the same.
-int FirstTokenDifference(const uint8_t* a, const uint8_t* b, int count,
-                         bool fold) {
-  int i = 0;
-  for (;;) {
-    while (i + 64 <= count && std::memcmp(a + i, b + i, 64) == 0) {
-      i += 64;
-    }
-    while (i < count && a[i] == b[i]) {
-      ++i;
-    }
-    if (i == count || !fold || FoldedByte(a[i]) != FoldedByte(b[i])) {
-      return i;
-    }
-    ++i;
-  }
-}
-
 // Reads the next token of both streams to its end, piece by piece from
 // their buffers, into tokenPair.
 void StreamTokenPair(const TokenRules& rules) {
-  // Only what the bytes fill is reset: the texts are long, tokens short.
-  for (TokenView& view : tokenPair.views) {
-    view.length = 0;
-    view.head.length = 0;
-    view.before.length = 0;
-    view.from.length = 0;
-  }
-  tokenPair.differ = false;
-  tokenPair.differenceAt = 0;
-  tokenPair.same = 0;
-  CheckStream* const streams[2] = {&outputStream, &answerStream};
-  CheckStream::Piece pieces[2] = {};
-  bool ended[2] = {false, false};
-  const bool fold = !rules.caseSensitive;
-  TokenPair& p = tokenPair;
-  for (;;) {
-    for (int side = 0; side < 2; ++side) {
-      if (!ended[side] && pieces[side].length == 0) {
-        pieces[side] = streams[side]->TakeTokenPiece();
-        ended[side] = pieces[side].length == 0;
-        if (rules.Numbers() && !ended[side]) {
-          tokenParsers[side].Feed(
-              reinterpret_cast<const char*>(pieces[side].bytes),
-              pieces[side].length);
-        }
-      }
-    }
-    if (ended[0] && ended[1]) {
-      return;
-    }
-    if (ended[0] || ended[1]) {
-      // One token goes on past the other's end: the difference is there.
-      const int side = ended[0] ? 1 : 0;
-      if (!p.differ) {
-        p.differ = true;
-        p.differenceAt = p.same;
-      }
-      NoteBytes(&p.views[side], pieces[side].bytes, pieces[side].length, false);
-      pieces[side].length = 0;
-      continue;
-    }
-    const int count = pieces[0].length < pieces[1].length ? pieces[0].length
-                                                          : pieces[1].length;
-    int equal = 0;
-    if (!p.differ) {
-      equal =
-          FirstTokenDifference(pieces[0].bytes, pieces[1].bytes, count, fold);
-      p.same += equal;
-      if (equal < count) {
-        p.differ = true;
-        p.differenceAt = p.same;
-      }
-    }
-    for (int side = 0; side < 2; ++side) {
-      CheckStream::Piece& piece = pieces[side];
-      NoteBytes(&p.views[side], piece.bytes, equal, true);
-      NoteBytes(&p.views[side], piece.bytes + equal, count - equal, false);
-      piece = {piece.bytes + count, piece.length - count};
-    }
-  }
+  intcheck::StreamTokenPair(outputStream, answerStream, !rules.caseSensitive,
+                            &tokenPair,
+                            rules.Numbers() ? tokenParsers : nullptr);
 }
 
 // The usual pair, both tokens whole in their buffers, decided in place: the
@@ -8503,7 +8594,7 @@ void PutTokenStart(CheckStream& stream) {
   for (CheckStream::Piece piece = stream.TakeTokenPiece(); piece.length > 0;
        piece = stream.TakeTokenPiece()) {
     more = more || text.length + piece.length > ShownTokenBytes;
-    TokenAppendUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
+    AppendBytesUpTo(&text, piece.bytes, piece.length, ShownTokenBytes);
     if (more) {
       break;
     }
