@@ -22,6 +22,8 @@ void Check() {
   FinishComparison(-1, russian, russian);
 #elif CASE == 6
   const Comment comment = russian;
+#elif CASE == 7
+  Finish(VerdictWrongAnswer, Text(u8"Не то слово"));  // Text's own type too
 #endif
   Finish(VerdictOk, Message("", russian.length));
 }
