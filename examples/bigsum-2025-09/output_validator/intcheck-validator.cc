@@ -7193,11 +7193,12 @@ void ForEachLinePiece(CheckStream& stream, const ValueName& name,
                       PieceCall call, void* each);
 }  // namespace readers_detail
 
-// A word or a line of any length, without a copy: each(piece) is called on
-// each run of it that the stream's buffer holds, in order, a
-// std::string_view valid during the call; a word's runs are never empty,
-// an empty line has none. The end of the data, where a value is expected,
-// is a problem as for ReadWord and ReadLine.
+// A word or a line of any length, stored nowhere: each(piece) is called on
+// each piece of it in order, a std::string_view valid during the call: for a
+// word each run of it that the stream's buffer holds, for a line up to 256
+// bytes at a time. No piece is empty; an empty line has none. The end of the
+// data, where a value is expected, is a problem as for ReadWord and
+// ReadLine.
 template <class Each>
 void ForEachWordPiece(CheckStream& stream, const ValueName& name, Each each) {
   readers_detail::ForEachWordPiece(
