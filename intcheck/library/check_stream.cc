@@ -36,6 +36,8 @@ void CheckStream::Begin(const char* filePath, const ShortText& shownName,
   size = 0;
   line = 1;
   tokens = 0;
+  bufferOffset = 0;
+  lineStartBeforeBuffer = 0;
   packageTokens = ActiveRules().packageTokens;
   openFault = OpenFaultNone;
 }
@@ -182,6 +184,13 @@ void CheckStream::Advance() {
     // Only the very first fetch finds the buffer empty and unused; a fetch
     // that finds nothing leaves the stream at its end, and none follows.
     const int capacity = filled == 0 ? FirstFetchSize : BufferSize;
+    for (int i = filled - 1; i >= 0; --i) {
+      if (buffer[i] == '\n') {
+        lineStartBeforeBuffer = bufferOffset + i + 1;
+        break;
+      }
+    }
+    bufferOffset += filled;
     position = 0;
     filled = FileRead(file, buffer, capacity);
     if (!FileStatusOk()) {
@@ -198,6 +207,16 @@ void CheckStream::Advance() {
   } else {
     current = next;
   }
+}
+
+int64_t CheckStream::LineStartOffset() const {
+  const int64_t before = LookAheadOffset() - bufferOffset;
+  for (int64_t i = before - 1; i >= 0; --i) {
+    if (buffer[i] == '\n') {
+      return bufferOffset + i + 1;
+    }
+  }
+  return lineStartBeforeBuffer;
 }
 
 void CheckStream::SkipOver(const CharSet& set) {

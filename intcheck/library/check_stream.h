@@ -67,6 +67,11 @@ struct CheckStream {
   // skips a run of separators counts its line feeds in the same pass.
   int64_t line;
   int64_t tokens;
+  // For columns, kept at each fetch so that a pipe has them too: the bytes
+  // of the stream before the buffer, and where the line that was current
+  // when the buffer was fetched began, counted the same way.
+  int64_t bufferOffset;
+  int64_t lineStartBeforeBuffer;
   uint8_t pieceByte;  // a piece of one byte that the buffer no longer holds
   uint8_t buffer[BufferSize];
 
@@ -203,6 +208,23 @@ struct CheckStream {
                                          const ShortText& message) const;
   [[noreturn]] void ReportEncodedTokenProblem(VerdictCode code,
                                               const ShortText& message) const;
+
+  // The place of the look-ahead among the stream's bytes, from 0; at the
+  // end, the count of bytes read.
+  int64_t LookAheadOffset() const {
+    return bufferOffset + (AtEnd() ? filled : position - 1);
+  }
+
+  // Where the look-ahead's line began, by the same count: a line feed before
+  // it in the buffer, or else the one noted at the fetch.
+  int64_t LineStartOffset() const;
+
+  // The 1-based column, in bytes, of a byte at offset on the look-ahead's
+  // line, such as the first of the token just read (a token holds no line
+  // feed).
+  int64_t ColumnOf(int64_t offset) const {
+    return offset - LineStartOffset() + 1;
+  }
 
   // Ends the check for a stream that holds no more token where an integer
   // was expected: "unexpected end of the file", or in the English

@@ -145,9 +145,29 @@ void BindEjudge() {
   OpenOutputAndAnswer(ProcessParameter(2), ProcessParameter(3));
 }
 
+// The validators of data read one stream, the judged one; the others are
+// at their end, so that nothing is left over in them.
+void BindDataValidator() {
+  BindValidatorArguments(1);
+  outputStream.SetAtEnd(true);
+  answerStream.SetAtEnd(true);
+  inputStream.OpenStandardInput(RoleOutput);
+}
+
+void BindAnswerValidator() {
+  if (ProcessParameterCount() < 1) {
+    WrongCount(Text(u8" input_file [arguments] < answer"));
+  }
+  BindValidatorArguments(2);
+  outputStream.SetAtEnd(true);
+  inputStream.Open(ProcessParameter(1), RoleInput);
+  answerStream.OpenStandardInput(RoleOutput);
+}
+
 // One a convention, in the order of Convention.
-constexpr void (*const Binders[])() = {BindClassic, BindValidator, BindCms,
-                                       BindEjudge};
+constexpr void (*const Binders[])() = {
+    BindClassic,       BindValidator,       BindCms,          BindEjudge,
+    BindDataValidator, BindAnswerValidator, BindDataValidator};
 
 }  // namespace
 

@@ -25,6 +25,20 @@ enum Convention : uint8_t {
   // read-only; the message on standard error; exit 0 accepted, 4 format
   // error, 5 wrong answer, 6 checker error.
   ConventionEjudge,
+  // A problem package's input validator, "validator [arguments] < input":
+  // the input on standard input (inputStream), read as the data judged;
+  // the reason on standard error, no file written unless the call asks for
+  // --constraints_file; exit 42 valid, 43 invalid, 1 a fault of the
+  // validator or of its call.
+  ConventionInputValidator,
+  // A problem package's answer validator, "validator input [arguments] <
+  // answer": the answer on standard input (answerStream) judged, the input
+  // file read as the jury's; the rest as the input validator's.
+  ConventionAnswerValidator,
+  // A validator called as a Unix program, "validator [arguments] < input":
+  // as the input validator, but exit 0 valid, 1 invalid, 2 a fault of the
+  // validator or of its call.
+  ConventionPlainValidator,
 };
 
 // The convention a checker is built for, when its build names one with
@@ -55,6 +69,12 @@ inline constexpr ConventionRules ConventionTable[] = {
     {true, false, false, false, true, true, false},  // ConventionValidator
     {true, false, false, false, true, true, false},  // ConventionCms
     {true, false, false, false, true, true, false},  // ConventionEjudge
+    {true, false, false, false, false, true,
+     false},  // ConventionInputValidator
+    {true, false, false, false, false, true,
+     false},  // ConventionAnswerValidator
+    {true, false, false, false, false, true,
+     false},  // ConventionPlainValidator
 };
 
 // The convention of the check, set by StartCheck; classic until then.

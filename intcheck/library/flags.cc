@@ -1,5 +1,6 @@
 #include <intcheck/library/flags.h>
 
+#include <intcheck/library/bounds.h>
 #include <intcheck/library/command_line.h>
 #include <intcheck/library/convention.h>
 #include <intcheck/library/phrases.h>
@@ -45,6 +46,14 @@ bool SameName(const char* a, const char* b) {
   return *a == *b;
 }
 
+// Whether name is the first length bytes of b, and b has no more.
+bool SameNameAs(const char* name, const char* b, int length) {
+  int i = 0;
+  for (; i < length && name[i] != '\0' && name[i] == b[i]; ++i) {
+  }
+  return i == length && name[i] == '\0';
+}
+
 const Flag& FlagAt(int index) {
   return index < AlwaysAcceptedCount ? AlwaysAccepted[index]
                                      : declared[index - AlwaysAcceptedCount];
@@ -54,6 +63,16 @@ const Flag& FlagAt(int index) {
 int FindFlag(const char* name) {
   for (int i = 0; i < AlwaysAcceptedCount + declaredCount; ++i) {
     if (SameName(FlagAt(i).name, name)) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+// The same of a name given as its first length bytes.
+int FindFlagNamed(const char* name, int length) {
+  for (int i = 0; i < AlwaysAcceptedCount + declaredCount; ++i) {
+    if (SameNameAs(FlagAt(i).name, name, length)) {
       return i;
     }
   }
@@ -196,6 +215,60 @@ const char* FlagValue(const char* name) {
                    u8" is declared without a value");
   }
   return givenFlags[index].value;
+}
+
+void BindValidatorArguments(int first) {
+  ReportDeclarationFault();
+  for (Given& flag : givenFlags) {
+    flag = {false, nullptr};
+  }
+  constexpr char ConstraintsFile[] = "constraints_file";
+  int next = first;
+  while (const char* argument = NextArgument(&next)) {
+    const char* name = argument;
+    if (name[0] == '-' && name[1] == '-') {
+      name += 2;
+    }
+    int length = 0;
+    while (name[length] != '\0' && name[length] != '=') {
+      ++length;
+    }
+    const char* value = name[length] == '=' ? name + length + 1 : nullptr;
+    const bool constraints = SameNameAs(ConstraintsFile, name, length);
+    const int index = constraints ? -1 : FindFlagNamed(name, length);
+    if (!constraints && index < 0) {
+      FinishEncoded(VerdictCheckerError,
+                    Text(u8"unknown argument ") + Quoted(argument) +
+                        Text(u8": the validator declares no such flag"));
+    }
+    if (!constraints && !FlagAt(index).takesValue) {
+      if (value != nullptr) {
+        FinishEncoded(VerdictCheckerError,
+                      Text(u8"argument ") + Quoted(argument) +
+                          Text(u8": the flag takes no value"));
+      }
+      givenFlags[index].given = true;
+      continue;
+    }
+    if (value == nullptr) {
+      value = NextArgument(&next);
+    }
+    if (value == nullptr) {
+      FinishEncoded(
+          VerdictCheckerError,
+          Text(u8"argument ") + Quoted(argument) + Text(u8" lacks its value"));
+    }
+    if (constraints) {
+      constraintsPath = value;
+      continue;
+    }
+    if (givenFlags[index].given) {
+      FinishEncoded(
+          VerdictCheckerError,
+          Text(u8"argument ") + Quoted(argument) + Text(u8" given twice"));
+    }
+    givenFlags[index] = {true, value};
+  }
 }
 
 void BindFlags(int first) {

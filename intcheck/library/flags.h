@@ -2,9 +2,10 @@
 
 // The flags a checker takes: in the problem package format, the arguments
 // after the feedback folder (from validator_flags, output_validator_flags or
-// output_validator_args). A checker declares them before StartCheck; the
-// command line then binds them. The other conventions take no flags: there
-// none is ever given.
+// output_validator_args); for a validator of data, its arguments (from
+// input_validator_args or answer_validator_args, then a test case's args).
+// A checker declares them before StartCheck; the command line then binds
+// them. The other conventions take no flags: there none is ever given.
 
 namespace intcheck {
 
@@ -43,6 +44,16 @@ bool FlagGiven(const char* name);
 // was not given. Asking for the value of a flag declared without one is a
 // checker error.
 const char* FlagValue(const char* name);
+
+// Binds a validator of data's parameters from number first on, in the
+// forms juries write: "name", "--name", and for a flag with a value
+// "name=value", "--name=value", "name value" or "--name value"; an empty one
+// is skipped. "--constraints_file PATH" (or "=PATH") is the library's own:
+// it sets constraintsPath (bounds.h). An undeclared flag, a value given to
+// a flag without one, a flag with a value given twice or one without its
+// value is a fault of the call that names it. Part of StartCheck in those
+// conventions.
+void BindValidatorArguments(int first);
 
 // Binds the process's parameters from number first on as flags: an empty
 // one is skipped (a flags setting split on single spaces gives one for a

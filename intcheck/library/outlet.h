@@ -80,6 +80,12 @@ extern MessageLine messageLine;
 // platform ends a check by returning to the fuzzer).
 bool CheckEnding();
 
+// The validators of data: the judged stream must be at its very end for a
+// valid verdict; the constraints file when asked for; the line on standard
+// error unless valid without a comment; exit 42, 43 or 1 (input and answer
+// validators) or 0, 1 or 2 (plain).
+[[noreturn]] void FinishDataValidator(const FinalVerdict& verdict);
+
 // What StartCheck has the process do when it ends without Finish: a
 // checker error that says no verdict was given.
 void FinishWithoutVerdict();

@@ -195,8 +195,9 @@ struct Ending {
 using Outlet = void (*)(const FinalVerdict&);
 
 // One a convention, in the order of Convention.
-constexpr Outlet Outlets[] = {FinishClassic, FinishValidator, FinishCms,
-                              FinishEjudge};
+constexpr Outlet Outlets[] = {
+    FinishClassic,       FinishValidator,     FinishCms,          FinishEjudge,
+    FinishDataValidator, FinishDataValidator, FinishDataValidator};
 
 }  // namespace
 

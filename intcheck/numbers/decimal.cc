@@ -367,6 +367,8 @@ void DecimalParser::Reset() {
   pendingZeros_ = 0;
   exponent_ = 0;
   hasCoefficient_ = false;
+  form_ = {};
+  firstIntegerZero_ = false;
 }
 
 // The usual token, whole in its first piece, of at most FastDigits digits
@@ -378,7 +380,8 @@ bool DecimalParser::FeedWhole(const char* bytes, int count) {
   const char* p = bytes;
   const char* const end = bytes + count;
   const bool negative = p < end && *p == '-';
-  p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
+  const bool plus = p < end && *p == '+';
+  p += negative || plus ? 1 : 0;
   const char* const integer = p;
   while (p < end && *p == '0') {
     ++p;
@@ -411,12 +414,14 @@ bool DecimalParser::FeedWhole(const char* bytes, int count) {
     return false;
   }
   const int beforePoint = taken;
+  const int64_t integerDigits = p - integer;
   bool hasDigits = p > integer;
   bool point = false;
   int leadingZeros = 0;
+  const char* fraction = p;
   if (p < end && *p == '.') {
     point = true;
-    const char* const fraction = ++p;
+    fraction = ++p;
     if (taken == 0) {
       while (p < end && *p == '0') {
         ++p;
@@ -431,6 +436,7 @@ bool DecimalParser::FeedWhole(const char* bytes, int count) {
   if (!hasDigits) {
     return false;
   }
+  const int64_t fractionDigits = point ? p - fraction : 0;
   bool hasExponent = false;
   bool exponentNegative = false;
   int64_t exponent = 0;
@@ -464,6 +470,10 @@ bool DecimalParser::FeedWhole(const char* bytes, int count) {
   exponent_ = exponent;
   hasCoefficient_ = true;
   coefficient_ = kept;
+  form_ = {plus,          negative,    integerDigits > 1 && *integer == '0',
+           point,         hasExponent, integerDigits,
+           fractionDigits};
+  firstIntegerZero_ = integerDigits > 0 && *integer == '0';
   return true;
 }
 
@@ -508,6 +518,12 @@ void DecimalParser::Feed(const char* bytes, int count) {
       // Most bytes of a token: a digit after the first significant one,
       // with no zeros pending before it.
       const bool beforePoint = state_ == StateInteger;
+      if (beforePoint) {
+        form_.leadingZero = form_.leadingZero || firstIntegerZero_;
+        ++form_.integerDigits;
+      } else {
+        ++form_.fractionDigits;
+      }
       if (digit != 0 && pendingZeros_ == 0 && count_ > 0 &&
           count_ < DecimalDigitLimit) {
         digits_[count_++] = static_cast<uint8_t>(digit);
@@ -526,18 +542,25 @@ void DecimalParser::Feed(const char* bytes, int count) {
         if (isDigit) {
           next = StateInteger;
           Digit(digit, true);
+          ++form_.integerDigits;
+          firstIntegerZero_ = digit == 0;
         } else if (c == '.') {
           next = StatePoint;
+          form_.point = true;
         } else if (isSign && state_ == StateStart) {
           negative_ = c == '-';
+          form_.minus = negative_;
+          form_.plus = !negative_;
           next = StateSign;
         }
         break;
       case StateInteger:  // its digits are taken above
         if (c == '.') {
           next = StateFraction;
+          form_.point = true;
         } else if (isMark) {
           next = StateExponentMark;
+          form_.exponent = true;
         }
         break;
       case StatePoint:
@@ -545,8 +568,10 @@ void DecimalParser::Feed(const char* bytes, int count) {
         if (isDigit) {
           next = StateFraction;
           Digit(digit, false);
+          ++form_.fractionDigits;
         } else if (isMark && state_ == StateFraction) {
           next = StateExponentMark;
+          form_.exponent = true;
         }
         break;
       case StateExponentMark:
@@ -568,8 +593,11 @@ void DecimalParser::Feed(const char* bytes, int count) {
   }
 }
 
-DecimalStatus DecimalParser::End(Decimal* number) {
+DecimalStatus DecimalParser::End(Decimal* number, DecimalForm* form) {
   DecimalStatus status = DecimalNumber;
+  if (form != nullptr) {
+    *form = form_;
+  }
   // The value is 0.d1d2... × 10^(beforePoint_ − leadingZeros_) before the
   // written exponent: one of the two counts is always 0.
   const int64_t exponent = beforePoint_ - leadingZeros_ - 1 +
@@ -604,6 +632,29 @@ DecimalStatus DecimalParser::End(Decimal* number) {
   }
   Reset();
   return status;
+}
+
+DecimalFormFault DecimalFormFaultOf(const DecimalForm& form,
+                                    const Decimal& number) {
+  if (form.plus) {
+    return DecimalFormPlus;
+  }
+  if (form.exponent) {
+    return DecimalFormExponent;
+  }
+  if (form.integerDigits == 0) {
+    return DecimalFormNoIntegerDigit;
+  }
+  if (form.leadingZero) {
+    return DecimalFormLeadingZero;
+  }
+  if (form.point && form.fractionDigits == 0) {
+    return DecimalFormNoFractionDigit;
+  }
+  if (form.minus && number.count == 0) {
+    return DecimalFormNegativeZero;
+  }
+  return DecimalFormFixed;
 }
 
 DecimalStatus ParseDecimal(const char* bytes, int count, Decimal* number) {

@@ -47,15 +47,45 @@ enum DecimalStatus : uint8_t {
   DecimalExponentOutOfRange  // beyond ±DecimalExponentLimit
 };
 
+// How a number was written, beside its value, for a reader that takes only
+// the fixed form: "-" at most, the integer part "0" or digits that do not
+// start with 0, then optionally "." and one or more digits; no exponent, no
+// "+", no negative zero ("-0.00"). Counts are of written digits.
+struct DecimalForm {
+  bool plus = false;
+  bool minus = false;
+  bool leadingZero = false;  // the integer part has a 0 before another digit
+  bool point = false;
+  bool exponent = false;
+  int64_t integerDigits = 0;
+  int64_t fractionDigits = 0;
+};
+
+enum DecimalFormFault : uint8_t {
+  DecimalFormFixed,  // the fixed form
+  DecimalFormPlus,
+  DecimalFormExponent,
+  DecimalFormLeadingZero,
+  DecimalFormNoIntegerDigit,   // ".5"
+  DecimalFormNoFractionDigit,  // "5."
+  DecimalFormNegativeZero,
+};
+
+// What keeps a number of the grammar, of this form and value, from being
+// in the fixed form.
+DecimalFormFault DecimalFormFaultOf(const DecimalForm& form,
+                                    const Decimal& number);
+
 // Reads one token handed in pieces of any size, in constant memory, so that
 // a token of any length is read from a stream's buffer as it comes.
 class DecimalParser {
  public:
   // Takes the next bytes of the token.
   void Feed(const char* bytes, int count);
-  // Ends the token: whether it is a number, which is then in *number. The
-  // parser is ready for the next token.
-  DecimalStatus End(Decimal* number);
+  // Ends the token: whether it is a number, which is then in *number, and
+  // how it was written, in *form when asked for. The parser is ready for
+  // the next token.
+  DecimalStatus End(Decimal* number, DecimalForm* form = nullptr);
 
  private:
   enum State : uint8_t {
@@ -85,6 +115,8 @@ class DecimalParser {
   // the token's first piece was read whole by FeedWhole.
   bool hasCoefficient_ = false;
   uint64_t coefficient_ = 0;
+  DecimalForm form_;
+  bool firstIntegerZero_ = false;
   uint8_t digits_[DecimalDigitLimit];
 
   bool FeedWhole(const char* bytes, int count);

@@ -59,6 +59,19 @@ bool LongIntegerFitsInt64(const LongInteger& value) {
   return true;
 }
 
+IntegerForm IntegerFormOf(const uint8_t* bytes, int count) {
+  if (count > 0 && bytes[0] == '+') {
+    return IntegerPlusSign;
+  }
+  const int first = count > 0 && bytes[0] == '-' ? 1 : 0;
+  if (first < count && bytes[first] == '0') {
+    return count - first > 1 ? IntegerLeadingZero
+           : first == 1      ? IntegerNegativeZero
+                             : IntegerCanonical;
+  }
+  return IntegerCanonical;
+}
+
 ShortText LongIntegerText(const LongInteger& value) {
   ShortText text;
   if (value.negative) {

@@ -8,11 +8,14 @@
 #include <intcheck/library/token_comparison.h>
 #include <intcheck/library/verdict.h>
 #include <intcheck/numbers/integer_tokens.h>
+#include <intcheck/readers/token_scan.h>
 #include <intcheck/text/bytes.h>
 
 namespace intcheck {
 
 namespace {
+
+using namespace token_scan;
 
 // The kinds of value a reader reads.
 enum ValueKind : uint8_t {
@@ -113,34 +116,6 @@ ShortText Ordinal(int64_t n) {
   return CountText(n) + RawText(suffix);
 }
 
-// What a byte is to the readers.
-enum ByteClass : uint8_t { ByteToken, ByteBlank, ByteLineFeed, ByteEnd };
-
-struct ByteClasses {
-  uint8_t of[256] = {};
-  // The classic tokens: four blanks, byte 26 the end of the data; or the
-  // package format's: six whitespace bytes, byte 26 a token's.
-  constexpr explicit ByteClasses(bool packageTokens) {
-    of[uint8_t{'\t'}] = ByteBlank;
-    of[uint8_t{'\r'}] = ByteBlank;
-    of[uint8_t{' '}] = ByteBlank;
-    of[uint8_t{'\n'}] = ByteLineFeed;
-    if (packageTokens) {
-      of[uint8_t{'\f'}] = ByteBlank;
-      of[uint8_t{'\v'}] = ByteBlank;
-    } else {
-      of[EndMarker] = ByteEnd;
-    }
-  }
-};
-
-constexpr ByteClasses ClassicClasses(false);
-constexpr ByteClasses PackageClasses(true);
-
-const ByteClasses& ClassesOf(const CheckStream& stream) {
-  return stream.packageTokens ? PackageClasses : ClassicClasses;
-}
-
 // Ends the check for a problem with a value, by the stream's role: its name,
 // what, and where the reading stands, "(line 3, token 5)", in a jury's file
 // "(line 3, token 5 of answer.txt)".
@@ -204,56 +179,6 @@ inline void SkipToToken(CheckStream& stream, const ValueName& name,
   }
   SkipBlanksToToken(stream, name, kind);
 }
-
-// Ends a token that lies in the buffer before end, a blank or a line feed
-// there: that becomes the look-ahead, as TakeChar would make it.
-inline void EndTokenAt(CheckStream& stream, const uint8_t* end) {
-  stream.current = *end;
-  stream.position = static_cast<int>(end - stream.buffer) + 1;
-}
-
-// Takes the token at the look-ahead a run of the buffer at a time, whatever
-// its length, handing each run to take(bytes, count); the runs of the
-// stream's own TakeTokenPiece are a byte long in the classic tokens.
-template <class Take>
-void TakeTokenRuns(CheckStream& stream, Take take) {
-  const ByteClasses& classes = ClassesOf(stream);
-  while (!stream.AtEnd() && classes.of[stream.current] == ByteToken) {
-    // The run of token bytes from the look-ahead on lies in the buffer.
-    const int start = stream.position - 1;
-    int end = stream.position;
-    while (end < stream.filled && classes.of[stream.buffer[end]] == ByteToken) {
-      ++end;
-    }
-    take(stream.buffer + start, end - start);
-    stream.position = end;
-    stream.TakeChar();
-  }
-}
-
-// A token's first 255 bytes, kept while it is read: a copy of each run,
-// where a ShortText would first clear all 255 bytes and then take one at a
-// time.
-struct TokenStart {
-  int length = 0;
-  char bytes[ShortText::Capacity];
-
-  // Keeps what fits of a run: false when some of it did not.
-  bool Keep(const uint8_t* run, int count) {
-    const int room = ShortText::Capacity - length;
-    const int kept = count < room ? count : room;
-    std::memcpy(bytes + length, run, kept);
-    length += kept;
-    return kept == count;
-  }
-
-  ShortText Text() const {
-    ShortText text;
-    std::memcpy(text.bytes, bytes, length);
-    text.length = static_cast<uint8_t>(length);
-    return text;
-  }
-};
 
 // The token at the look-ahead, taken whole: at most 255 bytes are kept,
 // *longer tells whether there were more.
@@ -351,116 +276,6 @@ ShortText BeyondLimit(DecimalStatus status) {
     FailFound(stream, name, KindReal, token);
   }
   Fail(stream, name, BeyondLimit(status));
-}
-
-// The 64-bit integer at the start of a token, in one pass: false when the
-// bytes are not one, or more than its digits.
-struct Int64Parse {
-  uint64_t magnitude = 0;
-  bool negative = false;
-  bool valid = true;
-  bool started = false;  // past the sign
-  bool digits = false;   // a digit seen
-
-  void Feed(const uint8_t* bytes, int count) {
-    int i = 0;
-    if (!started && count > 0) {
-      started = true;
-      if (bytes[0] == '-' || bytes[0] == '+') {
-        negative = bytes[0] == '-';
-        i = 1;
-      }
-    }
-    // 2^63 / 10 and the last digit of 2^63 - 1; a negative value may end
-    // in one more.
-    constexpr uint64_t Tenth = 922337203685477580u;
-    const unsigned lastDigit = negative ? 8 : 7;
-    for (; i < count; ++i) {
-      const unsigned digit = static_cast<unsigned>(bytes[i]) - '0';
-      if (digit > 9 ||
-          (magnitude >= Tenth && (magnitude > Tenth || digit > lastDigit))) {
-        valid = false;
-        return;
-      }
-      magnitude = magnitude * 10 + digit;
-      digits = true;
-    }
-  }
-
-  int64_t Value() const {
-    return negative ? static_cast<int64_t>(0 - magnitude)
-                    : static_cast<int64_t>(magnitude);
-  }
-};
-
-// In place, a word of eight bytes at a time: ReadInt64 reads this many
-// bytes from a token's first one; a token nearer the end of the data in the
-// buffer takes the general path.
-constexpr int WordsWindow = 32;
-
-constexpr uint64_t OnesInBytes = 0x0101010101010101u;
-
-// Eight bytes, the first the lowest, each XOR '0': a digit becomes its value.
-inline uint64_t DigitWord(const uint8_t* bytes) {
-  return LoadLittleEndian(bytes) ^ (OnesInBytes * '0');
-}
-
-// The number of digits at the start of a DigitWord, 0 to 8. A byte is none
-// when it has a high nibble or + 6 carries into it; a carry reaches the next
-// byte only from one that is none already, so the first is found exactly.
-inline int DigitsInWord(uint64_t word) {
-  return std::countr_zero((word | (word + OnesInBytes * 6)) &
-                          (OnesInBytes * 0xF0)) >>
-         3;
-}
-
-// The value of the first count (0 to 8) digits of a DigitWord: moved up to
-// its top, below them zeros, then pairs and fours summed by multiplies.
-inline uint64_t WordValue(uint64_t word, int count) {
-  word = (word << ((64 - 8 * count) & 63)) & (0 - uint64_t{count != 0});
-  word = word * 10 + (word >> 8);
-  constexpr uint64_t Pairs = 0x000000FF000000FFu;
-  return ((word & Pairs) * (100 + (uint64_t{1000000} << 32)) +
-          ((word >> 16) & Pairs) * (1 + (uint64_t{10000} << 32))) >>
-         32;
-}
-
-constexpr uint64_t Powers[9] = {1,      10,      100,      1000,     10000,
-                                100000, 1000000, 10000000, 100000000};
-
-// The 64-bit integer that starts at token, when it is one of at most 19
-// digits (which fit in 64 bits unsigned) ended by a blank or a line feed,
-// which *end is set to; WordsWindow bytes from token must be readable. Any
-// other token, leading zeros beyond 19 digits included, is left to the
-// general path.
-inline bool IntegerInPlace(const uint8_t* token, const ByteClasses& classes,
-                           int64_t* value, const uint8_t** end) {
-  const bool negative = *token == '-';
-  const uint8_t* const digits = token + (negative || *token == '+');
-  const uint64_t first = DigitWord(digits);
-  const uint64_t second = DigitWord(digits + 8);
-  const int firstCount = DigitsInWord(first);
-  const int rest = firstCount == 8 ? DigitsInWord(second) : 0;
-  int count = firstCount + rest;
-  uint64_t magnitude =
-      WordValue(first, firstCount) * Powers[rest] + WordValue(second, rest);
-  if (count == 16) {
-    const uint64_t third = DigitWord(digits + 16);
-    const int thirdCount = DigitsInWord(third);
-    count += thirdCount;
-    magnitude = magnitude * Powers[thirdCount] + WordValue(third, thirdCount);
-    if (count > 19 || magnitude > (uint64_t{1} << 63) - !negative) {
-      return false;
-    }
-  }
-  const uint8_t after = classes.of[digits[count]];
-  if (count == 0 || (after != ByteBlank && after != ByteLineFeed)) {
-    return false;
-  }
-  *value = negative ? static_cast<int64_t>(0 - magnitude)
-                    : static_cast<int64_t>(magnitude);
-  *end = digits + count;
-  return true;
 }
 
 // ReadInt64 for a token that goes on into the next fetch, or is no

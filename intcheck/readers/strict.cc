@@ -1,0 +1,479 @@
+#include <intcheck/readers/strict.h>
+
+#include <cstring>
+
+#include <intcheck/library/bounds.h>
+#include <intcheck/library/phrases.h>
+#include <intcheck/library/verdict.h>
+#include <intcheck/numbers/decimal.h>
+#include <intcheck/numbers/integer_tokens.h>
+#include <intcheck/readers/token_scan.h>
+
+namespace intcheck {
+
+namespace {
+
+using namespace token_scan;
+
+// What a strict reader expects, for "expected ..., found ...".
+constexpr ShortText Int64Kind[2] = {Text(u8"64-битное целое число"),
+                                    Text(u8"a 64-bit integer")};
+constexpr ShortText IntegerKind[2] = {Text(u8"целое число"),
+                                      Text(u8"an integer")};
+constexpr ShortText DecimalKind[2] = {Text(u8"десятичное число"),
+                                      Text(u8"a decimal number")};
+constexpr ShortText StringKind[2] = {Text(u8"строка"), Text(u8"a string")};
+
+constexpr ShortText ValueExpectedForm[2] = {
+    Text(u8"ожидалось \x01, найдено \x02"),
+    Text(u8"expected \x01, found \x02")};
+constexpr ShortText NotCanonicalForm[2] = {
+    Text(u8"\x01 записано не в каноническом виде: \x02"),
+    Text(u8"\x01 is not written canonically: \x02")};
+constexpr ShortText BelowForm[2] = {
+    Text(u8"\x01 меньше наименьшего допустимого значения \x02"),
+    Text(u8"\x01 is below the lowest value \x02")};
+constexpr ShortText AboveForm[2] = {
+    Text(u8"\x01 больше наибольшего допустимого значения \x02"),
+    Text(u8"\x01 is above the highest value \x02")};
+constexpr ShortText FewDecimalsForm[2] = {
+    Text(u8"\x01: цифр после точки меньше \x02"),
+    Text(u8"\x01 has fewer than \x02 digits after the point")};
+constexpr ShortText ManyDecimalsForm[2] = {
+    Text(u8"\x01: цифр после точки больше \x02"),
+    Text(u8"\x01 has more than \x02 digits after the point")};
+constexpr ShortText ShortForm[2] = {Text(u8"длина \x01 меньше \x02"),
+                                    Text(u8"a length of \x01, below \x02")};
+constexpr ShortText LongForm[2] = {Text(u8"длина больше \x01"),
+                                   Text(u8"longer than \x01")};
+constexpr ShortText CharForm[2] = {Text(u8"недопустимый символ: \x01"),
+                                   Text(u8"\x01 is not an allowed character")};
+constexpr ShortText LongIntegerForm[2] = {
+    Text(u8"целое число длиннее 255 знаков"),
+    Text(u8"an integer longer than 255 characters")};
+constexpr ShortText BadBoundForm[2] = {
+    Text(u8"граница \"\x01\" записана неверно"),
+    Text(u8"the bound \"\x01\" is not a number of its kind")};
+constexpr ShortText CapacityForm[2] = {
+    Text(u8"наибольшая длина \x01 больше \x02"),
+    Text(u8"a longest length of \x01, beyond \x02")};
+constexpr ShortText DecreasingForm[2] = {
+    Text(u8"\x01 меньше предыдущего значения \x02"),
+    Text(u8"\x01 is less than the value before it, \x02")};
+constexpr ShortText NotIncreasingForm[2] = {
+    Text(u8"\x01 не больше предыдущего значения \x02"),
+    Text(u8"\x01 is not greater than the value before it, \x02")};
+constexpr ShortText RepeatedForm[2] = {
+    Text(u8"значения \x01 совпадают: \x02"),
+    Text(u8"the values \x01 are equal, both \x02")};
+constexpr ShortText StorageForm[2] = {
+    Text(u8"\x01 значений не помещаются в массив из \x02"),
+    Text(u8"\x01 values do not fit in an array of \x02")};
+
+constexpr ShortText IntegerFormFaults[][2] = {
+    {},  // IntegerCanonical
+    {Text(u8"знак плюс"), Text(u8"a plus sign")},
+    {Text(u8"ведущий ноль"), Text(u8"a leading zero")},
+    {Text(u8"отрицательный ноль"), Text(u8"a negative zero")},
+};
+constexpr ShortText DecimalFormFaults[][2] = {
+    {},  // DecimalFormFixed
+    {Text(u8"знак плюс"), Text(u8"a plus sign")},
+    {Text(u8"порядок"), Text(u8"an exponent")},
+    {Text(u8"ведущий ноль"), Text(u8"a leading zero")},
+    {Text(u8"нет цифры перед точкой"), Text(u8"no digit before the point")},
+    {Text(u8"нет цифры после точки"), Text(u8"no digit after the point")},
+    {Text(u8"отрицательный ноль"), Text(u8"a negative zero")},
+};
+
+ShortText QuotedToken(const ShortText& token) {
+  return RawText("\"") + MessageValue(token) + RawText("\"");
+}
+
+// Ends the check for a value at offset: its name, then what.
+[[noreturn]] void FailValue(const CheckStream& stream, const ValueName& name,
+                            int64_t offset, const ShortText& what) {
+  FailAt(stream, offset, NameText(name) + RawText(": ") + what);
+}
+
+// A fault of the validator's own call of a reader, such as a bound.
+[[noreturn]] void FailCall(const ValueName& name, const ShortText& what) {
+  FinishEncoded(VerdictCheckerError,
+                NameText(ValueName(name.name)) + RawText(": ") + what);
+}
+
+// A value starts at the look-ahead: a token byte, counted as a token.
+void BeginValue(CheckStream& stream, const ValueName& name,
+                const PhraseForms& kind) {
+  if (!stream.isOpen && !stream.AtEnd()) {
+    stream.TakeChar();  // a stream never opened: the check was not started
+  }
+  if (stream.AtEnd() || stream.IsSeparator(stream.current)) {
+    FailValue(stream, name, stream.LookAheadOffset(),
+              Fill(ValueExpectedForm, Fill(kind), LookAheadShown(stream)));
+  }
+  ++stream.tokens;
+}
+
+// The token from the look-ahead on, its first 255 bytes kept: *longer
+// tells whether there were more.
+ShortText TakeValueToken(CheckStream& stream, bool* longer) {
+  TokenStart start;
+  *longer = false;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    *longer = !start.Keep(bytes, count) || *longer;
+  });
+  return start.Text();
+}
+
+template <class T>
+void CheckRange(const CheckStream& stream, const ValueName& name,
+                int64_t offset, int belowLow, int aboveHigh,
+                const ShortText& shown, const T& low, const T& high) {
+  if (belowLow) {
+    FailValue(stream, name, offset, Fill(BelowForm, shown, low));
+  }
+  if (aboveHigh) {
+    FailValue(stream, name, offset, Fill(AboveForm, shown, high));
+  }
+}
+
+[[gnu::noinline]] int64_t ReadStrictInt64Token(CheckStream& stream,
+                                               const ValueName& name,
+                                               int64_t low, int64_t high) {
+  BeginValue(stream, name, Int64Kind);
+  const int64_t offset = stream.LookAheadOffset();
+  Int64Parse parse;
+  TokenStart start;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    if (parse.valid) {
+      parse.Feed(bytes, count);
+    }
+    start.Keep(bytes, count);
+  });
+  const ShortText token = start.Text();
+  if (!parse.valid || !parse.digits) {
+    FailValue(stream, name, offset,
+              Fill(ValueExpectedForm, Fill(Int64Kind), QuotedToken(token)));
+  }
+  const IntegerForm form = IntegerFormOf(
+      reinterpret_cast<const uint8_t*>(token.bytes), token.length);
+  if (form != IntegerCanonical) {
+    FailValue(stream, name, offset,
+              Fill(NotCanonicalForm, QuotedToken(token),
+                   Fill(IntegerFormFaults[form])));
+  }
+  const int64_t value = parse.Value();
+  CheckRange(stream, name, offset, value<low, value> high, DecimalText(value),
+             DecimalText(low), DecimalText(high));
+  return value;
+}
+
+// Notes a value of another kind than a 64-bit integer, shown as text, by
+// its order against the lowest and highest so far (compare(a, b) < 0 when a
+// is the lesser).
+template <class Compare>
+void NoteTextBound(const ValueName& name, const ShortText& value,
+                   const char* low, const char* high, Compare compare) {
+  bool made = false;
+  BoundRecord& record = FindBoundRecord(name.name, false, &made);
+  if (made) {
+    record.lowest = value;
+    record.highest = value;
+    record.low = RawText(low);
+    record.high = RawText(high);
+    return;
+  }
+  if (compare(value, record.lowest) < 0) {
+    record.lowest = value;
+  }
+  if (compare(value, record.highest) > 0) {
+    record.highest = value;
+  }
+}
+
+LongInteger IntegerBound(const ValueName& name, const char* text) {
+  LongInteger value;
+  const ShortText bound = RawText(text);
+  if (!ParseLongInteger(bound, &value) ||
+      IntegerFormOf(reinterpret_cast<const uint8_t*>(bound.bytes),
+                    bound.length) != IntegerCanonical) {
+    FailCall(name, Fill(BadBoundForm, MessageValue(bound)));
+  }
+  return value;
+}
+
+// The decimal bounds of the last calls, parsed once each: a validator
+// names the same few literals again and again.
+struct DecimalBound {
+  const char* text = nullptr;
+  Decimal value;
+};
+constexpr int DecimalBoundCache = 8;
+DecimalBound decimalBounds[DecimalBoundCache];
+int nextDecimalBound = 0;
+
+const Decimal& DecimalBoundOf(const ValueName& name, const char* text) {
+  for (const DecimalBound& bound : decimalBounds) {
+    if (bound.text == text) {
+      return bound.value;
+    }
+  }
+  DecimalBound& bound = decimalBounds[nextDecimalBound];
+  nextDecimalBound = (nextDecimalBound + 1) % DecimalBoundCache;
+  bound.text = nullptr;
+  if (ParseDecimal(text, static_cast<int>(std::strlen(text)), &bound.value) !=
+      DecimalNumber) {
+    FailCall(name, Fill(BadBoundForm, MessageValue(RawText(text))));
+  }
+  bound.text = text;
+  return bound.value;
+}
+
+int CompareDecimalTexts(const ShortText& left, const ShortText& right) {
+  static Decimal a;
+  static Decimal b;
+  ParseDecimal(left.bytes, left.length, &a);
+  ParseDecimal(right.bytes, right.length, &b);
+  return CompareDecimals(a, b);
+}
+
+int CompareIntegerTexts(const ShortText& left, const ShortText& right) {
+  LongInteger a;
+  LongInteger b;
+  ParseLongInteger(left, &a);
+  ParseLongInteger(right, &b);
+  return CompareLongIntegers(a, b);
+}
+
+// The bytes of a string or a line so far: each in chars, at most maxLength
+// of them; offset is the first one's.
+void CheckBytes(const CheckStream& stream, const ValueName& name,
+                int64_t offset, int64_t before, const uint8_t* bytes, int count,
+                int64_t maxLength, const CharSet& chars) {
+  for (int i = 0; i < count; ++i) {
+    if (before + i >= maxLength) {
+      FailValue(stream, name, offset, Fill(LongForm, CountText(maxLength)));
+    }
+    if (!chars.Contains(bytes[i])) {
+      FailValue(stream, name, offset + before + i,
+                Fill(CharForm, ByteShown(bytes[i])));
+    }
+  }
+}
+
+int64_t TakeStrictString(CheckStream& stream, const ValueName& name,
+                         int64_t minLength, int64_t maxLength,
+                         const CharSet& chars, TokenStart* kept) {
+  BeginValue(stream, name, StringKind);
+  const int64_t offset = stream.LookAheadOffset();
+  int64_t length = 0;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    CheckBytes(stream, name, offset, length, bytes, count, maxLength, chars);
+    if (kept != nullptr) {
+      kept->Keep(bytes, count);
+    }
+    length += count;
+  });
+  if (length < minLength) {
+    FailValue(stream, name, offset,
+              Fill(ShortForm, CountText(length), CountText(minLength)));
+  }
+  return length;
+}
+
+}  // namespace
+
+int64_t ReadStrictInt64(CheckStream& stream, const ValueName& name, int64_t low,
+                        int64_t high) {
+  // The common case: a canonical integer in range whose token, and the
+  // byte that ends it, lie in the buffer from the look-ahead on.
+  if (!stream.AtEnd() && stream.position > 0 &&
+      stream.filled - stream.position >= WordsWindow - 1 &&
+      stream.buffer[stream.position - 1] == stream.current) {
+    int64_t value = 0;
+    const uint8_t* end = nullptr;
+    if (IntegerInPlace<true>(stream.buffer + stream.position - 1,
+                             ClassesOf(stream), &value, &end) &&
+        value >= low && value <= high) {
+      ++stream.tokens;
+      EndTokenAt(stream, end);
+      if (BoundsWanted()) {
+        NoteInt64Bound(name.name, value, low, high);
+      }
+      return value;
+    }
+  }
+  const int64_t value = ReadStrictInt64Token(stream, name, low, high);
+  if (BoundsWanted()) {
+    NoteInt64Bound(name.name, value, low, high);
+  }
+  return value;
+}
+
+LongInteger ReadStrictInteger(CheckStream& stream, const ValueName& name,
+                              const char* low, const char* high) {
+  const LongInteger lowest = IntegerBound(name, low);
+  const LongInteger highest = IntegerBound(name, high);
+  BeginValue(stream, name, IntegerKind);
+  const int64_t offset = stream.LookAheadOffset();
+  bool longer = false;
+  const ShortText token = TakeValueToken(stream, &longer);
+  LongInteger value;
+  if (longer) {
+    FailValue(stream, name, offset, Fill(LongIntegerForm));
+  }
+  if (!ParseLongInteger(token, &value)) {
+    FailValue(stream, name, offset,
+              Fill(ValueExpectedForm, Fill(IntegerKind), QuotedToken(token)));
+  }
+  const IntegerForm form = IntegerFormOf(
+      reinterpret_cast<const uint8_t*>(token.bytes), token.length);
+  if (form != IntegerCanonical) {
+    FailValue(stream, name, offset,
+              Fill(NotCanonicalForm, QuotedToken(token),
+                   Fill(IntegerFormFaults[form])));
+  }
+  CheckRange(stream, name, offset, CompareLongIntegers(value, lowest) < 0,
+             CompareLongIntegers(value, highest) > 0, MessageValue(token),
+             MessageValue(RawText(low)), MessageValue(RawText(high)));
+  if (BoundsWanted()) {
+    NoteTextBound(name, token, low, high, CompareIntegerTexts);
+  }
+  return value;
+}
+
+Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
+                       const char* low, const char* high, int minDecimals,
+                       int maxDecimals) {
+  const Decimal& lowest = DecimalBoundOf(name, low);
+  const Decimal& highest = DecimalBoundOf(name, high);
+  BeginValue(stream, name, DecimalKind);
+  const int64_t offset = stream.LookAheadOffset();
+  DecimalParser parser;
+  TokenStart start;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    parser.Feed(reinterpret_cast<const char*>(bytes), count);
+    start.Keep(bytes, count);
+  });
+  Real real;
+  DecimalForm form;
+  const DecimalStatus status = parser.End(&real, &form);
+  const ShortText token = start.Text();
+  if (status == DecimalNotInGrammar) {
+    FailValue(stream, name, offset,
+              Fill(ValueExpectedForm, Fill(DecimalKind), QuotedToken(token)));
+  }
+  if (status != DecimalNumber) {
+    FailValue(stream, name, offset,
+              Fill(ValueExpectedForm, Fill(DecimalKind), QuotedToken(token)));
+  }
+  const DecimalFormFault formFault = DecimalFormFaultOf(form, real);
+  if (formFault != DecimalFormFixed) {
+    FailValue(stream, name, offset,
+              Fill(NotCanonicalForm, QuotedToken(token),
+                   Fill(DecimalFormFaults[formFault])));
+  }
+  if (form.fractionDigits < minDecimals) {
+    FailValue(
+        stream, name, offset,
+        Fill(FewDecimalsForm, QuotedToken(token), CountText(minDecimals)));
+  }
+  if (form.fractionDigits > maxDecimals) {
+    FailValue(
+        stream, name, offset,
+        Fill(ManyDecimalsForm, QuotedToken(token), CountText(maxDecimals)));
+  }
+  CheckRange(stream, name, offset, CompareDecimals(real, lowest) < 0,
+             CompareDecimals(real, highest) > 0, MessageValue(token),
+             MessageValue(RawText(low)), MessageValue(RawText(high)));
+  if (BoundsWanted()) {
+    NoteTextBound(name, token, low, high, CompareDecimalTexts);
+  }
+  return real;
+}
+
+ShortText ReadStrictString(CheckStream& stream, const ValueName& name,
+                           int minLength, int maxLength, const CharSet& chars) {
+  if (maxLength > WordCapacity) {
+    FailCall(name,
+             Fill(CapacityForm, CountText(maxLength), CountText(WordCapacity)));
+  }
+  TokenStart kept;
+  const int64_t length =
+      TakeStrictString(stream, name, minLength, maxLength, chars, &kept);
+  if (BoundsWanted()) {
+    NoteInt64Bound(name.name, length, minLength, maxLength);
+  }
+  return kept.Text();
+}
+
+int64_t ExpectStrictString(CheckStream& stream, const ValueName& name,
+                           int64_t minLength, int64_t maxLength,
+                           const CharSet& chars) {
+  const int64_t length =
+      TakeStrictString(stream, name, minLength, maxLength, chars, nullptr);
+  if (BoundsWanted()) {
+    NoteInt64Bound(name.name, length, minLength, maxLength);
+  }
+  return length;
+}
+
+ShortText ReadStrictLine(CheckStream& stream, const ValueName& name,
+                         int minLength, int maxLength, const CharSet& chars) {
+  if (maxLength > LineCapacity) {
+    FailCall(name,
+             Fill(CapacityForm, CountText(maxLength), CountText(LineCapacity)));
+  }
+  if (!stream.isOpen && !stream.AtEnd()) {
+    stream.TakeChar();  // a stream never opened: the check was not started
+  }
+  const int64_t offset = stream.LookAheadOffset();
+  ShortText line;
+  while (stream.AtEnd() || stream.current != '\n') {
+    if (stream.AtEnd()) {
+      ExpectNewline(stream);
+    }
+    const uint8_t byte = stream.current;
+    CheckBytes(stream, name, offset, line.length, &byte, 1, maxLength, chars);
+    line.Append(static_cast<char>(byte));
+    stream.TakeChar();
+  }
+  if (line.length < minLength) {
+    FailValue(stream, name, offset,
+              Fill(ShortForm, CountText(line.length), CountText(minLength)));
+  }
+  stream.TakeChar();
+  if (BoundsWanted()) {
+    NoteInt64Bound(name.name, line.length, minLength, maxLength);
+  }
+  return line;
+}
+
+void FailOrder(const CheckStream& stream, const ValueName& name, int64_t offset,
+               int64_t value, int64_t previous, SequenceOrder order) {
+  FailValue(
+      stream, name, offset,
+      Fill(order == OrderIncreasing && value == previous ? NotIncreasingForm
+                                                         : DecreasingForm,
+           DecimalText(value), DecimalText(previous)));
+}
+
+void FailStorage(const ValueName& name, int64_t count, int64_t capacity) {
+  FailCall(name, Fill(StorageForm, CountText(count), CountText(capacity)));
+}
+
+void FailNotDistinct(const CheckStream& stream, const ValueName& name,
+                     int64_t first, int64_t second, int64_t value) {
+  const ShortText places = NameText(ValueName(name.name, first)) +
+                           RawText(", ") +
+                           NameText(ValueName(name.name, second));
+  const ShortText message = NameText(ValueName(name.name)) + RawText(": ") +
+                            Fill(RepeatedForm, places, DecimalText(value));
+  if (stream.role == RoleOutput) {
+    FinishEncoded(VerdictFormatError, message);
+  }
+  FinishEncoded(VerdictCheckerError, Say(PhraseInFile, message, stream.name));
+}
+
+}  // namespace intcheck
