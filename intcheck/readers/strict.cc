@@ -63,9 +63,10 @@ constexpr ShortText DecreasingForm[2] = {
 constexpr ShortText NotIncreasingForm[2] = {
     Text(u8"\x01 не больше предыдущего значения \x02"),
     Text(u8"\x01 is not greater than the value before it, \x02")};
-constexpr ShortText RepeatedForm[2] = {
-    Text(u8"значения \x01 совпадают: \x02"),
-    Text(u8"the values \x01 are equal, both \x02")};
+constexpr ShortText RepeatedForm[2] = {Text(u8"значения \x01 совпадают: \x02"),
+                                       Text(u8"values \x01 are equal: \x02")};
+constexpr ShortText AndForm[2] = {Text(u8"\x01 и \x02"),
+                                  Text(u8"\x01 and \x02")};
 constexpr ShortText StorageForm[2] = {
     Text(u8"\x01 значений не помещаются в массив из \x02"),
     Text(u8"\x01 values do not fit in an array of \x02")};
@@ -102,12 +103,21 @@ ShortText QuotedToken(const ShortText& token) {
                 NameText(ValueName(name.name)) + RawText(": ") + what);
 }
 
+// A stream never opened, before the check was started, or a jury's file
+// that could not be opened, which says why.
+void CheckOpened(CheckStream& stream) {
+  if (!stream.isOpen && !stream.AtEnd()) {
+    stream.TakeChar();  // ends the check: it was not started
+  }
+  if (!stream.isOpen && stream.openFault != OpenFaultNone) {
+    stream.ReportNoInteger();
+  }
+}
+
 // A value starts at the look-ahead: a token byte, counted as a token.
 void BeginValue(CheckStream& stream, const ValueName& name,
                 const PhraseForms& kind) {
-  if (!stream.isOpen && !stream.AtEnd()) {
-    stream.TakeChar();  // a stream never opened: the check was not started
-  }
+  CheckOpened(stream);
   if (stream.AtEnd() || stream.IsSeparator(stream.current)) {
     FailValue(stream, name, stream.LookAheadOffset(),
               Fill(ValueExpectedForm, Fill(kind), LookAheadShown(stream)));
@@ -360,10 +370,6 @@ Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
   DecimalForm form;
   const DecimalStatus status = parser.End(&real, &form);
   const ShortText token = start.Text();
-  if (status == DecimalNotInGrammar) {
-    FailValue(stream, name, offset,
-              Fill(ValueExpectedForm, Fill(DecimalKind), QuotedToken(token)));
-  }
   if (status != DecimalNumber) {
     FailValue(stream, name, offset,
               Fill(ValueExpectedForm, Fill(DecimalKind), QuotedToken(token)));
@@ -425,9 +431,7 @@ ShortText ReadStrictLine(CheckStream& stream, const ValueName& name,
     FailCall(name,
              Fill(CapacityForm, CountText(maxLength), CountText(LineCapacity)));
   }
-  if (!stream.isOpen && !stream.AtEnd()) {
-    stream.TakeChar();  // a stream never opened: the check was not started
-  }
+  CheckOpened(stream);
   const int64_t offset = stream.LookAheadOffset();
   ShortText line;
   while (stream.AtEnd() || stream.current != '\n') {
@@ -465,9 +469,7 @@ void FailStorage(const ValueName& name, int64_t count, int64_t capacity) {
 
 void FailNotDistinct(const CheckStream& stream, const ValueName& name,
                      int64_t first, int64_t second, int64_t value) {
-  const ShortText places = NameText(ValueName(name.name, first)) +
-                           RawText(", ") +
-                           NameText(ValueName(name.name, second));
+  const ShortText places = Fill(AndForm, CountText(first), CountText(second));
   const ShortText message = NameText(ValueName(name.name)) + RawText(": ") +
                             Fill(RepeatedForm, places, DecimalText(value));
   if (stream.role == RoleOutput) {

@@ -12,6 +12,8 @@
 //   mode=sequence               count integers in [low, high] on one line,
 //                               in order (any, nondecreasing, increasing,
 //                               distinct)
+//   mode=tail                   count lines of a string of x (any length),
+//                               a space and a digit
 //   mode=answer                 (answer validator) the input file's first
 //                               integer n, then n integers of the answer
 //   mode=flags                  valid, saying the flags given; "verbose" is
@@ -112,13 +114,25 @@ int main(int argc, char** argv) {
                                                     : OrderAny,
                        storage);
     }
+  } else if (Is(mode, "tail")) {
+    for (int64_t i = 0; i < count; ++i) {
+      ExpectStrictString(data, "s", 1, 1000000, CharSet::Of("x"));
+      ExpectSpace(data);
+      ReadStrictInt64(data, "n", 0, 9);
+      if (i + 1 < count) {
+        ExpectNewline(data);
+      }
+    }
   } else if (Is(mode, "answer")) {
     const int64_t n = ReadStrictInt64(inputStream, "n", 1, 1000);
     ForEachStrictInt64(data, "a", n, 0, 9, OrderAny, [](int64_t, int64_t) {});
   } else if (Is(mode, "flags")) {
     ShortText given;
     if (FlagGiven("verbose")) {
-      given.Append(Text(u8"verbose "));
+      given.Append(Text(u8"verbose"));
+    }
+    if (FlagGiven("low") && given.length > 0) {
+      given.Append(' ');
     }
     if (FlagGiven("low")) {
       given.Append(Text(u8"low=") + RawText(FlagValue("low")));
