@@ -53,18 +53,7 @@ ShortText ByteShown(uint8_t byte) {
   return Fill(ByteForm, digits);
 }
 
-namespace {
-
-void Expect(CheckStream& stream, uint8_t byte) {
-  if (!stream.AtEnd() && stream.current == byte) {
-    stream.TakeChar();
-    return;
-  }
-  FailAt(stream, stream.LookAheadOffset(),
-         Fill(ExpectedForm, ByteShown(byte), LookAheadShown(stream)));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ShortText LookAheadShown(const CheckStream& stream) {
   return stream.AtEnd() ? Fill(EndShown) : ByteShown(stream.current);
@@ -82,9 +71,14 @@ void FailAt(const CheckStream& stream, int64_t offset,
       Say(PhraseInFile, message, Fill(PlaceInFileForm, place, stream.name)));
 }
 
-void ExpectSpace(CheckStream& stream) { Expect(stream, ' '); }
-
-void ExpectNewline(CheckStream& stream) { Expect(stream, '\n'); }
+void ExpectByte(CheckStream& stream, uint8_t expected) {
+  if (!stream.AtEnd() && stream.current == expected) {
+    stream.TakeChar();
+    return;
+  }
+  FailAt(stream, stream.LookAheadOffset(),
+         Fill(ExpectedForm, ByteShown(expected), LookAheadShown(stream)));
+}
 
 void ExpectEnd(CheckStream& stream) {
   if (!stream.AtEnd()) {

@@ -28,11 +28,35 @@ ShortText LookAheadShown(const CheckStream& stream);
 [[noreturn]] void FailAt(const CheckStream& stream, int64_t offset,
                          const ShortText& message);
 
+// Takes the look-ahead when it is the byte expected and the next one lies in
+// the buffer: the usual case, in place; false otherwise, nothing taken.
+inline bool TakeExpected(CheckStream& stream, uint8_t expected) {
+  // In the classic tokens a byte 26 ends the data: the stream's own path.
+  if (stream.current != expected || stream.AtEnd() ||
+      stream.position >= stream.filled || !stream.packageTokens) {
+    return false;
+  }
+  stream.line += expected == '\n';
+  stream.current = stream.buffer[stream.position++];
+  return true;
+}
+
+// ExpectSpace and ExpectNewline but for their usual case.
+void ExpectByte(CheckStream& stream, uint8_t expected);
+
 // Takes one space, the byte 32; anything else is refused.
-void ExpectSpace(CheckStream& stream);
+inline void ExpectSpace(CheckStream& stream) {
+  if (!TakeExpected(stream, ' ')) {
+    ExpectByte(stream, ' ');
+  }
+}
 
 // Takes one line feed, the byte 10: a carriage return before it is refused.
-void ExpectNewline(CheckStream& stream);
+inline void ExpectNewline(CheckStream& stream) {
+  if (!TakeExpected(stream, '\n')) {
+    ExpectByte(stream, '\n');
+  }
+}
 
 // Refuses anything more in the stream, a line feed or a space included.
 void ExpectEnd(CheckStream& stream);

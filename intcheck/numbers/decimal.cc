@@ -664,8 +664,25 @@ DecimalStatus ParseDecimal(const char* bytes, int count, Decimal* number) {
 }
 
 int CompareDecimals(const Decimal& left, const Decimal& right) {
-  Term terms[2] = {TermOf(left, false), TermOf(right, true)};
-  return SignOfSum(terms, 2);
+  // Both are normalized, their first and last digit not 0: of the same
+  // sign, the greater exponent is the greater magnitude, and at the same
+  // exponent the digits decide as a text does.
+  const int sign = left.count == 0 ? 0 : left.negative ? -1 : 1;
+  const int rightSign = right.count == 0 ? 0 : right.negative ? -1 : 1;
+  if (sign != rightSign || sign == 0) {
+    return sign - rightSign;
+  }
+  if (left.exponent != right.exponent) {
+    return left.exponent > right.exponent ? sign : -sign;
+  }
+  const int common = left.count < right.count ? left.count : right.count;
+  const int digits = std::memcmp(left.digits, right.digits, common);
+  if (digits != 0) {
+    return digits > 0 ? sign : -sign;
+  }
+  return left.count == right.count  ? 0
+         : left.count > right.count ? sign
+                                    : -sign;
 }
 
 bool DecimalWithinTolerance(const Decimal& output, const Decimal& answer,

@@ -136,15 +136,19 @@ ShortText TakeValueToken(CheckStream& stream, bool* longer) {
   return start.Text();
 }
 
-template <class T>
+// Ends the check for a value below or above its bounds; the texts are made
+// only then.
+template <class Shown>
 void CheckRange(const CheckStream& stream, const ValueName& name,
-                int64_t offset, int belowLow, int aboveHigh,
-                const ShortText& shown, const T& low, const T& high) {
-  if (belowLow) {
-    FailValue(stream, name, offset, Fill(BelowForm, shown, low));
-  }
-  if (aboveHigh) {
-    FailValue(stream, name, offset, Fill(AboveForm, shown, high));
+                int64_t offset, bool belowLow, bool aboveHigh, Shown shown) {
+  if (belowLow || aboveHigh) {
+    ShortText value;
+    ShortText low;
+    ShortText high;
+    shown(&value, &low, &high);
+    FailValue(
+        stream, name, offset,
+        belowLow ? Fill(BelowForm, value, low) : Fill(AboveForm, value, high));
   }
 }
 
@@ -174,8 +178,13 @@ void CheckRange(const CheckStream& stream, const ValueName& name,
                    Fill(IntegerFormFaults[form])));
   }
   const int64_t value = parse.Value();
-  CheckRange(stream, name, offset, value<low, value> high, DecimalText(value),
-             DecimalText(low), DecimalText(high));
+  CheckRange(
+      stream, name, offset, value<low, value> high,
+      [&](ShortText* shownValue, ShortText* shownLow, ShortText* shownHigh) {
+        *shownValue = DecimalText(value);
+        *shownLow = DecimalText(low);
+        *shownHigh = DecimalText(high);
+      });
   return value;
 }
 
@@ -321,6 +330,47 @@ int64_t ReadStrictInt64(CheckStream& stream, const ValueName& name, int64_t low,
   return value;
 }
 
+int ReadStrictInt64Run(CheckStream& stream, const ValueName& name,
+                       int64_t index, int64_t count, int64_t low, int64_t high,
+                       SequenceOrder order, int64_t* previous, int64_t* values,
+                       int capacity) {
+  if (stream.AtEnd() || stream.position == 0 || !stream.packageTokens ||
+      stream.buffer[stream.position - 1] != stream.current) {
+    return 0;
+  }
+  // The look-ahead, and the last place a value may start at with the bytes
+  // the parser reads after it in the buffer.
+  const uint8_t* at = stream.buffer + stream.position - 1;
+  const uint8_t* const last = stream.buffer + stream.filled - WordsWindow;
+  const int64_t end = count - index < capacity ? count - index : capacity;
+  const bool noted = BoundsWanted();
+  int64_t before = *previous;
+  int taken = 0;
+  for (; taken < end; ++taken) {
+    const bool spaced = index + taken > 0;
+    const uint8_t* const start = at + spaced;
+    int64_t value = 0;
+    const uint8_t* after = nullptr;
+    if ((spaced && *at != ' ') || start > last ||
+        !IntegerInPlace<true>(start, PackageClasses, &value, &after) ||
+        value < low || value > high ||
+        (spaced && order != OrderAny &&
+         (value < before || (order == OrderIncreasing && value == before)))) {
+      break;
+    }
+    values[taken] = value;
+    before = value;
+    at = after;
+    if (noted) {
+      NoteInt64Bound(name.name, value, low, high);
+    }
+  }
+  *previous = before;
+  stream.tokens += taken;
+  EndTokenAt(stream, at);
+  return taken;
+}
+
 LongInteger ReadStrictInteger(CheckStream& stream, const ValueName& name,
                               const char* low, const char* high) {
   const LongInteger lowest = IntegerBound(name, low);
@@ -344,9 +394,14 @@ LongInteger ReadStrictInteger(CheckStream& stream, const ValueName& name,
               Fill(NotCanonicalForm, QuotedToken(token),
                    Fill(IntegerFormFaults[form])));
   }
-  CheckRange(stream, name, offset, CompareLongIntegers(value, lowest) < 0,
-             CompareLongIntegers(value, highest) > 0, MessageValue(token),
-             MessageValue(RawText(low)), MessageValue(RawText(high)));
+  CheckRange(
+      stream, name, offset, CompareLongIntegers(value, lowest) < 0,
+      CompareLongIntegers(value, highest) > 0,
+      [&](ShortText* shownValue, ShortText* shownLow, ShortText* shownHigh) {
+        *shownValue = MessageValue(token);
+        *shownLow = MessageValue(RawText(low));
+        *shownHigh = MessageValue(RawText(high));
+      });
   if (BoundsWanted()) {
     NoteTextBound(name, token, low, high, CompareIntegerTexts);
   }
@@ -390,9 +445,14 @@ Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
         stream, name, offset,
         Fill(ManyDecimalsForm, QuotedToken(token), CountText(maxDecimals)));
   }
-  CheckRange(stream, name, offset, CompareDecimals(real, lowest) < 0,
-             CompareDecimals(real, highest) > 0, MessageValue(token),
-             MessageValue(RawText(low)), MessageValue(RawText(high)));
+  CheckRange(
+      stream, name, offset, CompareDecimals(real, lowest) < 0,
+      CompareDecimals(real, highest) > 0,
+      [&](ShortText* shownValue, ShortText* shownLow, ShortText* shownHigh) {
+        *shownValue = MessageValue(token);
+        *shownLow = MessageValue(RawText(low));
+        *shownHigh = MessageValue(RawText(high));
+      });
   if (BoundsWanted()) {
     NoteTextBound(name, token, low, high, CompareDecimalTexts);
   }

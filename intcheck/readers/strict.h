@@ -100,6 +100,18 @@ inline int64_t ValueOffset(const CheckStream& stream) {
   return stream.LookAheadOffset();
 }
 
+// The values of a sequence from index on, as many as lie whole in the
+// stream's buffer, up to capacity, read in place in one pass into values:
+// each in [low, high], in the order asked for after *previous (the value
+// before index, which is updated), after a space but for index 0. Stops
+// before the first value that takes more, or is refused, which the caller
+// then reads by itself; returns how many were read. Part of
+// ForEachStrictInt64.
+int ReadStrictInt64Run(CheckStream& stream, const ValueName& name,
+                       int64_t index, int64_t count, int64_t low, int64_t high,
+                       SequenceOrder order, int64_t* previous, int64_t* values,
+                       int capacity);
+
 // count integers in [low, high] one space apart (none before the first or
 // after the last), each named by its index from 1, in the order asked for,
 // in constant memory: each(i, value) is called for i from 0 on.
@@ -107,8 +119,23 @@ template <class Each>
 void ForEachStrictInt64(CheckStream& stream, const ValueName& name,
                         int64_t count, int64_t low, int64_t high,
                         SequenceOrder order, Each each) {
+  constexpr int RunCapacity = 64;
+  int64_t run[RunCapacity];
   int64_t previous = 0;
   for (int64_t i = 0; i < count; ++i) {
+    const int taken = ReadStrictInt64Run(stream, name, i, count, low, high,
+                                         order, &previous, run, RunCapacity);
+    for (int k = 0; k < taken; ++k) {
+      each(i + k, run[k]);
+    }
+    i += taken;
+    if (i == count) {
+      break;
+    }
+    if (taken == RunCapacity) {
+      --i;  // the loop's step: the next run starts at i
+      continue;
+    }
     if (i > 0) {
       ExpectSpace(stream);
     }
