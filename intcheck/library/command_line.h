@@ -48,7 +48,10 @@ inline void StartCheck(int argc, char** argv) {
 // the output on standard input, then the flags after the folder (BindFlags).
 // CMS: input, answer and output. Ejudge: input, output and answer, and whatever
 // ejudge adds after them, which is ignored; without the answer (a problem
-// without use_corr) a checker error that names use_corr. A wrong number of
+// without use_corr) a checker error that names use_corr. Input and plain
+// validators: the arguments (BindValidatorArguments), the data on standard
+// input as inputStream. Answer validator: the input file, then the
+// arguments, the answer on standard input as answerStream. A wrong number of
 // parameters ends the check with a checker error that says so. Part of
 // StartCheck.
 void BindCommandLine();
