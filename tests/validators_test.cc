@@ -471,6 +471,11 @@ TEST(ValidatorConventionsTest, EachTellsValidInvalidAndFaultByItsExitCode) {
        {1, 1, 2},
        "validator error: unknown argument \"bogus\": the validator declares "
        "no such flag\n"},
+      {{"mode=score"},
+       "",
+       {1, 1, 2},
+       "validator error: a validator of data has no scores: its data is "
+       "valid or invalid\n"},
       {{"mode=int64", "low=7", "high=5"},
        "6\n",
        {43, 43, 1},

@@ -301,10 +301,14 @@ void FinishEncoded(VerdictCode code, const ShortText& comment) {
 }
 
 void FinishScored(Score score, bool points, const Comment& comment) {
+  // The classic call's own words; a validator of data has no scores either.
   if (CheckStarted() && !ActiveRules().scores) {
     FinishEncoded(VerdictCheckerError,
-                  Text(u8"Классический вызов не знает оценок: частичный ответ "
-                       u8"задаётся PartialVerdict"));
+                  ActiveRules().english
+                      ? Text(u8"a validator of data has no scores: its data "
+                             u8"is valid or invalid")
+                      : Text(u8"Классический вызов не знает оценок: частичный "
+                             u8"ответ задаётся PartialVerdict"));
   }
   if (CheckStarted() && !ScoreIsValid(score, points)) {
     FinishEncoded(VerdictCheckerError,

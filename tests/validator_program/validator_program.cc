@@ -19,6 +19,7 @@
 //   mode=flags                  valid, saying the flags given; "verbose" is
 //                               a flag without a value
 //   mode=early                  valid after reading nothing
+//   mode=score                  a score, which no validator of data has
 
 #include <cstdlib>
 #include <cstring>
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
       given.Append(Text(u8"low=") + RawText(FlagValue("low")));
     }
     Finish(VerdictOk, Message(given));
+  } else if (Is(mode, "score")) {
+    FinishWithScore({1, 2}, "half");
   } else if (Is(mode, "early")) {
     Finish(VerdictOk, u8"");
   }
