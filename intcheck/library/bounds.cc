@@ -13,24 +13,15 @@ BoundRecord records[BoundCapacity];
 int recordCount = 0;
 int lastFound = 0;  // most values in a row are of one name
 
-bool SameBoundName(const char* a, const char* b) {
-  if (a == b) {
-    return true;
-  }
-  for (; *a != '\0' && *a == *b; ++a, ++b) {
-  }
-  return *a == *b;
-}
-
 }  // namespace
 
-BoundRecord& FindBoundRecord(const char* name, bool integer, bool* made) {
+BoundRecord& FindBoundRecord(const ShortText& name, bool integer, bool* made) {
   *made = false;
   if (lastFound < recordCount && records[lastFound].name == name) {
     return records[lastFound];
   }
   for (int i = 0; i < recordCount; ++i) {
-    if (SameBoundName(records[i].name, name)) {
+    if (records[i].name == name) {
       lastFound = i;
       return records[i];
     }
@@ -49,7 +40,7 @@ BoundRecord& FindBoundRecord(const char* name, bool integer, bool* made) {
   return record;
 }
 
-void NoteInt64Bound(const char* name, int64_t value, int64_t low,
+void NoteInt64Bound(const ShortText& name, int64_t value, int64_t low,
                     int64_t high) {
   bool made = false;
   BoundRecord& record = FindBoundRecord(name, true, &made);
@@ -79,8 +70,7 @@ ShortText WriteConstraintsFile() {
         record.integer ? DecimalText(record.highestValue) : record.highest,
         record.integer ? DecimalText(record.lowValue) : record.low,
         record.integer ? DecimalText(record.highValue) : record.high};
-    const ShortText name = RawText(record.name);
-    FileWrite(file, name.bytes, name.length);
+    FileWrite(file, record.name.bytes, record.name.length);
     for (const ShortText& value : values) {
       FileWrite(file, " ", 1);
       FileWrite(file, value.bytes, value.length);

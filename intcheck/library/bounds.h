@@ -24,7 +24,7 @@ inline bool BoundsWanted() { return constraintsPath[0] != '\0'; }
 // numbers, values of other kinds (and lengths shown as such) as their texts,
 // which the reader that made the record compares.
 struct BoundRecord {
-  const char* name;
+  ShortText name;
   bool integer;
   int64_t lowestValue;
   int64_t highestValue;
@@ -43,10 +43,11 @@ inline constexpr int BoundCapacity = 64;
 // The record of a name, found by the name's text; made when it is new,
 // which *made then tells, with its name and kind set and the rest for the
 // caller to fill.
-BoundRecord& FindBoundRecord(const char* name, bool integer, bool* made);
+BoundRecord& FindBoundRecord(const ShortText& name, bool integer, bool* made);
 
 // Notes a 64-bit integer read against [low, high] under name.
-void NoteInt64Bound(const char* name, int64_t value, int64_t low, int64_t high);
+void NoteInt64Bound(const ShortText& name, int64_t value, int64_t low,
+                    int64_t high);
 
 // Writes the constraints file; empty when it was written, else why not.
 ShortText WriteConstraintsFile();

@@ -100,7 +100,7 @@ ShortText QuotedToken(const ShortText& token) {
 // A fault of the validator's own call of a reader, such as a bound.
 [[noreturn]] void FailCall(const ValueName& name, const ShortText& what) {
   FinishEncoded(VerdictCheckerError,
-                NameText(ValueName(name.name)) + RawText(": ") + what);
+                NameText(ValueName(name, 0)) + RawText(": ") + what);
 }
 
 // A stream never opened, before the check was started, or a jury's file
@@ -195,7 +195,8 @@ template <class Compare>
 void NoteTextBound(const ValueName& name, const ShortText& value,
                    const char* low, const char* high, Compare compare) {
   bool made = false;
-  BoundRecord& record = FindBoundRecord(name.name, false, &made);
+  BoundRecord& record =
+      FindBoundRecord(NameText(ValueName(name, 0)), false, &made);
   if (made) {
     record.lowest = value;
     record.highest = value;
@@ -225,27 +226,32 @@ LongInteger IntegerBound(const ValueName& name, const char* text) {
 // The decimal bounds of the last calls, parsed once each: a validator
 // names the same few literals again and again.
 struct DecimalBound {
-  const char* text = nullptr;
+  ShortText text;  // empty: no bound held
   Decimal value;
 };
 constexpr int DecimalBoundCache = 8;
 DecimalBound decimalBounds[DecimalBoundCache];
 int nextDecimalBound = 0;
 
+// A bound found by its text, never by where it lies: a caller may write
+// another into the same array.
 const Decimal& DecimalBoundOf(const ValueName& name, const char* text) {
+  const ShortText written = RawText(text);
   for (const DecimalBound& bound : decimalBounds) {
-    if (bound.text == text) {
+    if (bound.text.length > 0 && bound.text == written) {
       return bound.value;
     }
   }
   DecimalBound& bound = decimalBounds[nextDecimalBound];
   nextDecimalBound = (nextDecimalBound + 1) % DecimalBoundCache;
-  bound.text = nullptr;
-  if (ParseDecimal(text, static_cast<int>(std::strlen(text)), &bound.value) !=
-      DecimalNumber) {
-    FailCall(name, Fill(BadBoundForm, MessageValue(RawText(text))));
+  bound.text = {};
+  const int length = static_cast<int>(std::strlen(text));
+  if (ParseDecimal(text, length, &bound.value) != DecimalNumber) {
+    FailCall(name, Fill(BadBoundForm, MessageValue(written)));
   }
-  bound.text = text;
+  if (length < ShortText::Capacity) {
+    bound.text = written;
+  }
   return bound.value;
 }
 
@@ -318,14 +324,14 @@ int64_t ReadStrictInt64(CheckStream& stream, const ValueName& name, int64_t low,
       ++stream.tokens;
       EndTokenAt(stream, end);
       if (BoundsWanted()) {
-        NoteInt64Bound(name.name, value, low, high);
+        NoteInt64Bound(NameText(ValueName(name, 0)), value, low, high);
       }
       return value;
     }
   }
   const int64_t value = ReadStrictInt64Token(stream, name, low, high);
   if (BoundsWanted()) {
-    NoteInt64Bound(name.name, value, low, high);
+    NoteInt64Bound(NameText(ValueName(name, 0)), value, low, high);
   }
   return value;
 }
@@ -362,7 +368,7 @@ int ReadStrictInt64Run(CheckStream& stream, const ValueName& name,
     before = value;
     at = after;
     if (noted) {
-      NoteInt64Bound(name.name, value, low, high);
+      NoteInt64Bound(NameText(ValueName(name, 0)), value, low, high);
     }
   }
   *previous = before;
@@ -469,7 +475,7 @@ ShortText ReadStrictString(CheckStream& stream, const ValueName& name,
   const int64_t length =
       TakeStrictString(stream, name, minLength, maxLength, chars, &kept);
   if (BoundsWanted()) {
-    NoteInt64Bound(name.name, length, minLength, maxLength);
+    NoteInt64Bound(NameText(ValueName(name, 0)), length, minLength, maxLength);
   }
   return kept.Text();
 }
@@ -480,7 +486,7 @@ int64_t ExpectStrictString(CheckStream& stream, const ValueName& name,
   const int64_t length =
       TakeStrictString(stream, name, minLength, maxLength, chars, nullptr);
   if (BoundsWanted()) {
-    NoteInt64Bound(name.name, length, minLength, maxLength);
+    NoteInt64Bound(NameText(ValueName(name, 0)), length, minLength, maxLength);
   }
   return length;
 }
@@ -509,7 +515,8 @@ ShortText ReadStrictLine(CheckStream& stream, const ValueName& name,
   }
   stream.TakeChar();
   if (BoundsWanted()) {
-    NoteInt64Bound(name.name, line.length, minLength, maxLength);
+    NoteInt64Bound(NameText(ValueName(name, 0)), line.length, minLength,
+                   maxLength);
   }
   return line;
 }
@@ -530,7 +537,7 @@ void FailStorage(const ValueName& name, int64_t count, int64_t capacity) {
 void FailNotDistinct(const CheckStream& stream, const ValueName& name,
                      int64_t first, int64_t second, int64_t value) {
   const ShortText places = Fill(AndForm, CountText(first), CountText(second));
-  const ShortText message = NameText(ValueName(name.name)) + RawText(": ") +
+  const ShortText message = NameText(ValueName(name, 0)) + RawText(": ") +
                             Fill(RepeatedForm, places, DecimalText(value));
   if (stream.role == RoleOutput) {
     FinishEncoded(VerdictFormatError, message);

@@ -139,7 +139,7 @@ void ForEachStrictInt64(CheckStream& stream, const ValueName& name,
     if (i > 0) {
       ExpectSpace(stream);
     }
-    const ValueName valueName(name.name, i + 1);
+    const ValueName valueName(name, i + 1);
     const int64_t offset = ValueOffset(stream);
     const int64_t value = ReadStrictInt64(stream, valueName, low, high);
     if (i > 0 && order != OrderAny &&
