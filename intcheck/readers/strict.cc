@@ -236,21 +236,22 @@ int nextDecimalBound = 0;
 // A bound found by its text, never by where it lies: a caller may write
 // another into the same array.
 const Decimal& DecimalBoundOf(const ValueName& name, const char* text) {
-  const ShortText written = RawText(text);
+  const size_t length = std::strlen(text);
   for (const DecimalBound& bound : decimalBounds) {
-    if (bound.text.length > 0 && bound.text == written) {
+    if (bound.text.length == length && length > 0 &&
+        std::memcmp(bound.text.bytes, text, length) == 0) {
       return bound.value;
     }
   }
   DecimalBound& bound = decimalBounds[nextDecimalBound];
   nextDecimalBound = (nextDecimalBound + 1) % DecimalBoundCache;
-  bound.text = {};
-  const int length = static_cast<int>(std::strlen(text));
-  if (ParseDecimal(text, length, &bound.value) != DecimalNumber) {
-    FailCall(name, Fill(BadBoundForm, MessageValue(written)));
+  bound.text.length = 0;
+  if (ParseDecimal(text, static_cast<int>(length), &bound.value) !=
+      DecimalNumber) {
+    FailCall(name, Fill(BadBoundForm, MessageValue(RawText(text))));
   }
   if (length < ShortText::Capacity) {
-    bound.text = written;
+    bound.text = RawText(text);
   }
   return bound.value;
 }
@@ -423,10 +424,18 @@ Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
   const int64_t offset = stream.LookAheadOffset();
   DecimalParser parser;
   TokenStart start;
-  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
-    parser.Feed(reinterpret_cast<const char*>(bytes), count);
-    start.Keep(bytes, count);
-  });
+  // The usual token lies whole in the buffer: one piece, found by the scan.
+  const CheckStream::Piece buffered = stream.BufferedToken();
+  if (buffered.length > 0) {
+    parser.Feed(reinterpret_cast<const char*>(buffered.bytes), buffered.length);
+    start.Keep(buffered.bytes, buffered.length);
+    stream.PassBufferedToken(buffered);
+  } else {
+    TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+      parser.Feed(reinterpret_cast<const char*>(bytes), count);
+      start.Keep(bytes, count);
+    });
+  }
   Real real;
   DecimalForm form;
   const DecimalStatus status = parser.End(&real, &form);
