@@ -160,7 +160,7 @@ void BindAnswerValidator() {
   }
   BindValidatorArguments(2);
   outputStream.SetAtEnd(true);
-  inputStream.Open(ProcessParameter(1), RoleInput);
+  OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
   answerStream.OpenStandardInput(RoleOutput);
 }
 
