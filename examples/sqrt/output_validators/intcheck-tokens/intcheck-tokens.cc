@@ -463,15 +463,45 @@ enum DecimalStatus : uint8_t {
   DecimalExponentOutOfRange  // beyond ±DecimalExponentLimit
 };
 
+// How a number was written, beside its value, for a reader that takes only
+// the fixed form: "-" at most, the integer part "0" or digits that do not
+// start with 0, then optionally "." and one or more digits; no exponent, no
+// "+", no negative zero ("-0.00"). Counts are of written digits.
+struct DecimalForm {
+  bool plus = false;
+  bool minus = false;
+  bool leadingZero = false;  // the integer part has a 0 before another digit
+  bool point = false;
+  bool exponent = false;
+  int64_t integerDigits = 0;
+  int64_t fractionDigits = 0;
+};
+
+enum DecimalFormFault : uint8_t {
+  DecimalFormFixed,  // the fixed form
+  DecimalFormPlus,
+  DecimalFormExponent,
+  DecimalFormLeadingZero,
+  DecimalFormNoIntegerDigit,   // ".5"
+  DecimalFormNoFractionDigit,  // "5."
+  DecimalFormNegativeZero,
+};
+
+// What keeps a number of the grammar, of this form and value, from being
+// in the fixed form.
+DecimalFormFault DecimalFormFaultOf(const DecimalForm& form,
+                                    const Decimal& number);
+
 // Reads one token handed in pieces of any size, in constant memory, so that
 // a token of any length is read from a stream's buffer as it comes.
 class DecimalParser {
  public:
   // Takes the next bytes of the token.
   void Feed(const char* bytes, int count);
-  // Ends the token: whether it is a number, which is then in *number. The
-  // parser is ready for the next token.
-  DecimalStatus End(Decimal* number);
+  // Ends the token: whether it is a number, which is then in *number, and
+  // how it was written, in *form when asked for. The parser is ready for
+  // the next token.
+  DecimalStatus End(Decimal* number, DecimalForm* form = nullptr);
 
  private:
   enum State : uint8_t {
@@ -501,6 +531,8 @@ class DecimalParser {
   // the token's first piece was read whole by FeedWhole.
   bool hasCoefficient_ = false;
   uint64_t coefficient_ = 0;
+  DecimalForm form_;
+  bool firstIntegerZero_ = false;
   uint8_t digits_[DecimalDigitLimit];
 
   bool FeedWhole(const char* bytes, int count);
@@ -912,6 +944,8 @@ void DecimalParser::Reset() {
   pendingZeros_ = 0;
   exponent_ = 0;
   hasCoefficient_ = false;
+  form_ = {};
+  firstIntegerZero_ = false;
 }
 
 // The usual token, whole in its first piece, of at most FastDigits digits
@@ -923,7 +957,8 @@ bool DecimalParser::FeedWhole(const char* bytes, int count) {
   const char* p = bytes;
   const char* const end = bytes + count;
   const bool negative = p < end && *p == '-';
-  p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
+  const bool plus = p < end && *p == '+';
+  p += negative || plus ? 1 : 0;
   const char* const integer = p;
   while (p < end && *p == '0') {
     ++p;
@@ -956,12 +991,14 @@ bool DecimalParser::FeedWhole(const char* bytes, int count) {
     return false;
   }
   const int beforePoint = taken;
+  const int64_t integerDigits = p - integer;
   bool hasDigits = p > integer;
   bool point = false;
   int leadingZeros = 0;
+  const char* fraction = p;
   if (p < end && *p == '.') {
     point = true;
-    const char* const fraction = ++p;
+    fraction = ++p;
     if (taken == 0) {
       while (p < end && *p == '0') {
         ++p;
@@ -976,6 +1013,7 @@ bool DecimalParser::FeedWhole(const char* bytes, int count) {
   if (!hasDigits) {
     return false;
   }
+  const int64_t fractionDigits = point ? p - fraction : 0;
   bool hasExponent = false;
   bool exponentNegative = false;
   int64_t exponent = 0;
@@ -1009,6 +1047,10 @@ bool DecimalParser::FeedWhole(const char* bytes, int count) {
   exponent_ = exponent;
   hasCoefficient_ = true;
   coefficient_ = kept;
+  form_ = {plus,          negative,    integerDigits > 1 && *integer == '0',
+           point,         hasExponent, integerDigits,
+           fractionDigits};
+  firstIntegerZero_ = integerDigits > 0 && *integer == '0';
   return true;
 }
 
@@ -1053,6 +1095,12 @@ void DecimalParser::Feed(const char* bytes, int count) {
       // Most bytes of a token: a digit after the first significant one,
       // with no zeros pending before it.
       const bool beforePoint = state_ == StateInteger;
+      if (beforePoint) {
+        form_.leadingZero = form_.leadingZero || firstIntegerZero_;
+        ++form_.integerDigits;
+      } else {
+        ++form_.fractionDigits;
+      }
       if (digit != 0 && pendingZeros_ == 0 && count_ > 0 &&
           count_ < DecimalDigitLimit) {
         digits_[count_++] = static_cast<uint8_t>(digit);
@@ -1071,18 +1119,25 @@ void DecimalParser::Feed(const char* bytes, int count) {
         if (isDigit) {
           next = StateInteger;
           Digit(digit, true);
+          ++form_.integerDigits;
+          firstIntegerZero_ = digit == 0;
         } else if (c == '.') {
           next = StatePoint;
+          form_.point = true;
         } else if (isSign && state_ == StateStart) {
           negative_ = c == '-';
+          form_.minus = negative_;
+          form_.plus = !negative_;
           next = StateSign;
         }
         break;
       case StateInteger:  // its digits are taken above
         if (c == '.') {
           next = StateFraction;
+          form_.point = true;
         } else if (isMark) {
           next = StateExponentMark;
+          form_.exponent = true;
         }
         break;
       case StatePoint:
@@ -1090,8 +1145,10 @@ void DecimalParser::Feed(const char* bytes, int count) {
         if (isDigit) {
           next = StateFraction;
           Digit(digit, false);
+          ++form_.fractionDigits;
         } else if (isMark && state_ == StateFraction) {
           next = StateExponentMark;
+          form_.exponent = true;
         }
         break;
       case StateExponentMark:
@@ -1113,8 +1170,11 @@ void DecimalParser::Feed(const char* bytes, int count) {
   }
 }
 
-DecimalStatus DecimalParser::End(Decimal* number) {
+DecimalStatus DecimalParser::End(Decimal* number, DecimalForm* form) {
   DecimalStatus status = DecimalNumber;
+  if (form != nullptr) {
+    *form = form_;
+  }
   // The value is 0.d1d2... × 10^(beforePoint_ − leadingZeros_) before the
   // written exponent: one of the two counts is always 0.
   const int64_t exponent = beforePoint_ - leadingZeros_ - 1 +
@@ -1151,6 +1211,29 @@ DecimalStatus DecimalParser::End(Decimal* number) {
   return status;
 }
 
+DecimalFormFault DecimalFormFaultOf(const DecimalForm& form,
+                                    const Decimal& number) {
+  if (form.plus) {
+    return DecimalFormPlus;
+  }
+  if (form.exponent) {
+    return DecimalFormExponent;
+  }
+  if (form.integerDigits == 0) {
+    return DecimalFormNoIntegerDigit;
+  }
+  if (form.leadingZero) {
+    return DecimalFormLeadingZero;
+  }
+  if (form.point && form.fractionDigits == 0) {
+    return DecimalFormNoFractionDigit;
+  }
+  if (form.minus && number.count == 0) {
+    return DecimalFormNegativeZero;
+  }
+  return DecimalFormFixed;
+}
+
 DecimalStatus ParseDecimal(const char* bytes, int count, Decimal* number) {
   DecimalParser parser;
   parser.Feed(bytes, count);
@@ -1158,8 +1241,25 @@ DecimalStatus ParseDecimal(const char* bytes, int count, Decimal* number) {
 }
 
 int CompareDecimals(const Decimal& left, const Decimal& right) {
-  Term terms[2] = {TermOf(left, false), TermOf(right, true)};
-  return SignOfSum(terms, 2);
+  // Both are normalized, their first and last digit not 0: of the same
+  // sign, the greater exponent is the greater magnitude, and at the same
+  // exponent the digits decide as a text does.
+  const int sign = left.count == 0 ? 0 : left.negative ? -1 : 1;
+  const int rightSign = right.count == 0 ? 0 : right.negative ? -1 : 1;
+  if (sign != rightSign || sign == 0) {
+    return sign - rightSign;
+  }
+  if (left.exponent != right.exponent) {
+    return left.exponent > right.exponent ? sign : -sign;
+  }
+  const int common = left.count < right.count ? left.count : right.count;
+  const int digits = std::memcmp(left.digits, right.digits, common);
+  if (digits != 0) {
+    return digits > 0 ? sign : -sign;
+  }
+  return left.count == right.count  ? 0
+         : left.count > right.count ? sign
+                                    : -sign;
 }
 
 bool DecimalWithinTolerance(const Decimal& output, const Decimal& answer,
@@ -1701,6 +1801,8 @@ ShortText IntegerTokenComparison::Shown(int side) const {
 // digits, leading zeros allowed. Compared exactly and shown in full, so a
 // checker for answers beyond 32 or 64 bits needs no arithmetic of its own.
 
+#include <cstdint>
+
 
 
 namespace intcheck {
@@ -1722,6 +1824,20 @@ int CompareLongIntegers(const LongInteger& left, const LongInteger& right);
 // a checker whose answers are 64-bit integers, so that one beyond them is a
 // problem of its stream.
 bool LongIntegerFitsInt64(const LongInteger& value);
+
+// How an integer token is written, beside its value. The canonical form,
+// the one a strict reader takes, is "0" or an optional "-" and digits that
+// do not start with 0: no "+", no leading zero, no "-0".
+enum IntegerForm : uint8_t {
+  IntegerCanonical,
+  IntegerPlusSign,
+  IntegerLeadingZero,
+  IntegerNegativeZero,
+};
+
+// The form of the bytes of a token that ParseLongInteger takes (a sign at
+// most, then digits): what the first reader, lenient or strict, parsed.
+IntegerForm IntegerFormOf(const uint8_t* bytes, int count);
 
 // The decimal form: "-" when negative, no leading zeros.
 ShortText LongIntegerText(const LongInteger& value);
@@ -1786,6 +1902,19 @@ bool LongIntegerFitsInt64(const LongInteger& value) {
     }
   }
   return true;
+}
+
+IntegerForm IntegerFormOf(const uint8_t* bytes, int count) {
+  if (count > 0 && bytes[0] == '+') {
+    return IntegerPlusSign;
+  }
+  const int first = count > 0 && bytes[0] == '-' ? 1 : 0;
+  if (first < count && bytes[first] == '0') {
+    return count - first > 1 ? IntegerLeadingZero
+           : first == 1      ? IntegerNegativeZero
+                             : IntegerCanonical;
+  }
+  return IntegerCanonical;
 }
 
 ShortText LongIntegerText(const LongInteger& value) {
@@ -3414,65 +3543,65 @@ int CountLineFeeds(const uint8_t* bytes, int count) {
 #endif
 
 }  // namespace intcheck
-#line 1 "intcheck/library/check_stream.cc"
-#line 1 "intcheck/library/check_stream.h"
+#line 1 "intcheck/library/bounds.cc"
+#line 1 "intcheck/library/bounds.h"
 
 
-// CheckStream: one of the three files of a check, read one character at a
-// time with one character of look-ahead, or a run of bytes at a time. A
-// problem met in a stream ends the check by the stream's role: in the
-// contestant's output it is the contestant's, in the jury's files it is a
-// checker error naming the file.
-//
-// Tokens follow the convention: in the classic one blanks (BlankChars)
-// separate them, byte 26 ends a file's data and a token has at most 255
-// bytes; in the others (ConventionRules::packageTokens) whitespace is the
-// problem package format's six bytes (WhitespaceChars), every other byte is
-// a token's, and a token taken piece by piece may be of any length.
+// The bounds a validator of data checked, noted value by value when the call
+// asks for a constraints file (--constraints_file PATH), so that a jury sees
+// which bounds its data reaches. The file has a line for each named bound,
+// in the order of its first value:
+//   NAME LOWEST HIGHEST LOW HIGH
+// the lowest and highest value read, then the bound's range, each as the
+// data or the validator writes it, one space apart. A name read with other
+// bounds later keeps its first ones.
 
 #include <cstdint>
 
-#line 1 "intcheck/library/char_set.h"
 
-
-// CharSet: a set of byte values 0 to 255.
-
-#include <cstdint>
 
 namespace intcheck {
 
-struct CharSet {
-  uint64_t words[4] = {};
+// The path of the constraints file; empty when none was asked for.
+extern const char* constraintsPath;
 
-  // The set of the bytes of a literal, its closing NUL excepted.
-  template <int N>
-  static constexpr CharSet Of(const char (&members)[N]) {
-    CharSet set;
-    for (int i = 0; i < N - 1; ++i) {
-      const uint8_t b = static_cast<uint8_t>(members[i]);
-      set.words[b >> 6] |= uint64_t{1} << (b & 63);
-    }
-    return set;
-  }
+inline bool BoundsWanted() { return constraintsPath[0] != '\0'; }
 
-  constexpr bool Contains(uint8_t b) const {
-    return (words[b >> 6] >> (b & 63)) & 1;
-  }
+// One named bound and what was read against it: 64-bit integers as
+// numbers, values of other kinds (and lengths shown as such) as their texts,
+// which the reader that made the record compares.
+struct BoundRecord {
+  ShortText name;
+  bool integer;
+  int64_t lowestValue;
+  int64_t highestValue;
+  int64_t lowValue;
+  int64_t highValue;
+  ShortText lowest;
+  ShortText highest;
+  ShortText low;
+  ShortText high;
 };
 
-inline constexpr CharSet NoChars = {};
+// The most names a constraints file holds; a further one is a fault of the
+// validator that names the limit.
+inline constexpr int BoundCapacity = 64;
 
-// Tab, line feed, carriage return and space: what separates tokens in the
-// classic convention.
-inline constexpr CharSet BlankChars = CharSet::Of("\t\n\r ");
+// The record of a name, found by the name's text; made when it is new,
+// which *made then tells, with its name and kind set and the rest for the
+// caller to fill.
+BoundRecord& FindBoundRecord(const ShortText& name, bool integer, bool* made);
 
-// The whitespace of the problem package format, which separates tokens in
-// the other conventions: space, form feed, line feed, carriage return, tab
-// and vertical tab.
-inline constexpr CharSet WhitespaceChars = CharSet::Of(" \f\n\r\t\v");
+// Notes a 64-bit integer read against [low, high] under name.
+void NoteInt64Bound(const ShortText& name, int64_t value, int64_t low,
+                    int64_t high);
+
+// Writes the constraints file; empty when it was written, else why not.
+ShortText WriteConstraintsFile();
 
 }  // namespace intcheck
-#line 18 "intcheck/library/check_stream.h"
+#line 2 "intcheck/library/bounds.cc"
+
 #line 1 "intcheck/library/verdict.h"
 
 
@@ -3524,6 +3653,20 @@ enum Convention : uint8_t {
   // read-only; the message on standard error; exit 0 accepted, 4 format
   // error, 5 wrong answer, 6 checker error.
   ConventionEjudge,
+  // A problem package's input validator, "validator [arguments] < input":
+  // the input on standard input (inputStream), read as the data judged;
+  // the reason on standard error, no file written unless the call asks for
+  // --constraints_file; exit 42 valid, 43 invalid, 1 a fault of the
+  // validator or of its call.
+  ConventionInputValidator,
+  // A problem package's answer validator, "validator input [arguments] <
+  // answer": the answer on standard input (answerStream) judged, the input
+  // file read as the jury's; the rest as the input validator's.
+  ConventionAnswerValidator,
+  // A validator called as a Unix program, "validator [arguments] < input":
+  // as the input validator, but exit 0 valid, 1 invalid, 2 a fault of the
+  // validator or of its call.
+  ConventionPlainValidator,
 };
 
 // The convention a checker is built for, when its build names one with
@@ -3554,6 +3697,12 @@ inline constexpr ConventionRules ConventionTable[] = {
     {true, false, false, false, true, true, false},  // ConventionValidator
     {true, false, false, false, true, true, false},  // ConventionCms
     {true, false, false, false, true, true, false},  // ConventionEjudge
+    {true, false, false, false, false, true,
+     false},  // ConventionInputValidator
+    {true, false, false, false, false, true,
+     false},  // ConventionAnswerValidator
+    {true, false, false, false, false, true,
+     false},  // ConventionPlainValidator
 };
 
 // The convention of the check, set by StartCheck; classic until then.
@@ -3836,7 +3985,152 @@ void FinishComparison(int order, const ShortText& contestant,
                       const ShortText& jury) = delete;
 
 }  // namespace intcheck
-#line 19 "intcheck/library/check_stream.h"
+#line 4 "intcheck/library/bounds.cc"
+
+
+namespace intcheck {
+
+const char* constraintsPath = "";
+
+namespace {
+
+BoundRecord records[BoundCapacity];
+int recordCount = 0;
+int lastFound = 0;  // most values in a row are of one name
+
+}  // namespace
+
+BoundRecord& FindBoundRecord(const ShortText& name, bool integer, bool* made) {
+  *made = false;
+  if (lastFound < recordCount && records[lastFound].name == name) {
+    return records[lastFound];
+  }
+  for (int i = 0; i < recordCount; ++i) {
+    if (records[i].name == name) {
+      lastFound = i;
+      return records[i];
+    }
+  }
+  if (recordCount == BoundCapacity) {
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"more than ") + DecimalText(BoundCapacity) +
+                      Text(u8" named bounds for the constraints file"));
+  }
+  *made = true;
+  lastFound = recordCount;
+  BoundRecord& record = records[recordCount++];
+  record = {};
+  record.name = name;
+  record.integer = integer;
+  return record;
+}
+
+void NoteInt64Bound(const ShortText& name, int64_t value, int64_t low,
+                    int64_t high) {
+  bool made = false;
+  BoundRecord& record = FindBoundRecord(name, true, &made);
+  if (made) {
+    record.lowestValue = value;
+    record.highestValue = value;
+    record.lowValue = low;
+    record.highValue = high;
+    return;
+  }
+  record.lowestValue = value < record.lowestValue ? value : record.lowestValue;
+  record.highestValue =
+      value > record.highestValue ? value : record.highestValue;
+}
+
+ShortText WriteConstraintsFile() {
+  const FileHandle file = FileCreate(constraintsPath);
+  if (file == NoFile || !FileStatusOk()) {
+    FileStatusOk();
+    return Text(u8"cannot create the constraints file \"") +
+           RawText(constraintsPath) + Text(u8"\"");
+  }
+  for (int i = 0; i < recordCount; ++i) {
+    const BoundRecord& record = records[i];
+    const ShortText values[4] = {
+        record.integer ? DecimalText(record.lowestValue) : record.lowest,
+        record.integer ? DecimalText(record.highestValue) : record.highest,
+        record.integer ? DecimalText(record.lowValue) : record.low,
+        record.integer ? DecimalText(record.highValue) : record.high};
+    FileWrite(file, record.name.bytes, record.name.length);
+    for (const ShortText& value : values) {
+      FileWrite(file, " ", 1);
+      FileWrite(file, value.bytes, value.length);
+    }
+    FileWrite(file, "\n", 1);
+  }
+  FileClose(file);
+  if (!FileStatusOk()) {
+    return Text(u8"cannot write the constraints file \"") +
+           RawText(constraintsPath) + Text(u8"\"");
+  }
+  return {};
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/library/check_stream.cc"
+#line 1 "intcheck/library/check_stream.h"
+
+
+// CheckStream: one of the three files of a check, read one character at a
+// time with one character of look-ahead, or a run of bytes at a time. A
+// problem met in a stream ends the check by the stream's role: in the
+// contestant's output it is the contestant's, in the jury's files it is a
+// checker error naming the file.
+//
+// Tokens follow the convention: in the classic one blanks (BlankChars)
+// separate them, byte 26 ends a file's data and a token has at most 255
+// bytes; in the others (ConventionRules::packageTokens) whitespace is the
+// problem package format's six bytes (WhitespaceChars), every other byte is
+// a token's, and a token taken piece by piece may be of any length.
+
+#include <cstdint>
+
+#line 1 "intcheck/library/char_set.h"
+
+
+// CharSet: a set of byte values 0 to 255.
+
+#include <cstdint>
+
+namespace intcheck {
+
+struct CharSet {
+  uint64_t words[4] = {};
+
+  // The set of the bytes of a literal, its closing NUL excepted.
+  template <int N>
+  static constexpr CharSet Of(const char (&members)[N]) {
+    CharSet set;
+    for (int i = 0; i < N - 1; ++i) {
+      const uint8_t b = static_cast<uint8_t>(members[i]);
+      set.words[b >> 6] |= uint64_t{1} << (b & 63);
+    }
+    return set;
+  }
+
+  constexpr bool Contains(uint8_t b) const {
+    return (words[b >> 6] >> (b & 63)) & 1;
+  }
+};
+
+inline constexpr CharSet NoChars = {};
+
+// Tab, line feed, carriage return and space: what separates tokens in the
+// classic convention.
+inline constexpr CharSet BlankChars = CharSet::Of("\t\n\r ");
+
+// The whitespace of the problem package format, which separates tokens in
+// the other conventions: space, form feed, line feed, carriage return, tab
+// and vertical tab.
+inline constexpr CharSet WhitespaceChars = CharSet::Of(" \f\n\r\t\v");
+
+}  // namespace intcheck
+#line 18 "intcheck/library/check_stream.h"
+
 
 
 
@@ -3888,6 +4182,11 @@ struct CheckStream {
   // skips a run of separators counts its line feeds in the same pass.
   int64_t line;
   int64_t tokens;
+  // For columns, kept at each fetch so that a pipe has them too: the bytes
+  // of the stream before the buffer, and where the line that was current
+  // when the buffer was fetched began, counted the same way.
+  int64_t bufferOffset;
+  int64_t lineStartBeforeBuffer;
   uint8_t pieceByte;  // a piece of one byte that the buffer no longer holds
   uint8_t buffer[BufferSize];
 
@@ -4024,6 +4323,23 @@ struct CheckStream {
                                          const ShortText& message) const;
   [[noreturn]] void ReportEncodedTokenProblem(VerdictCode code,
                                               const ShortText& message) const;
+
+  // The place of the look-ahead among the stream's bytes, from 0; at the
+  // end, the count of bytes read.
+  int64_t LookAheadOffset() const {
+    return bufferOffset + (AtEnd() ? filled : position - 1);
+  }
+
+  // Where the look-ahead's line began, by the same count: a line feed before
+  // it in the buffer, or else the one noted at the fetch.
+  int64_t LineStartOffset() const;
+
+  // The 1-based column, in bytes, of a byte at offset on the look-ahead's
+  // line, such as the first of the token just read (a token holds no line
+  // feed).
+  int64_t ColumnOf(int64_t offset) const {
+    return offset - LineStartOffset() + 1;
+  }
 
   // Ends the check for a stream that holds no more token where an integer
   // was expected: "unexpected end of the file", or in the English
@@ -4226,6 +4542,8 @@ void CheckStream::Begin(const char* filePath, const ShortText& shownName,
   size = 0;
   line = 1;
   tokens = 0;
+  bufferOffset = 0;
+  lineStartBeforeBuffer = 0;
   packageTokens = ActiveRules().packageTokens;
   openFault = OpenFaultNone;
 }
@@ -4372,6 +4690,13 @@ void CheckStream::Advance() {
     // Only the very first fetch finds the buffer empty and unused; a fetch
     // that finds nothing leaves the stream at its end, and none follows.
     const int capacity = filled == 0 ? FirstFetchSize : BufferSize;
+    for (int i = filled - 1; i >= 0; --i) {
+      if (buffer[i] == '\n') {
+        lineStartBeforeBuffer = bufferOffset + i + 1;
+        break;
+      }
+    }
+    bufferOffset += filled;
     position = 0;
     filled = FileRead(file, buffer, capacity);
     if (!FileStatusOk()) {
@@ -4388,6 +4713,16 @@ void CheckStream::Advance() {
   } else {
     current = next;
   }
+}
+
+int64_t CheckStream::LineStartOffset() const {
+  const int64_t before = LookAheadOffset() - bufferOffset;
+  for (int64_t i = before - 1; i >= 0; --i) {
+    if (buffer[i] == '\n') {
+      return bufferOffset + i + 1;
+    }
+  }
+  return lineStartBeforeBuffer;
 }
 
 void CheckStream::SkipOver(const CharSet& set) {
@@ -4759,7 +5094,10 @@ inline void StartCheck(int argc, char** argv) {
 // the output on standard input, then the flags after the folder (BindFlags).
 // CMS: input, answer and output. Ejudge: input, output and answer, and whatever
 // ejudge adds after them, which is ignored; without the answer (a problem
-// without use_corr) a checker error that names use_corr. A wrong number of
+// without use_corr) a checker error that names use_corr. Input and plain
+// validators: the arguments (BindValidatorArguments), the data on standard
+// input as inputStream. Answer validator: the input file, then the
+// arguments, the answer on standard input as answerStream. A wrong number of
 // parameters ends the check with a checker error that says so. Part of
 // StartCheck.
 void BindCommandLine();
@@ -4776,9 +5114,10 @@ bool CheckStarted();
 
 // The flags a checker takes: in the problem package format, the arguments
 // after the feedback folder (from validator_flags, output_validator_flags or
-// output_validator_args). A checker declares them before StartCheck; the
-// command line then binds them. The other conventions take no flags: there
-// none is ever given.
+// output_validator_args); for a validator of data, its arguments (from
+// input_validator_args or answer_validator_args, then a test case's args).
+// A checker declares them before StartCheck; the command line then binds
+// them. The other conventions take no flags: there none is ever given.
 
 namespace intcheck {
 
@@ -4817,6 +5156,16 @@ bool FlagGiven(const char* name);
 // was not given. Asking for the value of a flag declared without one is a
 // checker error.
 const char* FlagValue(const char* name);
+
+// Binds a validator of data's parameters from number first on, in the
+// forms juries write: "name", "--name", and for a flag with a value
+// "name=value", "--name=value", "name value" or "--name value"; an empty one
+// is skipped. "--constraints_file PATH" (or "=PATH") is the library's own:
+// it sets constraintsPath (bounds.h). An undeclared flag, a value given to
+// a flag without one, a flag with a value given twice or one without its
+// value is a fault of the call that names it. Part of StartCheck in those
+// conventions.
+void BindValidatorArguments(int first);
 
 // Binds the process's parameters from number first on as flags: an empty
 // one is skipped (a flags setting split on single spaces gives one for a
@@ -4910,6 +5259,12 @@ extern MessageLine messageLine;
 // is no slip, where the process goes on (the fuzz targets' stand-in of the
 // platform ends a check by returning to the fuzzer).
 bool CheckEnding();
+
+// The validators of data: the judged stream must be at its very end for a
+// valid verdict; the constraints file when asked for; the line on standard
+// error unless valid without a comment; exit 42, 43 or 1 (input and answer
+// validators) or 0, 1 or 2 (plain).
+[[noreturn]] void FinishDataValidator(const FinalVerdict& verdict);
 
 // What StartCheck has the process do when it ends without Finish: a
 // checker error that says no verdict was given.
@@ -5088,9 +5443,29 @@ void BindEjudge() {
   OpenOutputAndAnswer(ProcessParameter(2), ProcessParameter(3));
 }
 
+// The validators of data read one stream, the judged one; the others are
+// at their end, so that nothing is left over in them.
+void BindDataValidator() {
+  BindValidatorArguments(1);
+  outputStream.SetAtEnd(true);
+  answerStream.SetAtEnd(true);
+  inputStream.OpenStandardInput(RoleOutput);
+}
+
+void BindAnswerValidator() {
+  if (ProcessParameterCount() < 1) {
+    WrongCount(Text(u8" input_file [arguments] < answer"));
+  }
+  BindValidatorArguments(2);
+  outputStream.SetAtEnd(true);
+  OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
+  answerStream.OpenStandardInput(RoleOutput);
+}
+
 // One a convention, in the order of Convention.
-constexpr void (*const Binders[])() = {BindClassic, BindValidator, BindCms,
-                                       BindEjudge};
+constexpr void (*const Binders[])() = {
+    BindClassic,       BindValidator,       BindCms,          BindEjudge,
+    BindDataValidator, BindAnswerValidator, BindDataValidator};
 
 }  // namespace
 
@@ -5279,6 +5654,139 @@ ShortText CommentText(const Comment& comment) {
     text.Append(marker);
   }
   return text;
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/library/data_outlet.cc"
+// The way out of the validators of data: the reason on standard error, for
+// the jury that reads it, and an exit code for the tool that called.
+
+
+
+
+
+#line 1 "intcheck/library/strict_stream.h"
+
+
+// A stream read exactly as it is written, as a validator of data reads its
+// input: each separator asked for by name, and every refusal told with the
+// line and the column (1-based, in bytes) where it lies, also when the
+// stream is a pipe. Whitespace is not skipped here: a space, a tab or a
+// carriage return where none is asked for is a refusal.
+
+#include <cstdint>
+
+
+
+
+namespace intcheck {
+
+// A byte as a message names it, as LookAheadShown does.
+ShortText ByteShown(uint8_t byte);
+
+// The byte at the look-ahead as a message names it: "a space", "a tab",
+// "a line feed", "a carriage return", a printable ASCII byte in quotes
+// ("\"x\""), any other as "byte 0x1a"; at the end "the end of the data".
+ShortText LookAheadShown(const CheckStream& stream);
+
+// Ends the check for a problem at the byte of the stream at offset
+// (CheckStream::LookAheadOffset, or a token's first byte on the look-ahead's
+// line), by the stream's role: the message, then "(line 3, column 7)", in a
+// jury's file "(line 3, column 7 of NAME)".
+[[noreturn]] void FailAt(const CheckStream& stream, int64_t offset,
+                         const ShortText& message);
+
+// Takes the look-ahead when it is the byte expected and the next one lies in
+// the buffer: the usual case, in place; false otherwise, nothing taken.
+inline bool TakeExpected(CheckStream& stream, uint8_t expected) {
+  // In the classic tokens a byte 26 ends the data: the stream's own path.
+  if (stream.current != expected || stream.AtEnd() ||
+      stream.position >= stream.filled || !stream.packageTokens) {
+    return false;
+  }
+  stream.line += expected == '\n';
+  stream.current = stream.buffer[stream.position++];
+  return true;
+}
+
+// ExpectSpace and ExpectNewline but for their usual case.
+void ExpectByte(CheckStream& stream, uint8_t expected);
+
+// Takes one space, the byte 32; anything else is refused.
+inline void ExpectSpace(CheckStream& stream) {
+  if (!TakeExpected(stream, ' ')) {
+    ExpectByte(stream, ' ');
+  }
+}
+
+// Takes one line feed, the byte 10: a carriage return before it is refused.
+inline void ExpectNewline(CheckStream& stream) {
+  if (!TakeExpected(stream, '\n')) {
+    ExpectByte(stream, '\n');
+  }
+}
+
+// Refuses anything more in the stream, a line feed or a space included.
+void ExpectEnd(CheckStream& stream);
+
+}  // namespace intcheck
+#line 9 "intcheck/library/data_outlet.cc"
+
+
+
+namespace intcheck {
+
+namespace {
+
+// The exit codes of valid, invalid and a fault of the validator or its
+// call: the package format's, or a Unix program's.
+struct DataExits {
+  uint8_t valid;
+  uint8_t invalid;
+  uint8_t fault;
+};
+
+constexpr DataExits PackageExits = {42, 43, 1};
+constexpr DataExits PlainExits = {0, 1, 2};
+
+}  // namespace
+
+void FinishDataValidator(const FinalVerdict& verdict) {
+  CheckStream& judged = activeConvention == ConventionAnswerValidator
+                            ? answerStream
+                            : inputStream;
+  VerdictCode code = verdict.code;
+  ShortText comment = verdict.comment;
+  if (code == VerdictOk) {
+    // Data is valid only whole: a validator that stops reading early has
+    // not seen what follows. Refused here, this ends the check anew.
+    ExpectEnd(judged);
+  }
+  const bool invalid = code == VerdictWrongAnswer || code == VerdictFormatError;
+  if (code != VerdictOk && !invalid) {
+    code = VerdictCheckerError;
+  }
+  if (code != VerdictCheckerError && BoundsWanted()) {
+    const ShortText failed = WriteConstraintsFile();
+    if (failed.length > 0) {
+      code = VerdictCheckerError;
+      comment = failed;
+    }
+  }
+  const ShortText name = code == VerdictOk ? Text(u8"valid")
+                         : code == VerdictCheckerError
+                             ? Text(u8"validator error")
+                             : Text(u8"invalid");
+  if (code != VerdictOk || comment.length > 0) {
+    messageLine.Compose({}, name, comment);
+    FileWrite(FileStandardError(), messageLine.bytes, messageLine.count);
+    FileStatusOk();  // nobody may be reading; the verdict stands
+  }
+  const DataExits& exits =
+      activeConvention == ConventionPlainValidator ? PlainExits : PackageExits;
+  ProcessExit(code == VerdictOk             ? exits.valid
+              : code == VerdictCheckerError ? exits.fault
+                                            : exits.invalid);
 }
 
 }  // namespace intcheck
@@ -5503,6 +6011,7 @@ void AnswerHelpAndVersion(int argc, char** argv, const char* name,
 
 
 
+
 namespace intcheck {
 
 namespace {
@@ -5542,6 +6051,14 @@ bool SameName(const char* a, const char* b) {
   return *a == *b;
 }
 
+// Whether name is the first length bytes of b, and b has no more.
+bool SameNameAs(const char* name, const char* b, int length) {
+  int i = 0;
+  for (; i < length && name[i] != '\0' && name[i] == b[i]; ++i) {
+  }
+  return i == length && name[i] == '\0';
+}
+
 const Flag& FlagAt(int index) {
   return index < AlwaysAcceptedCount ? AlwaysAccepted[index]
                                      : declared[index - AlwaysAcceptedCount];
@@ -5551,6 +6068,16 @@ const Flag& FlagAt(int index) {
 int FindFlag(const char* name) {
   for (int i = 0; i < AlwaysAcceptedCount + declaredCount; ++i) {
     if (SameName(FlagAt(i).name, name)) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+// The same of a name given as its first length bytes.
+int FindFlagNamed(const char* name, int length) {
+  for (int i = 0; i < AlwaysAcceptedCount + declaredCount; ++i) {
+    if (SameNameAs(FlagAt(i).name, name, length)) {
       return i;
     }
   }
@@ -5693,6 +6220,60 @@ const char* FlagValue(const char* name) {
                    u8" is declared without a value");
   }
   return givenFlags[index].value;
+}
+
+void BindValidatorArguments(int first) {
+  ReportDeclarationFault();
+  for (Given& flag : givenFlags) {
+    flag = {false, nullptr};
+  }
+  constexpr char ConstraintsFile[] = "constraints_file";
+  int next = first;
+  while (const char* argument = NextArgument(&next)) {
+    const char* name = argument;
+    if (name[0] == '-' && name[1] == '-') {
+      name += 2;
+    }
+    int length = 0;
+    while (name[length] != '\0' && name[length] != '=') {
+      ++length;
+    }
+    const char* value = name[length] == '=' ? name + length + 1 : nullptr;
+    const bool constraints = SameNameAs(ConstraintsFile, name, length);
+    const int index = constraints ? -1 : FindFlagNamed(name, length);
+    if (!constraints && index < 0) {
+      FinishEncoded(VerdictCheckerError,
+                    Text(u8"unknown argument ") + Quoted(argument) +
+                        Text(u8": the validator declares no such flag"));
+    }
+    if (!constraints && !FlagAt(index).takesValue) {
+      if (value != nullptr) {
+        FinishEncoded(VerdictCheckerError,
+                      Text(u8"argument ") + Quoted(argument) +
+                          Text(u8": the flag takes no value"));
+      }
+      givenFlags[index].given = true;
+      continue;
+    }
+    if (value == nullptr) {
+      value = NextArgument(&next);
+    }
+    if (value == nullptr) {
+      FinishEncoded(
+          VerdictCheckerError,
+          Text(u8"argument ") + Quoted(argument) + Text(u8" lacks its value"));
+    }
+    if (constraints) {
+      constraintsPath = value;
+      continue;
+    }
+    if (givenFlags[index].given) {
+      FinishEncoded(
+          VerdictCheckerError,
+          Text(u8"argument ") + Quoted(argument) + Text(u8" given twice"));
+    }
+    givenFlags[index] = {true, value};
+  }
 }
 
 void BindFlags(int first) {
@@ -6395,6 +6976,97 @@ ShortText MessageValue(const ShortText& value) {
 }
 
 }  // namespace intcheck
+#line 1 "intcheck/library/strict_stream.cc"
+
+
+
+
+
+
+namespace intcheck {
+
+namespace {
+
+constexpr ShortText PlaceForm[2] = {Text(u8"строка \x01, столбец \x02"),
+                                    Text(u8"line \x01, column \x02")};
+constexpr ShortText PlaceInFileForm[2] = {Text(u8"\x01, файл \x02"),
+                                          Text(u8"\x01 of \x02")};
+constexpr ShortText ExpectedForm[2] = {Text(u8"ожидался \x01, найден \x02"),
+                                       Text(u8"expected \x01, found \x02")};
+
+struct NamedByte {
+  uint8_t byte;
+  ShortText name[2];
+};
+
+constexpr NamedByte NamedBytes[] = {
+    {' ', {Text(u8"пробел"), Text(u8"a space")}},
+    {'\t', {Text(u8"символ табуляции"), Text(u8"a tab")}},
+    {'\n', {Text(u8"перевод строки"), Text(u8"a line feed")}},
+    {'\r', {Text(u8"возврат каретки"), Text(u8"a carriage return")}},
+};
+
+constexpr ShortText EndShown[2] = {Text(u8"конец данных"),
+                                   Text(u8"the end of the data")};
+constexpr ShortText ByteForm[2] = {Text(u8"байт 0x\x01"),
+                                   Text(u8"byte 0x\x01")};
+
+}  // namespace
+
+ShortText ByteShown(uint8_t byte) {
+  for (const NamedByte& named : NamedBytes) {
+    if (named.byte == byte) {
+      return Fill(named.name);
+    }
+  }
+  if (byte > ' ' && byte < 0x7f) {
+    ShortText quoted = RawText("\"");
+    quoted.Append(static_cast<char>(byte));
+    quoted.Append('"');
+    return quoted;
+  }
+  constexpr char Hex[] = "0123456789abcdef";
+  ShortText digits;
+  digits.Append(Hex[byte >> 4]);
+  digits.Append(Hex[byte & 15]);
+  return Fill(ByteForm, digits);
+}
+
+namespace {}  // namespace
+
+ShortText LookAheadShown(const CheckStream& stream) {
+  return stream.AtEnd() ? Fill(EndShown) : ByteShown(stream.current);
+}
+
+void FailAt(const CheckStream& stream, int64_t offset,
+            const ShortText& message) {
+  const ShortText place = Fill(PlaceForm, CountText(stream.line),
+                               CountText(stream.ColumnOf(offset)));
+  if (stream.role == RoleOutput) {
+    FinishEncoded(VerdictFormatError, Say(PhraseInFile, message, place));
+  }
+  FinishEncoded(
+      VerdictCheckerError,
+      Say(PhraseInFile, message, Fill(PlaceInFileForm, place, stream.name)));
+}
+
+void ExpectByte(CheckStream& stream, uint8_t expected) {
+  if (!stream.AtEnd() && stream.current == expected) {
+    stream.TakeChar();
+    return;
+  }
+  FailAt(stream, stream.LookAheadOffset(),
+         Fill(ExpectedForm, ByteShown(expected), LookAheadShown(stream)));
+}
+
+void ExpectEnd(CheckStream& stream) {
+  if (!stream.AtEnd()) {
+    FailAt(stream, stream.LookAheadOffset(),
+           Fill(ExpectedForm, Fill(EndShown), LookAheadShown(stream)));
+  }
+}
+
+}  // namespace intcheck
 #line 1 "intcheck/library/token_comparison.cc"
 #line 1 "intcheck/library/token_comparison.h"
 
@@ -6942,8 +7614,9 @@ struct Ending {
 using Outlet = void (*)(const FinalVerdict&);
 
 // One a convention, in the order of Convention.
-constexpr Outlet Outlets[] = {FinishClassic, FinishValidator, FinishCms,
-                              FinishEjudge};
+constexpr Outlet Outlets[] = {
+    FinishClassic,       FinishValidator,     FinishCms,          FinishEjudge,
+    FinishDataValidator, FinishDataValidator, FinishDataValidator};
 
 }  // namespace
 
@@ -7047,10 +7720,14 @@ void FinishEncoded(VerdictCode code, const ShortText& comment) {
 }
 
 void FinishScored(Score score, bool points, const Comment& comment) {
+  // The classic call's own words; a validator of data has no scores either.
   if (CheckStarted() && !ActiveRules().scores) {
     FinishEncoded(VerdictCheckerError,
-                  Text(u8"Классический вызов не знает оценок: частичный ответ "
-                       u8"задаётся PartialVerdict"));
+                  ActiveRules().english
+                      ? Text(u8"a validator of data has no scores: its data "
+                             u8"is valid or invalid")
+                      : Text(u8"Классический вызов не знает оценок: частичный "
+                             u8"ответ задаётся PartialVerdict"));
   }
   if (CheckStarted() && !ScoreIsValid(score, points)) {
     FinishEncoded(VerdictCheckerError,
@@ -7381,11 +8058,227 @@ void ReadSequence(CheckStream& stream, int64_t count, const ValueName& name,
 
 
 
+#line 1 "intcheck/readers/token_scan.h"
+
+
+// What the readers of one value and the strict readers of a validator share:
+// the classes of bytes, the one parser of 64-bit integers (in place in the
+// buffer, or piece by piece) and the taking of a token's runs. Internal to
+// the readers.
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+
+
+
+
+namespace intcheck::token_scan {
+
+// What a byte is to the readers.
+enum ByteClass : uint8_t { ByteToken, ByteBlank, ByteLineFeed, ByteEnd };
+
+struct ByteClasses {
+  uint8_t of[256] = {};
+  // The classic tokens: four blanks, byte 26 the end of the data; or the
+  // package format's: six whitespace bytes, byte 26 a token's.
+  constexpr explicit ByteClasses(bool packageTokens) {
+    of[uint8_t{'\t'}] = ByteBlank;
+    of[uint8_t{'\r'}] = ByteBlank;
+    of[uint8_t{' '}] = ByteBlank;
+    of[uint8_t{'\n'}] = ByteLineFeed;
+    if (packageTokens) {
+      of[uint8_t{'\f'}] = ByteBlank;
+      of[uint8_t{'\v'}] = ByteBlank;
+    } else {
+      of[EndMarker] = ByteEnd;
+    }
+  }
+};
+
+inline constexpr ByteClasses ClassicClasses(false);
+inline constexpr ByteClasses PackageClasses(true);
+
+inline const ByteClasses& ClassesOf(const CheckStream& stream) {
+  return stream.packageTokens ? PackageClasses : ClassicClasses;
+}
+
+// The 64-bit integer at the start of a token, in one pass: false when the
+// bytes are not one, or more than its digits.
+struct Int64Parse {
+  uint64_t magnitude = 0;
+  bool negative = false;
+  bool valid = true;
+  bool started = false;  // past the sign
+  bool digits = false;   // a digit seen
+
+  void Feed(const uint8_t* bytes, int count) {
+    int i = 0;
+    if (!started && count > 0) {
+      started = true;
+      if (bytes[0] == '-' || bytes[0] == '+') {
+        negative = bytes[0] == '-';
+        i = 1;
+      }
+    }
+    // 2^63 / 10 and the last digit of 2^63 - 1; a negative value may end
+    // in one more.
+    constexpr uint64_t Tenth = 922337203685477580u;
+    const unsigned lastDigit = negative ? 8 : 7;
+    for (; i < count; ++i) {
+      const unsigned digit = static_cast<unsigned>(bytes[i]) - '0';
+      if (digit > 9 ||
+          (magnitude >= Tenth && (magnitude > Tenth || digit > lastDigit))) {
+        valid = false;
+        return;
+      }
+      magnitude = magnitude * 10 + digit;
+      digits = true;
+    }
+  }
+
+  int64_t Value() const {
+    return negative ? static_cast<int64_t>(0 - magnitude)
+                    : static_cast<int64_t>(magnitude);
+  }
+};
+
+// In place, a word of eight bytes at a time: ReadInt64 reads this many
+// bytes from a token's first one; a token nearer the end of the data in the
+// buffer takes the general path.
+inline constexpr int WordsWindow = 32;
+
+inline constexpr uint64_t OnesInBytes = 0x0101010101010101u;
+
+// Eight bytes, the first the lowest, each XOR '0': a digit becomes its value.
+inline uint64_t DigitWord(const uint8_t* bytes) {
+  return LoadLittleEndian(bytes) ^ (OnesInBytes * '0');
+}
+
+// The number of digits at the start of a DigitWord, 0 to 8. A byte is none
+// when it has a high nibble or + 6 carries into it; a carry reaches the next
+// byte only from one that is none already, so the first is found exactly.
+inline int DigitsInWord(uint64_t word) {
+  return std::countr_zero((word | (word + OnesInBytes * 6)) &
+                          (OnesInBytes * 0xF0)) >>
+         3;
+}
+
+// The value of the first count (0 to 8) digits of a DigitWord: moved up to
+// its top, below them zeros, then pairs and fours summed by multiplies.
+inline uint64_t WordValue(uint64_t word, int count) {
+  word = (word << ((64 - 8 * count) & 63)) & (0 - uint64_t{count != 0});
+  word = word * 10 + (word >> 8);
+  constexpr uint64_t Pairs = 0x000000FF000000FFu;
+  return ((word & Pairs) * (100 + (uint64_t{1000000} << 32)) +
+          ((word >> 16) & Pairs) * (1 + (uint64_t{10000} << 32))) >>
+         32;
+}
+
+inline constexpr uint64_t Powers[9] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The 64-bit integer that starts at token, when it is one of at most 19
+// digits (which fit in 64 bits unsigned) ended by a blank or a line feed,
+// which *end is set to; WordsWindow bytes from token must be readable. Any
+// other token, leading zeros beyond 19 digits included, is left to the
+// general path, and so is one not in the canonical form (IntegerFormOf)
+// when Canonical is set.
+template <bool Canonical = false>
+inline bool IntegerInPlace(const uint8_t* token, const ByteClasses& classes,
+                           int64_t* value, const uint8_t** end) {
+  const bool negative = *token == '-';
+  const uint8_t* const digits = token + (negative || *token == '+');
+  const uint64_t first = DigitWord(digits);
+  const uint64_t second = DigitWord(digits + 8);
+  const int firstCount = DigitsInWord(first);
+  const int rest = firstCount == 8 ? DigitsInWord(second) : 0;
+  int count = firstCount + rest;
+  uint64_t magnitude =
+      WordValue(first, firstCount) * Powers[rest] + WordValue(second, rest);
+  if (count == 16) {
+    const uint64_t third = DigitWord(digits + 16);
+    const int thirdCount = DigitsInWord(third);
+    count += thirdCount;
+    magnitude = magnitude * Powers[thirdCount] + WordValue(third, thirdCount);
+    if (count > 19 || magnitude > (uint64_t{1} << 63) - !negative) {
+      return false;
+    }
+  }
+  const uint8_t after = classes.of[digits[count]];
+  if (count == 0 || (after != ByteBlank && after != ByteLineFeed)) {
+    return false;
+  }
+  if (Canonical &&
+      (*token == '+' || (*digits == '0' && (count > 1 || negative)))) {
+    return false;
+  }
+  *value = negative ? static_cast<int64_t>(0 - magnitude)
+                    : static_cast<int64_t>(magnitude);
+  *end = digits + count;
+  return true;
+}
+
+// Takes the token at the look-ahead a run of the buffer at a time, whatever
+// its length, handing each run to take(bytes, count); the runs of the
+// stream's own TakeTokenPiece are a byte long in the classic tokens.
+template <class Take>
+void TakeTokenRuns(CheckStream& stream, Take take) {
+  const ByteClasses& classes = ClassesOf(stream);
+  while (!stream.AtEnd() && classes.of[stream.current] == ByteToken) {
+    // The run of token bytes from the look-ahead on lies in the buffer.
+    const int start = stream.position - 1;
+    int end = stream.position;
+    while (end < stream.filled && classes.of[stream.buffer[end]] == ByteToken) {
+      ++end;
+    }
+    take(stream.buffer + start, end - start);
+    stream.position = end;
+    stream.TakeChar();
+  }
+}
+
+// A token's first 255 bytes, kept while it is read: a copy of each run,
+// where a ShortText would first clear all 255 bytes and then take one at a
+// time.
+struct TokenStart {
+  int length = 0;
+  char bytes[ShortText::Capacity];
+
+  // Keeps what fits of a run: false when some of it did not.
+  bool Keep(const uint8_t* run, int count) {
+    const int room = ShortText::Capacity - length;
+    const int kept = count < room ? count : room;
+    std::memcpy(bytes + length, run, kept);
+    length += kept;
+    return kept == count;
+  }
+
+  ShortText Text() const {
+    ShortText text;
+    std::memcpy(text.bytes, bytes, length);
+    text.length = static_cast<uint8_t>(length);
+    return text;
+  }
+};
+
+// Ends a token that lies in the buffer before end, a blank or a line feed
+// there: that becomes the look-ahead, as TakeChar would make it.
+inline void EndTokenAt(CheckStream& stream, const uint8_t* end) {
+  stream.current = *end;
+  stream.position = static_cast<int>(end - stream.buffer) + 1;
+}
+
+}  // namespace intcheck::token_scan
+#line 12 "intcheck/readers/readers.cc"
 
 
 namespace intcheck {
 
 namespace {
+
+using namespace token_scan;
 
 // The kinds of value a reader reads.
 enum ValueKind : uint8_t {
@@ -7486,34 +8379,6 @@ ShortText Ordinal(int64_t n) {
   return CountText(n) + RawText(suffix);
 }
 
-// What a byte is to the readers.
-enum ByteClass : uint8_t { ByteToken, ByteBlank, ByteLineFeed, ByteEnd };
-
-struct ByteClasses {
-  uint8_t of[256] = {};
-  // The classic tokens: four blanks, byte 26 the end of the data; or the
-  // package format's: six whitespace bytes, byte 26 a token's.
-  constexpr explicit ByteClasses(bool packageTokens) {
-    of[uint8_t{'\t'}] = ByteBlank;
-    of[uint8_t{'\r'}] = ByteBlank;
-    of[uint8_t{' '}] = ByteBlank;
-    of[uint8_t{'\n'}] = ByteLineFeed;
-    if (packageTokens) {
-      of[uint8_t{'\f'}] = ByteBlank;
-      of[uint8_t{'\v'}] = ByteBlank;
-    } else {
-      of[EndMarker] = ByteEnd;
-    }
-  }
-};
-
-constexpr ByteClasses ClassicClasses(false);
-constexpr ByteClasses PackageClasses(true);
-
-const ByteClasses& ClassesOf(const CheckStream& stream) {
-  return stream.packageTokens ? PackageClasses : ClassicClasses;
-}
-
 // Ends the check for a problem with a value, by the stream's role: its name,
 // what, and where the reading stands, "(line 3, token 5)", in a jury's file
 // "(line 3, token 5 of answer.txt)".
@@ -7577,56 +8442,6 @@ inline void SkipToToken(CheckStream& stream, const ValueName& name,
   }
   SkipBlanksToToken(stream, name, kind);
 }
-
-// Ends a token that lies in the buffer before end, a blank or a line feed
-// there: that becomes the look-ahead, as TakeChar would make it.
-inline void EndTokenAt(CheckStream& stream, const uint8_t* end) {
-  stream.current = *end;
-  stream.position = static_cast<int>(end - stream.buffer) + 1;
-}
-
-// Takes the token at the look-ahead a run of the buffer at a time, whatever
-// its length, handing each run to take(bytes, count); the runs of the
-// stream's own TakeTokenPiece are a byte long in the classic tokens.
-template <class Take>
-void TakeTokenRuns(CheckStream& stream, Take take) {
-  const ByteClasses& classes = ClassesOf(stream);
-  while (!stream.AtEnd() && classes.of[stream.current] == ByteToken) {
-    // The run of token bytes from the look-ahead on lies in the buffer.
-    const int start = stream.position - 1;
-    int end = stream.position;
-    while (end < stream.filled && classes.of[stream.buffer[end]] == ByteToken) {
-      ++end;
-    }
-    take(stream.buffer + start, end - start);
-    stream.position = end;
-    stream.TakeChar();
-  }
-}
-
-// A token's first 255 bytes, kept while it is read: a copy of each run,
-// where a ShortText would first clear all 255 bytes and then take one at a
-// time.
-struct TokenStart {
-  int length = 0;
-  char bytes[ShortText::Capacity];
-
-  // Keeps what fits of a run: false when some of it did not.
-  bool Keep(const uint8_t* run, int count) {
-    const int room = ShortText::Capacity - length;
-    const int kept = count < room ? count : room;
-    std::memcpy(bytes + length, run, kept);
-    length += kept;
-    return kept == count;
-  }
-
-  ShortText Text() const {
-    ShortText text;
-    std::memcpy(text.bytes, bytes, length);
-    text.length = static_cast<uint8_t>(length);
-    return text;
-  }
-};
 
 // The token at the look-ahead, taken whole: at most 255 bytes are kept,
 // *longer tells whether there were more.
@@ -7724,116 +8539,6 @@ ShortText BeyondLimit(DecimalStatus status) {
     FailFound(stream, name, KindReal, token);
   }
   Fail(stream, name, BeyondLimit(status));
-}
-
-// The 64-bit integer at the start of a token, in one pass: false when the
-// bytes are not one, or more than its digits.
-struct Int64Parse {
-  uint64_t magnitude = 0;
-  bool negative = false;
-  bool valid = true;
-  bool started = false;  // past the sign
-  bool digits = false;   // a digit seen
-
-  void Feed(const uint8_t* bytes, int count) {
-    int i = 0;
-    if (!started && count > 0) {
-      started = true;
-      if (bytes[0] == '-' || bytes[0] == '+') {
-        negative = bytes[0] == '-';
-        i = 1;
-      }
-    }
-    // 2^63 / 10 and the last digit of 2^63 - 1; a negative value may end
-    // in one more.
-    constexpr uint64_t Tenth = 922337203685477580u;
-    const unsigned lastDigit = negative ? 8 : 7;
-    for (; i < count; ++i) {
-      const unsigned digit = static_cast<unsigned>(bytes[i]) - '0';
-      if (digit > 9 ||
-          (magnitude >= Tenth && (magnitude > Tenth || digit > lastDigit))) {
-        valid = false;
-        return;
-      }
-      magnitude = magnitude * 10 + digit;
-      digits = true;
-    }
-  }
-
-  int64_t Value() const {
-    return negative ? static_cast<int64_t>(0 - magnitude)
-                    : static_cast<int64_t>(magnitude);
-  }
-};
-
-// In place, a word of eight bytes at a time: ReadInt64 reads this many
-// bytes from a token's first one; a token nearer the end of the data in the
-// buffer takes the general path.
-constexpr int WordsWindow = 32;
-
-constexpr uint64_t OnesInBytes = 0x0101010101010101u;
-
-// Eight bytes, the first the lowest, each XOR '0': a digit becomes its value.
-inline uint64_t DigitWord(const uint8_t* bytes) {
-  return LoadLittleEndian(bytes) ^ (OnesInBytes * '0');
-}
-
-// The number of digits at the start of a DigitWord, 0 to 8. A byte is none
-// when it has a high nibble or + 6 carries into it; a carry reaches the next
-// byte only from one that is none already, so the first is found exactly.
-inline int DigitsInWord(uint64_t word) {
-  return std::countr_zero((word | (word + OnesInBytes * 6)) &
-                          (OnesInBytes * 0xF0)) >>
-         3;
-}
-
-// The value of the first count (0 to 8) digits of a DigitWord: moved up to
-// its top, below them zeros, then pairs and fours summed by multiplies.
-inline uint64_t WordValue(uint64_t word, int count) {
-  word = (word << ((64 - 8 * count) & 63)) & (0 - uint64_t{count != 0});
-  word = word * 10 + (word >> 8);
-  constexpr uint64_t Pairs = 0x000000FF000000FFu;
-  return ((word & Pairs) * (100 + (uint64_t{1000000} << 32)) +
-          ((word >> 16) & Pairs) * (1 + (uint64_t{10000} << 32))) >>
-         32;
-}
-
-constexpr uint64_t Powers[9] = {1,      10,      100,      1000,     10000,
-                                100000, 1000000, 10000000, 100000000};
-
-// The 64-bit integer that starts at token, when it is one of at most 19
-// digits (which fit in 64 bits unsigned) ended by a blank or a line feed,
-// which *end is set to; WordsWindow bytes from token must be readable. Any
-// other token, leading zeros beyond 19 digits included, is left to the
-// general path.
-inline bool IntegerInPlace(const uint8_t* token, const ByteClasses& classes,
-                           int64_t* value, const uint8_t** end) {
-  const bool negative = *token == '-';
-  const uint8_t* const digits = token + (negative || *token == '+');
-  const uint64_t first = DigitWord(digits);
-  const uint64_t second = DigitWord(digits + 8);
-  const int firstCount = DigitsInWord(first);
-  const int rest = firstCount == 8 ? DigitsInWord(second) : 0;
-  int count = firstCount + rest;
-  uint64_t magnitude =
-      WordValue(first, firstCount) * Powers[rest] + WordValue(second, rest);
-  if (count == 16) {
-    const uint64_t third = DigitWord(digits + 16);
-    const int thirdCount = DigitsInWord(third);
-    count += thirdCount;
-    magnitude = magnitude * Powers[thirdCount] + WordValue(third, thirdCount);
-    if (count > 19 || magnitude > (uint64_t{1} << 63) - !negative) {
-      return false;
-    }
-  }
-  const uint8_t after = classes.of[digits[count]];
-  if (count == 0 || (after != ByteBlank && after != ByteLineFeed)) {
-    return false;
-  }
-  *value = negative ? static_cast<int64_t>(0 - magnitude)
-                    : static_cast<int64_t>(magnitude);
-  *end = digits + count;
-  return true;
 }
 
 // ReadInt64 for a token that goes on into the next fetch, or is no
@@ -8247,6 +8952,765 @@ void FinishSequenceTooLong(const ValueName& name, int64_t count,
   FinishEncoded(VerdictCheckerError,
                 NameText(ValueName(name, 0)) + RawText(": ") +
                     Fill(TooManyForm, CountText(count), CountText(capacity)));
+}
+
+}  // namespace intcheck
+#line 1 "intcheck/readers/strict.cc"
+#line 1 "intcheck/readers/strict.h"
+
+
+// The strict readers of a validator of data: each value read exactly as
+// written, from the look-ahead on (nothing is skipped before it; the
+// separators are asked for with ExpectSpace and ExpectNewline), in its one
+// canonical form and within inclusive bounds. A refusal names the value,
+// the rule or bound it breaks and the line and column of the value's first
+// byte, and ends the check by the stream's role: in the data a validator
+// judges, the data is invalid; in a jury's file, the validator has failed.
+//   n: 0 is below the lowest value 1 (line 1, column 1)
+// A token is a run of bytes other than the six whitespace bytes; NUL and
+// byte 26 are a token's bytes like any other. When the call asks for a
+// constraints file (bounds.h), each read notes its value under the name.
+// Nothing here allocates.
+//
+//   const int64_t n = ReadStrictInt64(inputStream, "n", 1, 100000);
+//   ExpectNewline(inputStream);
+//   ForEachStrictInt64(inputStream, "a", n, -1000000000, 1000000000,
+//                      OrderAny, [](int64_t, int64_t) {});
+//   ExpectNewline(inputStream);
+//   Finish(VerdictOk, u8"");  // and the end of the data is checked
+
+#include <algorithm>
+#include <cstdint>
+
+
+
+
+
+
+
+
+namespace intcheck {
+
+// A 64-bit integer in [low, high], written as "0" or an optional "-" and
+// digits without a leading 0: no "+", no leading zero, no "-0".
+int64_t ReadStrictInt64(CheckStream& stream, const ValueName& name, int64_t low,
+                        int64_t high);
+
+// An integer of any size up to 255 digits, in the same form, in [low, high],
+// the bounds written the same way (a bound that is not is a fault of the
+// validator).
+LongInteger ReadStrictInteger(CheckStream& stream, const ValueName& name,
+                              const char* low, const char* high);
+
+// A decimal number in the fixed form, "-" at most, an integer part of "0" or
+// digits without a leading 0, then optionally "." and digits (no "+", no
+// exponent, no "-0.0", neither ".5" nor "5."), with from minDecimals to
+// maxDecimals digits after the point, and its exact value in [low, high].
+// The bounds are written in the package format's grammar ("-1e9", "0.5");
+// no text of it is NaN or infinite, so neither is ever in range.
+Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
+                       const char* low, const char* high, int minDecimals,
+                       int maxDecimals);
+
+// A token of minLength to maxLength bytes (maxLength at most WordCapacity),
+// every byte in chars: all 256 byte values are looked up in the set, those
+// from 0x80 up included.
+ShortText ReadStrictString(CheckStream& stream, const ValueName& name,
+                           int minLength, int maxLength, const CharSet& chars);
+
+// The same of a token of any length, which is not kept: its length.
+int64_t ExpectStrictString(CheckStream& stream, const ValueName& name,
+                           int64_t minLength, int64_t maxLength,
+                           const CharSet& chars);
+
+// The bytes up to the next line feed, which is taken and is not among them:
+// minLength to maxLength bytes (at most LineCapacity), each in chars (a
+// carriage return only if chars holds it). No line feed before the end of
+// the data is a refusal.
+ShortText ReadStrictLine(CheckStream& stream, const ValueName& name,
+                         int minLength, int maxLength, const CharSet& chars);
+
+// Some handy sets for strings and lines.
+inline constexpr CharSet LowercaseChars =
+    CharSet::Of("abcdefghijklmnopqrstuvwxyz");
+inline constexpr CharSet UppercaseChars =
+    CharSet::Of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+inline constexpr CharSet DigitChars = CharSet::Of("0123456789");
+// The printable ASCII bytes, the space included.
+inline constexpr CharSet PrintableChars = CharSet::Of(
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+    "abcdefghijklmnopqrstuvwxyz{|}~");
+
+// The order a sequence of integers must be in.
+enum SequenceOrder : uint8_t {
+  OrderAny,
+  OrderNonDecreasing,  // each value at least the one before it
+  OrderIncreasing,     // each value greater than the one before it
+};
+
+// Ends the check for a value of a sequence out of order: its place and the
+// value before it.
+[[noreturn]] void FailOrder(const CheckStream& stream, const ValueName& name,
+                            int64_t offset, int64_t value, int64_t previous,
+                            SequenceOrder order);
+
+// The offset of the look-ahead, which a value read strictly starts at.
+inline int64_t ValueOffset(const CheckStream& stream) {
+  return stream.LookAheadOffset();
+}
+
+// The values of a sequence from index on, as many as lie whole in the
+// stream's buffer, up to capacity, read in place in one pass into values:
+// each in [low, high], in the order asked for after *previous (the value
+// before index, which is updated), after a space but for index 0. Stops
+// before the first value that takes more, or is refused, which the caller
+// then reads by itself; returns how many were read. Part of
+// ForEachStrictInt64.
+int ReadStrictInt64Run(CheckStream& stream, const ValueName& name,
+                       int64_t index, int64_t count, int64_t low, int64_t high,
+                       SequenceOrder order, int64_t* previous, int64_t* values,
+                       int capacity);
+
+// count integers in [low, high] one space apart (none before the first or
+// after the last), each named by its index from 1, in the order asked for,
+// in constant memory: each(i, value) is called for i from 0 on.
+template <class Each>
+void ForEachStrictInt64(CheckStream& stream, const ValueName& name,
+                        int64_t count, int64_t low, int64_t high,
+                        SequenceOrder order, Each each) {
+  constexpr int RunCapacity = 64;
+  int64_t run[RunCapacity];
+  int64_t previous = 0;
+  for (int64_t i = 0; i < count; ++i) {
+    const int taken = ReadStrictInt64Run(stream, name, i, count, low, high,
+                                         order, &previous, run, RunCapacity);
+    for (int k = 0; k < taken; ++k) {
+      each(i + k, run[k]);
+    }
+    i += taken;
+    if (i == count) {
+      break;
+    }
+    if (taken == RunCapacity) {
+      --i;  // the loop's step: the next run starts at i
+      continue;
+    }
+    if (i > 0) {
+      ExpectSpace(stream);
+    }
+    const ValueName valueName(name, i + 1);
+    const int64_t offset = ValueOffset(stream);
+    const int64_t value = ReadStrictInt64(stream, valueName, low, high);
+    if (i > 0 && order != OrderAny &&
+        (value < previous || (order == OrderIncreasing && value == previous))) {
+      FailOrder(stream, valueName, offset, value, previous, order);
+    }
+    previous = value;
+    each(i, value);
+  }
+}
+
+// Ends the check with a checker error: count values where the caller's
+// storage holds capacity.
+[[noreturn]] void FailStorage(const ValueName& name, int64_t count,
+                              int64_t capacity);
+
+// ForEachStrictInt64 into values[0..count), the caller's storage.
+template <int N>
+void ReadStrictInt64s(CheckStream& stream, const ValueName& name, int64_t count,
+                      int64_t low, int64_t high, SequenceOrder order,
+                      int64_t (&values)[N]) {
+  if (count > N) {
+    FailStorage(name, count, N);
+  }
+  ForEachStrictInt64(stream, name, count, low, high, order,
+                     [&](int64_t i, int64_t value) { values[i] = value; });
+}
+
+// Ends the check for two equal values of a sequence that must be distinct:
+// their indexes from 1 and the value.
+[[noreturn]] void FailNotDistinct(const CheckStream& stream,
+                                  const ValueName& name, int64_t first,
+                                  int64_t second, int64_t value);
+
+// ReadStrictInt64s of values that must be pairwise distinct. In general that
+// takes memory for every value: here the caller's, 16 bytes a value, values
+// in the order read and sorted a copy of them, sorted in O(count log count).
+// The least value that repeats is refused, with its first two indexes.
+template <int N>
+void ReadDistinctInt64s(CheckStream& stream, const ValueName& name,
+                        int64_t count, int64_t low, int64_t high,
+                        int64_t (&values)[N], int64_t (&sorted)[N]) {
+  ReadStrictInt64s(stream, name, count, low, high, OrderAny, values);
+  std::copy(values, values + count, sorted);
+  std::sort(sorted, sorted + count);
+  const int64_t* const repeated = std::adjacent_find(sorted, sorted + count);
+  if (repeated == sorted + count) {
+    return;
+  }
+  // The least value that repeats, at its first two places.
+  const int64_t value = *repeated;
+  const int64_t firstAt = std::find(values, values + count, value) - values;
+  const int64_t secondAt =
+      std::find(values + firstAt + 1, values + count, value) - values;
+  FailNotDistinct(stream, name, firstAt + 1, secondAt + 1, value);
+}
+
+}  // namespace intcheck
+#line 2 "intcheck/readers/strict.cc"
+
+#include <cstring>
+
+
+
+
+
+
+
+
+namespace intcheck {
+
+namespace {
+
+using namespace token_scan;
+
+// What a strict reader expects, for "expected ..., found ...".
+constexpr ShortText Int64Kind[2] = {Text(u8"64-битное целое число"),
+                                    Text(u8"a 64-bit integer")};
+constexpr ShortText IntegerKind[2] = {Text(u8"целое число"),
+                                      Text(u8"an integer")};
+constexpr ShortText DecimalKind[2] = {Text(u8"десятичное число"),
+                                      Text(u8"a decimal number")};
+constexpr ShortText StringKind[2] = {Text(u8"строка"), Text(u8"a string")};
+
+constexpr ShortText ValueExpectedForm[2] = {
+    Text(u8"ожидалось \x01, найдено \x02"),
+    Text(u8"expected \x01, found \x02")};
+constexpr ShortText NotCanonicalForm[2] = {
+    Text(u8"\x01 записано не в каноническом виде: \x02"),
+    Text(u8"\x01 is not written canonically: \x02")};
+constexpr ShortText BelowForm[2] = {
+    Text(u8"\x01 меньше наименьшего допустимого значения \x02"),
+    Text(u8"\x01 is below the lowest value \x02")};
+constexpr ShortText AboveForm[2] = {
+    Text(u8"\x01 больше наибольшего допустимого значения \x02"),
+    Text(u8"\x01 is above the highest value \x02")};
+constexpr ShortText FewDecimalsForm[2] = {
+    Text(u8"\x01: цифр после точки меньше \x02"),
+    Text(u8"\x01 has fewer than \x02 digits after the point")};
+constexpr ShortText ManyDecimalsForm[2] = {
+    Text(u8"\x01: цифр после точки больше \x02"),
+    Text(u8"\x01 has more than \x02 digits after the point")};
+constexpr ShortText ShortForm[2] = {Text(u8"длина \x01 меньше \x02"),
+                                    Text(u8"a length of \x01, below \x02")};
+constexpr ShortText LongForm[2] = {Text(u8"длина больше \x01"),
+                                   Text(u8"longer than \x01")};
+constexpr ShortText CharForm[2] = {Text(u8"недопустимый символ: \x01"),
+                                   Text(u8"\x01 is not an allowed character")};
+constexpr ShortText LongIntegerForm[2] = {
+    Text(u8"целое число длиннее 255 знаков"),
+    Text(u8"an integer longer than 255 characters")};
+constexpr ShortText BadBoundForm[2] = {
+    Text(u8"граница \"\x01\" записана неверно"),
+    Text(u8"the bound \"\x01\" is not a number of its kind")};
+constexpr ShortText CapacityForm[2] = {
+    Text(u8"наибольшая длина \x01 больше \x02"),
+    Text(u8"a longest length of \x01, beyond \x02")};
+constexpr ShortText DecreasingForm[2] = {
+    Text(u8"\x01 меньше предыдущего значения \x02"),
+    Text(u8"\x01 is less than the value before it, \x02")};
+constexpr ShortText NotIncreasingForm[2] = {
+    Text(u8"\x01 не больше предыдущего значения \x02"),
+    Text(u8"\x01 is not greater than the value before it, \x02")};
+constexpr ShortText RepeatedForm[2] = {Text(u8"значения \x01 совпадают: \x02"),
+                                       Text(u8"values \x01 are equal: \x02")};
+constexpr ShortText AndForm[2] = {Text(u8"\x01 и \x02"),
+                                  Text(u8"\x01 and \x02")};
+constexpr ShortText StorageForm[2] = {
+    Text(u8"\x01 значений не помещаются в массив из \x02"),
+    Text(u8"\x01 values do not fit in an array of \x02")};
+
+constexpr ShortText IntegerFormFaults[][2] = {
+    {},  // IntegerCanonical
+    {Text(u8"знак плюс"), Text(u8"a plus sign")},
+    {Text(u8"ведущий ноль"), Text(u8"a leading zero")},
+    {Text(u8"отрицательный ноль"), Text(u8"a negative zero")},
+};
+constexpr ShortText DecimalFormFaults[][2] = {
+    {},  // DecimalFormFixed
+    {Text(u8"знак плюс"), Text(u8"a plus sign")},
+    {Text(u8"порядок"), Text(u8"an exponent")},
+    {Text(u8"ведущий ноль"), Text(u8"a leading zero")},
+    {Text(u8"нет цифры перед точкой"), Text(u8"no digit before the point")},
+    {Text(u8"нет цифры после точки"), Text(u8"no digit after the point")},
+    {Text(u8"отрицательный ноль"), Text(u8"a negative zero")},
+};
+
+ShortText QuotedToken(const ShortText& token) {
+  return RawText("\"") + MessageValue(token) + RawText("\"");
+}
+
+// Ends the check for a value at offset: its name, then what.
+[[noreturn]] void FailValue(const CheckStream& stream, const ValueName& name,
+                            int64_t offset, const ShortText& what) {
+  FailAt(stream, offset, NameText(name) + RawText(": ") + what);
+}
+
+// A fault of the validator's own call of a reader, such as a bound.
+[[noreturn]] void FailCall(const ValueName& name, const ShortText& what) {
+  FinishEncoded(VerdictCheckerError,
+                NameText(ValueName(name, 0)) + RawText(": ") + what);
+}
+
+// A stream never opened, before the check was started, or a jury's file
+// that could not be opened, which says why.
+void CheckOpened(CheckStream& stream) {
+  if (!stream.isOpen && !stream.AtEnd()) {
+    stream.TakeChar();  // ends the check: it was not started
+  }
+  if (!stream.isOpen && stream.openFault != OpenFaultNone) {
+    stream.ReportNoInteger();
+  }
+}
+
+// A value starts at the look-ahead: a token byte, counted as a token.
+void BeginValue(CheckStream& stream, const ValueName& name,
+                const PhraseForms& kind) {
+  CheckOpened(stream);
+  if (stream.AtEnd() || stream.IsSeparator(stream.current)) {
+    FailValue(stream, name, stream.LookAheadOffset(),
+              Fill(ValueExpectedForm, Fill(kind), LookAheadShown(stream)));
+  }
+  ++stream.tokens;
+}
+
+// The token from the look-ahead on, its first 255 bytes kept: *longer
+// tells whether there were more.
+ShortText TakeValueToken(CheckStream& stream, bool* longer) {
+  TokenStart start;
+  *longer = false;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    *longer = !start.Keep(bytes, count) || *longer;
+  });
+  return start.Text();
+}
+
+// Ends the check for a value below or above its bounds; the texts are made
+// only then.
+template <class Shown>
+void CheckRange(const CheckStream& stream, const ValueName& name,
+                int64_t offset, bool belowLow, bool aboveHigh, Shown shown) {
+  if (belowLow || aboveHigh) {
+    ShortText value;
+    ShortText low;
+    ShortText high;
+    shown(&value, &low, &high);
+    FailValue(
+        stream, name, offset,
+        belowLow ? Fill(BelowForm, value, low) : Fill(AboveForm, value, high));
+  }
+}
+
+[[gnu::noinline]] int64_t ReadStrictInt64Token(CheckStream& stream,
+                                               const ValueName& name,
+                                               int64_t low, int64_t high) {
+  BeginValue(stream, name, Int64Kind);
+  const int64_t offset = stream.LookAheadOffset();
+  Int64Parse parse;
+  TokenStart start;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    if (parse.valid) {
+      parse.Feed(bytes, count);
+    }
+    start.Keep(bytes, count);
+  });
+  const ShortText token = start.Text();
+  if (!parse.valid || !parse.digits) {
+    FailValue(stream, name, offset,
+              Fill(ValueExpectedForm, Fill(Int64Kind), QuotedToken(token)));
+  }
+  const IntegerForm form = IntegerFormOf(
+      reinterpret_cast<const uint8_t*>(token.bytes), token.length);
+  if (form != IntegerCanonical) {
+    FailValue(stream, name, offset,
+              Fill(NotCanonicalForm, QuotedToken(token),
+                   Fill(IntegerFormFaults[form])));
+  }
+  const int64_t value = parse.Value();
+  CheckRange(
+      stream, name, offset, value<low, value> high,
+      [&](ShortText* shownValue, ShortText* shownLow, ShortText* shownHigh) {
+        *shownValue = DecimalText(value);
+        *shownLow = DecimalText(low);
+        *shownHigh = DecimalText(high);
+      });
+  return value;
+}
+
+// Notes a value of another kind than a 64-bit integer, shown as text, by
+// its order against the lowest and highest so far (compare(a, b) < 0 when a
+// is the lesser).
+template <class Compare>
+void NoteTextBound(const ValueName& name, const ShortText& value,
+                   const char* low, const char* high, Compare compare) {
+  bool made = false;
+  BoundRecord& record =
+      FindBoundRecord(NameText(ValueName(name, 0)), false, &made);
+  if (made) {
+    record.lowest = value;
+    record.highest = value;
+    record.low = RawText(low);
+    record.high = RawText(high);
+    return;
+  }
+  if (compare(value, record.lowest) < 0) {
+    record.lowest = value;
+  }
+  if (compare(value, record.highest) > 0) {
+    record.highest = value;
+  }
+}
+
+LongInteger IntegerBound(const ValueName& name, const char* text) {
+  LongInteger value;
+  const ShortText bound = RawText(text);
+  if (!ParseLongInteger(bound, &value) ||
+      IntegerFormOf(reinterpret_cast<const uint8_t*>(bound.bytes),
+                    bound.length) != IntegerCanonical) {
+    FailCall(name, Fill(BadBoundForm, MessageValue(bound)));
+  }
+  return value;
+}
+
+// The decimal bounds of the last calls, parsed once each: a validator
+// names the same few literals again and again.
+struct DecimalBound {
+  ShortText text;  // empty: no bound held
+  Decimal value;
+};
+constexpr int DecimalBoundCache = 8;
+DecimalBound decimalBounds[DecimalBoundCache];
+int nextDecimalBound = 0;
+
+// A bound found by its text, never by where it lies: a caller may write
+// another into the same array.
+const Decimal& DecimalBoundOf(const ValueName& name, const char* text) {
+  const size_t length = std::strlen(text);
+  for (const DecimalBound& bound : decimalBounds) {
+    if (bound.text.length == length && length > 0 &&
+        std::memcmp(bound.text.bytes, text, length) == 0) {
+      return bound.value;
+    }
+  }
+  DecimalBound& bound = decimalBounds[nextDecimalBound];
+  nextDecimalBound = (nextDecimalBound + 1) % DecimalBoundCache;
+  bound.text.length = 0;
+  if (ParseDecimal(text, static_cast<int>(length), &bound.value) !=
+      DecimalNumber) {
+    FailCall(name, Fill(BadBoundForm, MessageValue(RawText(text))));
+  }
+  if (length < ShortText::Capacity) {
+    bound.text = RawText(text);
+  }
+  return bound.value;
+}
+
+int CompareDecimalTexts(const ShortText& left, const ShortText& right) {
+  static Decimal a;
+  static Decimal b;
+  ParseDecimal(left.bytes, left.length, &a);
+  ParseDecimal(right.bytes, right.length, &b);
+  return CompareDecimals(a, b);
+}
+
+int CompareIntegerTexts(const ShortText& left, const ShortText& right) {
+  LongInteger a;
+  LongInteger b;
+  ParseLongInteger(left, &a);
+  ParseLongInteger(right, &b);
+  return CompareLongIntegers(a, b);
+}
+
+// The bytes of a string or a line so far: each in chars, at most maxLength
+// of them; offset is the first one's.
+void CheckBytes(const CheckStream& stream, const ValueName& name,
+                int64_t offset, int64_t before, const uint8_t* bytes, int count,
+                int64_t maxLength, const CharSet& chars) {
+  for (int i = 0; i < count; ++i) {
+    if (before + i >= maxLength) {
+      FailValue(stream, name, offset, Fill(LongForm, CountText(maxLength)));
+    }
+    if (!chars.Contains(bytes[i])) {
+      FailValue(stream, name, offset + before + i,
+                Fill(CharForm, ByteShown(bytes[i])));
+    }
+  }
+}
+
+int64_t TakeStrictString(CheckStream& stream, const ValueName& name,
+                         int64_t minLength, int64_t maxLength,
+                         const CharSet& chars, TokenStart* kept) {
+  BeginValue(stream, name, StringKind);
+  const int64_t offset = stream.LookAheadOffset();
+  int64_t length = 0;
+  TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+    CheckBytes(stream, name, offset, length, bytes, count, maxLength, chars);
+    if (kept != nullptr) {
+      kept->Keep(bytes, count);
+    }
+    length += count;
+  });
+  if (length < minLength) {
+    FailValue(stream, name, offset,
+              Fill(ShortForm, CountText(length), CountText(minLength)));
+  }
+  return length;
+}
+
+}  // namespace
+
+int64_t ReadStrictInt64(CheckStream& stream, const ValueName& name, int64_t low,
+                        int64_t high) {
+  // The common case: a canonical integer in range whose token, and the
+  // byte that ends it, lie in the buffer from the look-ahead on.
+  if (!stream.AtEnd() && stream.position > 0 &&
+      stream.filled - stream.position >= WordsWindow - 1 &&
+      stream.buffer[stream.position - 1] == stream.current) {
+    int64_t value = 0;
+    const uint8_t* end = nullptr;
+    if (IntegerInPlace<true>(stream.buffer + stream.position - 1,
+                             ClassesOf(stream), &value, &end) &&
+        value >= low && value <= high) {
+      ++stream.tokens;
+      EndTokenAt(stream, end);
+      if (BoundsWanted()) {
+        NoteInt64Bound(NameText(ValueName(name, 0)), value, low, high);
+      }
+      return value;
+    }
+  }
+  const int64_t value = ReadStrictInt64Token(stream, name, low, high);
+  if (BoundsWanted()) {
+    NoteInt64Bound(NameText(ValueName(name, 0)), value, low, high);
+  }
+  return value;
+}
+
+int ReadStrictInt64Run(CheckStream& stream, const ValueName& name,
+                       int64_t index, int64_t count, int64_t low, int64_t high,
+                       SequenceOrder order, int64_t* previous, int64_t* values,
+                       int capacity) {
+  if (stream.AtEnd() || stream.position == 0 || !stream.packageTokens ||
+      stream.buffer[stream.position - 1] != stream.current) {
+    return 0;
+  }
+  // The look-ahead, and the last place a value may start at with the bytes
+  // the parser reads after it in the buffer.
+  const uint8_t* at = stream.buffer + stream.position - 1;
+  const uint8_t* const last = stream.buffer + stream.filled - WordsWindow;
+  const int64_t end = count - index < capacity ? count - index : capacity;
+  const bool noted = BoundsWanted();
+  int64_t before = *previous;
+  int taken = 0;
+  for (; taken < end; ++taken) {
+    const bool spaced = index + taken > 0;
+    const uint8_t* const start = at + spaced;
+    int64_t value = 0;
+    const uint8_t* after = nullptr;
+    if ((spaced && *at != ' ') || start > last ||
+        !IntegerInPlace<true>(start, PackageClasses, &value, &after) ||
+        value < low || value > high ||
+        (spaced && order != OrderAny &&
+         (value < before || (order == OrderIncreasing && value == before)))) {
+      break;
+    }
+    values[taken] = value;
+    before = value;
+    at = after;
+    if (noted) {
+      NoteInt64Bound(NameText(ValueName(name, 0)), value, low, high);
+    }
+  }
+  *previous = before;
+  stream.tokens += taken;
+  EndTokenAt(stream, at);
+  return taken;
+}
+
+LongInteger ReadStrictInteger(CheckStream& stream, const ValueName& name,
+                              const char* low, const char* high) {
+  const LongInteger lowest = IntegerBound(name, low);
+  const LongInteger highest = IntegerBound(name, high);
+  BeginValue(stream, name, IntegerKind);
+  const int64_t offset = stream.LookAheadOffset();
+  bool longer = false;
+  const ShortText token = TakeValueToken(stream, &longer);
+  LongInteger value;
+  if (longer) {
+    FailValue(stream, name, offset, Fill(LongIntegerForm));
+  }
+  if (!ParseLongInteger(token, &value)) {
+    FailValue(stream, name, offset,
+              Fill(ValueExpectedForm, Fill(IntegerKind), QuotedToken(token)));
+  }
+  const IntegerForm form = IntegerFormOf(
+      reinterpret_cast<const uint8_t*>(token.bytes), token.length);
+  if (form != IntegerCanonical) {
+    FailValue(stream, name, offset,
+              Fill(NotCanonicalForm, QuotedToken(token),
+                   Fill(IntegerFormFaults[form])));
+  }
+  CheckRange(
+      stream, name, offset, CompareLongIntegers(value, lowest) < 0,
+      CompareLongIntegers(value, highest) > 0,
+      [&](ShortText* shownValue, ShortText* shownLow, ShortText* shownHigh) {
+        *shownValue = MessageValue(token);
+        *shownLow = MessageValue(RawText(low));
+        *shownHigh = MessageValue(RawText(high));
+      });
+  if (BoundsWanted()) {
+    NoteTextBound(name, token, low, high, CompareIntegerTexts);
+  }
+  return value;
+}
+
+Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
+                       const char* low, const char* high, int minDecimals,
+                       int maxDecimals) {
+  const Decimal& lowest = DecimalBoundOf(name, low);
+  const Decimal& highest = DecimalBoundOf(name, high);
+  BeginValue(stream, name, DecimalKind);
+  const int64_t offset = stream.LookAheadOffset();
+  DecimalParser parser;
+  TokenStart start;
+  // The usual token lies whole in the buffer: one piece, found by the scan.
+  const CheckStream::Piece buffered = stream.BufferedToken();
+  if (buffered.length > 0) {
+    parser.Feed(reinterpret_cast<const char*>(buffered.bytes), buffered.length);
+    start.Keep(buffered.bytes, buffered.length);
+    stream.PassBufferedToken(buffered);
+  } else {
+    TakeTokenRuns(stream, [&](const uint8_t* bytes, int count) {
+      parser.Feed(reinterpret_cast<const char*>(bytes), count);
+      start.Keep(bytes, count);
+    });
+  }
+  Real real;
+  DecimalForm form;
+  const DecimalStatus status = parser.End(&real, &form);
+  const ShortText token = start.Text();
+  if (status != DecimalNumber) {
+    FailValue(stream, name, offset,
+              Fill(ValueExpectedForm, Fill(DecimalKind), QuotedToken(token)));
+  }
+  const DecimalFormFault formFault = DecimalFormFaultOf(form, real);
+  if (formFault != DecimalFormFixed) {
+    FailValue(stream, name, offset,
+              Fill(NotCanonicalForm, QuotedToken(token),
+                   Fill(DecimalFormFaults[formFault])));
+  }
+  if (form.fractionDigits < minDecimals) {
+    FailValue(
+        stream, name, offset,
+        Fill(FewDecimalsForm, QuotedToken(token), CountText(minDecimals)));
+  }
+  if (form.fractionDigits > maxDecimals) {
+    FailValue(
+        stream, name, offset,
+        Fill(ManyDecimalsForm, QuotedToken(token), CountText(maxDecimals)));
+  }
+  CheckRange(
+      stream, name, offset, CompareDecimals(real, lowest) < 0,
+      CompareDecimals(real, highest) > 0,
+      [&](ShortText* shownValue, ShortText* shownLow, ShortText* shownHigh) {
+        *shownValue = MessageValue(token);
+        *shownLow = MessageValue(RawText(low));
+        *shownHigh = MessageValue(RawText(high));
+      });
+  if (BoundsWanted()) {
+    NoteTextBound(name, token, low, high, CompareDecimalTexts);
+  }
+  return real;
+}
+
+ShortText ReadStrictString(CheckStream& stream, const ValueName& name,
+                           int minLength, int maxLength, const CharSet& chars) {
+  if (maxLength > WordCapacity) {
+    FailCall(name,
+             Fill(CapacityForm, CountText(maxLength), CountText(WordCapacity)));
+  }
+  TokenStart kept;
+  const int64_t length =
+      TakeStrictString(stream, name, minLength, maxLength, chars, &kept);
+  if (BoundsWanted()) {
+    NoteInt64Bound(NameText(ValueName(name, 0)), length, minLength, maxLength);
+  }
+  return kept.Text();
+}
+
+int64_t ExpectStrictString(CheckStream& stream, const ValueName& name,
+                           int64_t minLength, int64_t maxLength,
+                           const CharSet& chars) {
+  const int64_t length =
+      TakeStrictString(stream, name, minLength, maxLength, chars, nullptr);
+  if (BoundsWanted()) {
+    NoteInt64Bound(NameText(ValueName(name, 0)), length, minLength, maxLength);
+  }
+  return length;
+}
+
+ShortText ReadStrictLine(CheckStream& stream, const ValueName& name,
+                         int minLength, int maxLength, const CharSet& chars) {
+  if (maxLength > LineCapacity) {
+    FailCall(name,
+             Fill(CapacityForm, CountText(maxLength), CountText(LineCapacity)));
+  }
+  CheckOpened(stream);
+  const int64_t offset = stream.LookAheadOffset();
+  ShortText line;
+  while (stream.AtEnd() || stream.current != '\n') {
+    if (stream.AtEnd()) {
+      ExpectNewline(stream);
+    }
+    const uint8_t byte = stream.current;
+    CheckBytes(stream, name, offset, line.length, &byte, 1, maxLength, chars);
+    line.Append(static_cast<char>(byte));
+    stream.TakeChar();
+  }
+  if (line.length < minLength) {
+    FailValue(stream, name, offset,
+              Fill(ShortForm, CountText(line.length), CountText(minLength)));
+  }
+  stream.TakeChar();
+  if (BoundsWanted()) {
+    NoteInt64Bound(NameText(ValueName(name, 0)), line.length, minLength,
+                   maxLength);
+  }
+  return line;
+}
+
+void FailOrder(const CheckStream& stream, const ValueName& name, int64_t offset,
+               int64_t value, int64_t previous, SequenceOrder order) {
+  FailValue(
+      stream, name, offset,
+      Fill(order == OrderIncreasing && value == previous ? NotIncreasingForm
+                                                         : DecreasingForm,
+           DecimalText(value), DecimalText(previous)));
+}
+
+void FailStorage(const ValueName& name, int64_t count, int64_t capacity) {
+  FailCall(name, Fill(StorageForm, CountText(count), CountText(capacity)));
+}
+
+void FailNotDistinct(const CheckStream& stream, const ValueName& name,
+                     int64_t first, int64_t second, int64_t value) {
+  const ShortText places = Fill(AndForm, CountText(first), CountText(second));
+  const ShortText message = NameText(ValueName(name, 0)) + RawText(": ") +
+                            Fill(RepeatedForm, places, DecimalText(value));
+  if (stream.role == RoleOutput) {
+    FinishEncoded(VerdictFormatError, message);
+  }
+  FinishEncoded(VerdictCheckerError, Say(PhraseInFile, message, stream.name));
 }
 
 }  // namespace intcheck
