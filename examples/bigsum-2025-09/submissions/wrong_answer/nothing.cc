@@ -1,2 +1,0 @@
-// Wrong: prints nothing at all.
-int main() {}
