@@ -46,12 +46,13 @@ int64_t ReadVertex(CheckStream& stream, const ValueName& name, int64_t n) {
 }
 
 // "n m s t", then m roads "u v length". The input validator has checked the
-// rest of the input's rules.
+// rest of the input's rules; these keep the checker's arrays and sums in
+// bounds.
 Graph ReadGraph() {
   Graph graph;
   graph.n = ReadInt64(inputStream, "n");
-  if (graph.n < 2) {
-    Refuse(inputStream, "n", Message(graph.n, " is below 2"));
+  if (graph.n < 2 || graph.n > 100000) {
+    Refuse(inputStream, "n", Message(graph.n, " is not from 2 to 10^5"));
   }
   const int64_t m = ReadInt64(inputStream, "m");
   graph.source = ReadVertex(inputStream, "s", graph.n);
@@ -59,7 +60,11 @@ Graph ReadGraph() {
   ForEachValue(m, "the roads", [&](int64_t, const ValueName& road) {
     const int64_t u = ReadVertex(inputStream, road, graph.n);
     const int64_t v = ReadVertex(inputStream, road, graph.n);
-    graph.lengths[graph.Key(u, v)] = ReadInt64(inputStream, road);
+    const int64_t length = ReadInt64(inputStream, road);
+    if (length < 1 || length > 1000000000) {  // so that no sum overflows
+      Refuse(inputStream, road, Message(length, " is not a length, 1 to 10^9"));
+    }
+    graph.lengths[graph.Key(u, v)] = length;
   });
   return graph;
 }
