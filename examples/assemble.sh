@@ -30,7 +30,9 @@ cp -Rp "$source/data" "$source/input_validators" "$source/submissions" \
   "$output/"
 case $layout in
   legacy)
-    cp -p "$source/problem.yaml" "$output/"
+    # Not with -p: problem.yaml is the build's mark that the package is
+    # made, so it is newer than what it is made from.
+    cp "$source/problem.yaml" "$output/"
     cp -Rp "$source/problem_statement" "$output/"
     folder=$output/output_validators/$name
     ;;
