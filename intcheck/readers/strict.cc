@@ -378,6 +378,25 @@ int ReadStrictInt64Run(CheckStream& stream, const ValueName& name,
   return taken;
 }
 
+// CheckRange for a value whose bounds are texts, shown as written, then
+// the value noted by its text where the bounds are asked for.
+template <class Compare>
+void CheckTextRange(const CheckStream& stream, const ValueName& name,
+                    int64_t offset, bool belowLow, bool aboveHigh,
+                    const ShortText& token, const char* low, const char* high,
+                    Compare compare) {
+  CheckRange(
+      stream, name, offset, belowLow, aboveHigh,
+      [&](ShortText* shownValue, ShortText* shownLow, ShortText* shownHigh) {
+        *shownValue = MessageValue(token);
+        *shownLow = MessageValue(RawText(low));
+        *shownHigh = MessageValue(RawText(high));
+      });
+  if (BoundsWanted()) {
+    NoteTextBound(name, token, low, high, compare);
+  }
+}
+
 LongInteger ReadStrictInteger(CheckStream& stream, const ValueName& name,
                               const char* low, const char* high) {
   const LongInteger lowest = IntegerBound(name, low);
@@ -401,17 +420,9 @@ LongInteger ReadStrictInteger(CheckStream& stream, const ValueName& name,
               Fill(NotCanonicalForm, QuotedToken(token),
                    Fill(IntegerFormFaults[form])));
   }
-  CheckRange(
-      stream, name, offset, CompareLongIntegers(value, lowest) < 0,
-      CompareLongIntegers(value, highest) > 0,
-      [&](ShortText* shownValue, ShortText* shownLow, ShortText* shownHigh) {
-        *shownValue = MessageValue(token);
-        *shownLow = MessageValue(RawText(low));
-        *shownHigh = MessageValue(RawText(high));
-      });
-  if (BoundsWanted()) {
-    NoteTextBound(name, token, low, high, CompareIntegerTexts);
-  }
+  CheckTextRange(stream, name, offset, CompareLongIntegers(value, lowest) < 0,
+                 CompareLongIntegers(value, highest) > 0, token, low, high,
+                 CompareIntegerTexts);
   return value;
 }
 
@@ -460,17 +471,9 @@ Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
         stream, name, offset,
         Fill(ManyDecimalsForm, QuotedToken(token), CountText(maxDecimals)));
   }
-  CheckRange(
-      stream, name, offset, CompareDecimals(real, lowest) < 0,
-      CompareDecimals(real, highest) > 0,
-      [&](ShortText* shownValue, ShortText* shownLow, ShortText* shownHigh) {
-        *shownValue = MessageValue(token);
-        *shownLow = MessageValue(RawText(low));
-        *shownHigh = MessageValue(RawText(high));
-      });
-  if (BoundsWanted()) {
-    NoteTextBound(name, token, low, high, CompareDecimalTexts);
-  }
+  CheckTextRange(stream, name, offset, CompareDecimals(real, lowest) < 0,
+                 CompareDecimals(real, highest) > 0, token, low, high,
+                 CompareDecimalTexts);
   return real;
 }
 
