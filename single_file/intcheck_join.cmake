@@ -5,7 +5,8 @@
 # <folder>/<name>.cc, the target's C++ sources and the library's sources
 # they reach joined into one file, and <folder>/build and <folder>/run, as
 # intcheck-join writes them. <name> is the target's name by default,
-# <convention> validator (or classic, cms, ejudge); a relative <folder> is
+# <convention> validator (or classic, cms, ejudge, input_validator,
+# answer_validator, plain_validator); a relative <folder> is
 # in the current build folder. The target's compile definitions go into the
 # file, all but generator expressions and INTCHECK_CONVENTION. The custom
 # target intcheck_join_<name>, part of the default build, makes the folder:

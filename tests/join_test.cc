@@ -252,6 +252,77 @@ TEST(JoinTest, TheConventionAndDefinitionsComeBeforeTheLibrary) {
       judged.stderrBytes);
 }
 
+// A validator of data joined for each of its conventions: the joined
+// source starts it in that convention, so the same data gets that
+// convention's exit codes and the reason on standard error.
+TEST(JoinTest, JoinsAValidatorOfDataForEachOfItsConventions) {
+  struct Case {
+    const char* convention;
+    const char* enumerator;
+    bool answer;  // the data is the answer, the input file an argument
+    int valid;
+    int invalid;
+    int fault;
+  };
+  const Case cases[] = {
+      {"input_validator", "ConventionInputValidator", false, 42, 43, 1},
+      {"answer_validator", "ConventionAnswerValidator", true, 42, 43, 1},
+      {"plain_validator", "ConventionPlainValidator", false, 0, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.convention);
+    TempDir dir;
+    const RunResult run = ::Run(
+        JoinPath,
+        {"--convention", c.convention, "--name", "validate",
+         SourceDir + "/tests/validator_program/validator_program.cc", "out"},
+        dir.path());
+    ASSERT_EQ(0, run.exitCode) << run.stderrBytes;
+    const std::string joined = ReadFile(dir / "out/validate.cc");
+    EXPECT_NE(std::string::npos,
+              joined.find(std::string("\n#define INTCHECK_CONVENTION ") +
+                          c.enumerator + "\n"));
+    const RunResult compiled =
+        ::Run(GXX_PATH, {"-std=c++20", "out/validate.cc", "-o", "validate"},
+              dir.path());
+    ASSERT_EQ(0, compiled.exitCode) << compiled.stderrBytes;
+    dir.Write("input", "5\n");
+    struct Call {
+      const char* data;
+      std::vector<std::string> args;
+      int exitCode;
+      const char* stderrBytes;
+    };
+    const Call calls[] = {
+        {"7\n", {}, c.valid, ""},
+        {"+7\n",
+         {},
+         c.invalid,
+         "invalid: n: \"+7\" is not written canonically: a plus sign (line 1, "
+         "column 1)\n"},
+        {"7\n",
+         {"--strict"},
+         c.fault,
+         "validator error: unknown argument \"--strict\": the validator "
+         "declares no such flag\n"},
+    };
+    for (const Call& call : calls) {
+      SCOPED_TRACE(call.data);
+      RunOptions options;
+      options.standardInput = dir.Write("data", call.data);
+      std::vector<std::string> args = call.args;
+      if (c.answer) {
+        args.insert(args.begin(), "input");
+      }
+      const RunResult judged =
+          ::Run(dir / "validate", args, dir.path(), options);
+      EXPECT_EQ(call.exitCode, judged.exitCode);
+      EXPECT_EQ(call.stderrBytes, judged.stderrBytes);
+      EXPECT_EQ("", judged.stdoutBytes);
+    }
+  }
+}
+
 TEST(JoinTest, RefusesWhatItCannotJoinAndSaysWhatToDo) {
   TempDir dir;
   dir.Write("unknown_header.cc",
