@@ -8,26 +8,34 @@
 #            output_validator/, and the legacy validator_flags as the
 #            output_validator_args of data/test_group.yaml.
 #   assemble.sh LAYOUT SOURCE VALIDATOR_FOLDER VALIDATOR_NAME UUID OUTPUT
+#               [INPUT_VALIDATOR]
 # UUID is the problem's, which only 2025-09 names. OUTPUT is made anew.
+# INPUT_VALIDATOR, the jury's input validator joined with the library into
+# one source, takes the place of input_validators/validate.cc.
 set -eu
-if [ $# -ne 6 ]; then
+if [ $# -ne 6 ] && [ $# -ne 7 ]; then
   echo "usage: assemble.sh LAYOUT SOURCE VALIDATOR_FOLDER VALIDATOR_NAME" \
-    "UUID OUTPUT" >&2
+    "UUID OUTPUT [INPUT_VALIDATOR]" >&2
   exit 2
 fi
 layout=$1 source=$2 validator=$3 name=$4 uuid=$5 output=$6
+joined=${7:-}
 fail() {
   echo "assemble.sh: $*; $output not written" >&2
   rm -rf "$output"
   exit 1
 }
-for file in "$validator/$name.cc" "$validator/build" "$validator/run"; do
+for file in "$validator/$name.cc" "$validator/build" "$validator/run" \
+  ${joined:+"$joined"}; do
   [ -f "$file" ] || fail "$file is missing"
 done
 rm -rf "$output"
 mkdir -p "$output"
 cp -Rp "$source/data" "$source/input_validators" "$source/submissions" \
   "$output/"
+if [ -n "$joined" ]; then
+  cp "$joined" "$output/input_validators/validate.cc"
+fi
 case $layout in
   legacy)
     # Not with -p: problem.yaml is the build's mark that the package is

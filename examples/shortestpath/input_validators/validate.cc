@@ -1,98 +1,80 @@
-// The input's format, strictly: "n m s t\n", then m lines "u v length\n"
-// and nothing more, each an integer without a plus sign or leading zeros,
-// 2 <= n <= 10^5, 1 <= m <= 2*10^5, s != t, u != v, 1 <= length <= 10^9, no
-// two roads between the same towns, and t reachable from s. Exit 42 when the
-// input holds, 43 when not.
+// Shortest path's input validator, on the library's strict readers: a line
+// "n m s t", then m lines "u v length", and nothing more, each an integer
+// written without a plus sign or a leading zero: n towns, 2 to 10^5; m
+// roads, 1 to 2*10^5; the towns s and t, 1 to n and not the same; on each
+// road two towns u and v, not the same, and a length, 1 to 10^9; no two
+// roads between the same towns; t reachable from s. The build joins it with
+// the library into one source, the package's input_validators/validate.cc.
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
-#include <iterator>
 #include <set>
-#include <string>
 #include <utility>
-#include <vector>
 
-namespace {
+#include <intcheck/library/command_line.h>
+#include <intcheck/readers/strict.h>
 
-std::string input;
-size_t position = 0;
+using namespace intcheck;
 
-[[noreturn]] void Invalid(const std::string& why) {
-  std::cerr << "invalid input: " << why << "\n";
-  std::exit(43);
+constexpr int64_t MaxTowns = 100000;
+constexpr int64_t MaxRoads = 200000;
+constexpr int64_t MaxLength = 1000000000;
+
+// The towns the roads read so far join, by a leader of each group.
+int64_t leader[MaxTowns + 1];
+
+int64_t Leader(int64_t town) {
+  while (leader[town] != town) {
+    town = leader[town] = leader[leader[town]];
+  }
+  return town;
 }
 
-// An integer from low to high, then the separator given.
-int64_t Read(const char* name, int64_t low, int64_t high, char separator) {
-  const size_t start = position;
-  while (position < input.size() && input[position] >= '0' &&
-         input[position] <= '9' && position - start < 11) {
-    ++position;
-  }
-  const std::string digits = input.substr(start, position - start);
-  if (digits.empty() || (digits[0] == '0' && digits.size() > 1) ||
-      digits.size() > 10) {
-    Invalid(std::string(name) + ": not an integer at byte " +
-            std::to_string(start));
-  }
-  const int64_t value = std::stoll(digits);
-  if (value < low || value > high) {
-    Invalid(std::string(name) + " = " + digits + " is not from " +
-            std::to_string(low) + " to " + std::to_string(high));
-  }
-  if (position >= input.size() || input[position] != separator) {
-    Invalid(std::string(name) + ": not followed by " +
-            (separator == ' ' ? "one space" : "a line feed"));
-  }
-  ++position;
-  return value;
+// Refuses the value at offset, on the line being read.
+[[noreturn]] void Refuse(int64_t offset, const Comment& why) {
+  FailAt(inputStream, offset, CommentText(why));
 }
 
-}  // namespace
-
-int main() {
-  input.assign(std::istreambuf_iterator<char>(std::cin),
-               std::istreambuf_iterator<char>());
-  const int64_t n = Read("n", 2, 100000, ' ');
-  const int64_t m = Read("m", 1, 200000, ' ');
-  const int64_t s = Read("s", 1, n, ' ');
-  const int64_t t = Read("t", 1, n, '\n');
-  if (s == t) {
-    Invalid("s and t are the same town");
+int main(int argc, char** argv) {
+  StartCheck(argc, argv);
+  const int64_t n = ReadStrictInt64(inputStream, "n", 2, MaxTowns);
+  ExpectSpace(inputStream);
+  const int64_t m = ReadStrictInt64(inputStream, "m", 1, MaxRoads);
+  ExpectSpace(inputStream);
+  const int64_t s = ReadStrictInt64(inputStream, "s", 1, n);
+  ExpectSpace(inputStream);
+  const int64_t tOffset = ValueOffset(inputStream);
+  const int64_t t = ReadStrictInt64(inputStream, "t", 1, n);
+  if (t == s) {
+    Refuse(tOffset, Message("t: ", t, " is s, the same town"));
   }
-  std::vector<std::vector<int64_t>> roads(n + 1);
-  std::set<std::pair<int64_t, int64_t>> seen;
-  for (int64_t i = 0; i < m; ++i) {
-    const int64_t u = Read("u", 1, n, ' ');
-    const int64_t v = Read("v", 1, n, ' ');
-    Read("length", 1, 1000000000, '\n');
+  ExpectNewline(inputStream);
+  for (int64_t town = 1; town <= n; ++town) {
+    leader[town] = town;
+  }
+  std::set<std::pair<int64_t, int64_t>> joined;  // the roads' towns, in order
+  for (int64_t road = 1; road <= m; ++road) {
+    const int64_t offset = ValueOffset(inputStream);
+    const int64_t u = ReadStrictInt64(inputStream, "u", 1, n);
+    ExpectSpace(inputStream);
+    const int64_t v = ReadStrictInt64(inputStream, "v", 1, n);
     if (u == v) {
-      Invalid("road " + std::to_string(i + 1) + " joins a town to itself");
+      Refuse(offset,
+             Message("road ", road, " joins the town ", u, " to itself"));
     }
-    if (!seen.insert({std::min(u, v), std::max(u, v)}).second) {
-      Invalid("road " + std::to_string(i + 1) + " joins towns joined before");
+    if (!joined.insert({std::min(u, v), std::max(u, v)}).second) {
+      Refuse(offset, Message("road ", road, " joins the towns ", u, " and ", v,
+                             ", which a road before it joins"));
     }
-    roads[u].push_back(v);
-    roads[v].push_back(u);
+    ExpectSpace(inputStream);
+    ReadStrictInt64(inputStream, "length", 1, MaxLength);
+    ExpectNewline(inputStream);
+    leader[Leader(u)] = Leader(v);
   }
-  if (position != input.size()) {
-    Invalid("more than m roads, or bytes after the last line");
+  ExpectEnd(inputStream);  // no road beyond the m-th
+  if (Leader(s) != Leader(t)) {
+    Finish(
+        VerdictWrongAnswer,
+        Message("t, the town ", t, ", cannot be reached from s, the town ", s));
   }
-  std::vector<bool> reached(n + 1, false);
-  std::vector<int64_t> stack = {s};
-  reached[s] = true;
-  while (!stack.empty()) {
-    const int64_t u = stack.back();
-    stack.pop_back();
-    for (const int64_t v : roads[u]) {
-      if (!reached[v]) {
-        reached[v] = true;
-        stack.push_back(v);
-      }
-    }
-  }
-  if (!reached[t]) {
-    Invalid("t cannot be reached from s");
-  }
-  return 42;
+  Finish(VerdictOk, u8"");
 }
