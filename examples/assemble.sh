@@ -3,7 +3,8 @@
 # format, from what its jury writes (examples/NAME/, in the legacy layout:
 # problem.yaml, problem_statement/, data/, input_validators/, submissions/)
 # and the folder of its output validator (NAME.cc, build, run):
-#   legacy   the tree as it is, the validator as output_validators/NAME/;
+#   legacy   the tree as it is, the validator as output_validators/NAME/,
+#            but data/invalid_input/;
 #   2025-09  problem.yaml in that version's keys, statement/,
 #            output_validator/, and the legacy validator_flags as the
 #            output_validator_args of data/test_group.yaml.
@@ -42,6 +43,9 @@ case $layout in
     # made, so it is newer than what it is made from.
     cp "$source/problem.yaml" "$output/"
     cp -Rp "$source/problem_statement" "$output/"
+    # The legacy data is sample/ and secret/; the invalid inputs are read
+    # by the 2025-09 tools.
+    rm -rf "$output/data/invalid_input"
     folder=$output/output_validators/$name
     ;;
   2025-09)
