@@ -177,6 +177,9 @@ FileEntry FileEntryAt(const char* path) {
   return entry;
 }
 
+// Every folder of the world takes files: the create itself may fail.
+void FileCheckWritableFolder(const char*) {}
+
 // Nobody reads the fuzzing platform's streams at a terminal.
 bool FileIsTerminal(FileHandle) { return false; }
 

@@ -7,7 +7,8 @@
 // holds the three files' contents; the validator's standard input is the
 // output file, and its standard error no terminal. Each check's exit code,
 // standard output and error and judgemessage.txt (its temporary file, the
-// bytes written there and the name it takes) are held against a model of
+// bytes written there and the name it takes; none of them for a plain
+// acceptance) are held against a model of
 // the check written apart from the library, with its own English texts,
 // tokens of the package format (six whitespace bytes, any length), integers
 // of any size, positions and safe UTF-8. The library reads the two tokens
@@ -59,8 +60,11 @@ struct Model {
   bool done = false;
   int exitCode = -1;
   std::string standardOutput, standardError;
-  // judgemessage.txt's temporary file, what was written to it, and whether
-  // it took the name or was removed.
+  // The feedback folder, once found ready; judgemessage.txt's temporary
+  // file, what was written to it, and whether it took the name or was
+  // removed.
+  bool folderReady = false;
+  std::string folder;
   bool created = false;
   std::string createdPath, written;
   bool replaced = false, removed = false;
@@ -99,8 +103,11 @@ struct Model {
     std::string line = ReferenceSafe(verdicts[code] +
                                      (comment.empty() ? "" : ": " + comment)) +
                        "\n";
+    // A plain acceptance's line would say no more than the exit code or
+    // the outcome: it is written nowhere.
+    const bool plain = code == 0 && comment.empty();
     if (program == Ejudge) {
-      line = EjudgeEnd(code, line);
+      line = EjudgeEnd(code, plain ? "" : line);
     } else if (program == Cms) {
       exitCode = code == 5 ? 1 : 0;
       if (code != 5 && outputFails) {
@@ -109,13 +116,29 @@ struct Model {
       } else if (code != 5) {
         standardOutput = code == 0 ? "1.0\n" : "0.0\n";
         line = (code == 0 ? "translate:success\n" : "translate:wrong\n") +
-               ReferenceSafe("ADMIN_MESSAGE: " + std::string(verdicts[code]) +
-                             (comment.empty() ? "" : ": " + comment)) +
-               "\n";
+               (plain ? ""
+                      : ReferenceSafe(
+                            "ADMIN_MESSAGE: " + std::string(verdicts[code]) +
+                            (comment.empty() ? "" : ": " + comment)) +
+                            "\n");
       }
     } else {
       exitCode = code == 0 ? 42 : code == 5 ? 1 : 43;
-      if (created) {
+      // A plain acceptance writes nothing; any other line goes to a
+      // temporary file created at the end, which then takes the name. A
+      // line the folder cannot take is a judging error of its own, unless
+      // the verdict was one already: that keeps its reason.
+      if (folderReady && !plain && createFails) {
+        if (code != 5) {
+          exitCode = 1;
+          line = ReferenceSafe("judging error: " +
+                               ReferenceCut("cannot write " + messagePath +
+                                            ": permission denied")) +
+                 "\n";
+        }
+      } else if (folderReady && !plain) {
+        created = true;
+        createdPath = folder + "/.judgemessage.txt.1.0.tmp";
         written = writeFails ? "" : line;
         // The last failure gives the reason.
         const char* const reason = closeFails   ? "an input/output error"
@@ -123,7 +146,7 @@ struct Model {
                                                 : "permission denied";
         replaced = !writeFails && !closeFails && !replaceFails;
         removed = !replaced;
-        if (!replaced) {
+        if (!replaced && code != 5) {
           exitCode = 1;
           line = ReferenceSafe("judging error: " +
                                ReferenceCut("cannot write " + messagePath +
@@ -329,17 +352,15 @@ struct Model {
 
   // A folder name too long for any system is left to the end-to-end tests:
   // read a byte at a time by instrumented code, it costs a hundred checks.
-  void PrepareFeedbackFolder(const std::string& folder) {
-    if (folder.empty()) {
+  // Every folder of the world takes files; nothing is created before the
+  // end.
+  void PrepareFeedbackFolder(const std::string& name) {
+    if (name.empty()) {
       End(5, "the feedback folder is an empty parameter");
-    } else if (createFails) {
-      End(5, ReferenceCut(
-                 "cannot create judgemessage.txt in the feedback folder \"" +
-                 folder + "\": permission denied"));
     } else {
-      created = true;
-      createdPath = folder + "/.judgemessage.txt.1.0.tmp";
-      messagePath = folder + "/judgemessage.txt";
+      folderReady = true;
+      folder = name;
+      messagePath = name + "/judgemessage.txt";
     }
   }
 
@@ -431,16 +452,14 @@ int EjudgeMain(int argc, char** argv) {
   CompareIntegersOfAnySize();
 }
 
-// The library holds judgemessage.txt's temporary file from its creation to
-// the verdict, and a fresh process holds none: a validator whose create
-// fails leaves it so, whatever the last check did.
+// The library holds the feedback folder from start-up to the verdict, and a
+// fresh process holds none: a validator whose folder is refused at start
+// leaves it so, whatever the last check did.
 void ForgetMessageFile() {
   fuzzWorld.fileCount = 0;
   fuzzWorld.standardInput = -1;
-  fuzzWorld.createFails = true;
   char empty[] = "";
-  char folder[] = "gone";
-  char* argv[] = {empty, empty, empty, folder, nullptr};
+  char* argv[] = {empty, empty, empty, empty, nullptr};
   FuzzRunProcess(ValidatorMain, 4, argv);
 }
 

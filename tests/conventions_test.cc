@@ -116,8 +116,7 @@ TEST(ConventionsTest, OneSourceServesEveryConvention) {
       dir,
       {{0, 42, 0, 0},
        {"", "", "1.0\n", ""},
-       {ClassicLine("ok", ""), "accepted\n",
-        "translate:success\nADMIN_MESSAGE: accepted\n", "accepted\n"}},
+       {ClassicLine("ok", ""), "", "translate:success\n", ""}},
       "accepted");
   dir.Write("answer", "no\n");
   ExpectEveryConvention(dir,
@@ -400,12 +399,12 @@ TEST(ConventionsTest, TheSettersStandardErrorNeverLeadsCmsMessage) {
   const Outcome cms = RunAs(Cms, ConventionChecker(Cms), dir);
   EXPECT_EQ(0, cms.exitCode);
   EXPECT_EQ("1.0\n", cms.out);
-  EXPECT_EQ("translate:success\nADMIN_MESSAGE: accepted\n", cms.message);
+  EXPECT_EQ("translate:success\n", cms.message);
   const Outcome ejudge = RunAs(Ejudge, ConventionChecker(Ejudge), dir);
-  EXPECT_EQ("debug: reading\naccepted\n", ejudge.message);
+  EXPECT_EQ("debug: reading\n", ejudge.message);
   const Outcome validator = RunAs(Validator, ConventionChecker(Validator), dir);
   EXPECT_EQ("debug: reading\n", validator.message);
-  EXPECT_EQ("accepted\n", validator.judgeMessage);
+  EXPECT_EQ("", validator.judgeMessage);
 }
 
 // A team message reaches the team where its judge shows the team one: the
@@ -573,6 +572,16 @@ TEST(ConventionsTest, EjudgeScores) {
     EXPECT_EQ(c.out, run.out);
     EXPECT_EQ(c.message + "\n", run.message);
   }
+  // A plain acceptance: the points alone, and no line.
+  TempDir plain;
+  Files(plain, "word", "yes\n", "yes\n");
+  RunOptions options;
+  options.environment = scoring;
+  options.environment.push_back("EJUDGE_MAX_SCORE=10");
+  const Outcome run = RunAs(Ejudge, ConventionChecker(Ejudge), plain, options);
+  EXPECT_EQ(0, run.exitCode);
+  EXPECT_EQ("10\n", run.out);
+  EXPECT_EQ("", run.message);
 }
 
 // A maximum that is not a whole number of points leaves no score ejudge
@@ -676,7 +685,7 @@ TEST(ConventionsTest, EjudgeCall) {
             dir.path(), unprivileged);
   chmod(data.path().c_str(), 0755);
   EXPECT_EQ(0, readOnly.exitCode);
-  EXPECT_EQ("accepted\n", readOnly.stderrBytes);
+  EXPECT_EQ("", readOnly.stderrBytes);
 }
 
 // The programs for today's judges answer --help and --version alone, on

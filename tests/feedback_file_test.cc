@@ -162,13 +162,17 @@ TEST(FeedbackFileTest, ALinkOrAFileOfTheCheckIsNeverWritten) {
 
 // A regular file of one name that is none of the check's, as an earlier
 // pass of a multi-pass problem leaves, is added to: each pass's line after
-// the earlier ones. Nothing else is left in the folder.
+// the earlier ones, and a plain acceptance's pass leaves it as it was.
+// Nothing else is left in the folder.
 TEST(FeedbackFileTest, EachPassAddsItsLineToTheMessage) {
   TempDir dir;
   Files(dir, "7\n", "7\n");
   const std::string earlier = std::string(5000, 'x') + "\n";
   dir.Write("fb/judgemessage.txt", earlier);
   EXPECT_EQ(42, RunValidator(dir).exitCode);
+  const std::map<std::string, std::string> kept = {
+      {dir / "fb/judgemessage.txt", "file of 1 names: " + earlier}};
+  EXPECT_EQ(kept, Snapshot(dir / "fb"));
   dir.Write("output", "8\n");
   EXPECT_EQ(43, RunValidator(dir).exitCode);
   dir.Write("answer", "seven\n");
@@ -176,7 +180,6 @@ TEST(FeedbackFileTest, EachPassAddsItsLineToTheMessage) {
   const std::map<std::string, std::string> written = {
       {dir / "fb/judgemessage.txt",
        "file of 1 names: " + earlier +
-           "accepted\n"
            "wrong answer: 8 is greater than the jury's 7\n"
            "judging error: expected an integer, found \"seven\" (line 1, "
            "token 1 of answer)\n"}};
@@ -186,19 +189,20 @@ TEST(FeedbackFileTest, EachPassAddsItsLineToTheMessage) {
 // Validators that share a folder by a judge's mistake each add a whole line
 // to the message, never a splice of two, and none is lost.
 TEST(FeedbackFileTest, ValidatorsSharingAFolderNeverSpliceTheMessage) {
-  TempDir accepted;
-  Files(accepted, "7\n", "7\n");
+  TempDir malformed;
+  Files(malformed, "seven\n", "7\n");
   TempDir rejected;
   Files(rejected, std::string(200, '9') + "\n", "7\n");
   TempDir feedback;
-  const std::string lines[] = {"accepted\n",
-                               "wrong answer: " + std::string(20, '9') +
-                                   "... (200 digits) is greater than the "
-                                   "jury's 7\n"};
+  const std::string lines[] = {
+      "format error: expected an integer, found \"seven\" (line 1, token "
+      "1)\n",
+      "wrong answer: " + std::string(20, '9') +
+          "... (200 digits) is greater than the jury's 7\n"};
   for (int round = 0; round < 20; ++round) {
     std::vector<Child> children;
     for (int i = 0; i < 6; ++i) {
-      const TempDir& dir = i % 2 == 0 ? accepted : rejected;
+      const TempDir& dir = i % 2 == 0 ? malformed : rejected;
       RunOptions options;
       options.standardInput = dir / "output";
       children.push_back(StartChild(ValidatorPath,
@@ -207,7 +211,7 @@ TEST(FeedbackFileTest, ValidatorsSharingAFolderNeverSpliceTheMessage) {
     }
     for (Child& child : children) {
       const RunResult run = WaitForChild(child);
-      EXPECT_TRUE(run.exitCode == 42 || run.exitCode == 43) << run.exitCode;
+      EXPECT_EQ(43, run.exitCode);
     }
     std::istringstream message(ReadFile(feedback / "judgemessage.txt"));
     int counts[2] = {0, 0};
@@ -222,9 +226,39 @@ TEST(FeedbackFileTest, ValidatorsSharingAFolderNeverSpliceTheMessage) {
   }
 }
 
-// Starts a validator in dir whose output is a pipe held open and empty, so
-// that it waits after making its temporary file ready; returns once that
-// file is there.
+// Whether the process runs the validator and sleeps in the kernel, twice
+// 20 ms apart: it sleeps only where a test makes it wait for its input.
+bool WaitUntilAsleep(int pid) {
+  char validator[PATH_MAX];
+  if (realpath(ValidatorPath, validator) == nullptr) {
+    return false;
+  }
+  const std::string proc = "/proc/" + std::to_string(pid);
+  const auto asleep = [&] {
+    char exe[PATH_MAX] = {};
+    if (readlink((proc + "/exe").c_str(), exe, sizeof exe - 1) < 0 ||
+        std::string(exe) != validator) {
+      return false;
+    }
+    const std::string stat = ReadFile(proc + "/stat");
+    const size_t end = stat.rfind(')');
+    return end != std::string::npos && end + 2 < stat.size() &&
+           stat[end + 2] == 'S';
+  };
+  for (int i = 0; i < 10000; ++i) {
+    if (asleep()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (asleep()) {
+        return true;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+// Starts a validator in dir whose output is a pipe held open and empty;
+// returns once it waits there, its start-up done.
 Child StartWaitingValidator(const TempDir& dir, int* writer) {
   if (!FileExists(dir / "pipe")) {
     MakeFifo(dir, "pipe");
@@ -232,17 +266,15 @@ Child StartWaitingValidator(const TempDir& dir, int* writer) {
   *writer = open((dir / "pipe").c_str(), O_RDWR | O_CLOEXEC);
   RunOptions options;
   options.standardInput = dir / "pipe";
-  const size_t before = Snapshot(dir / "fb").size();
+  options.killAfterSeconds = 20;
   Child child =
       StartChild(ValidatorPath, {"input", "answer", "fb"}, dir.path(), options);
-  for (int i = 0; i < 1000 && Snapshot(dir / "fb").size() == before; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  EXPECT_TRUE(WaitUntilAsleep(child.pid));
   return child;
 }
 
-// A validator asked to end (a judge's time limit) removes its temporary
-// file and ends as the signal does; nothing is left in the folder.
+// A validator makes no file before its verdict; asked to end (a judge's
+// time limit), it ends as the signal does and leaves nothing in the folder.
 TEST(FeedbackFileTest, AValidatorAskedToEndLeavesNothing) {
   for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(number);
@@ -250,7 +282,7 @@ TEST(FeedbackFileTest, AValidatorAskedToEndLeavesNothing) {
     Files(dir, "", "7\n");
     int writer = -1;
     Child child = StartWaitingValidator(dir, &writer);
-    ASSERT_EQ(1u, Snapshot(dir / "fb").size());
+    EXPECT_TRUE(fs::is_empty(dir / "fb"));
     kill(child.pid, number);
     const RunResult run = WaitForChild(child);
     close(writer);
@@ -263,46 +295,43 @@ TEST(FeedbackFileTest, AValidatorAskedToEndLeavesNothing) {
   }
 }
 
-// A kill that cannot be caught leaves a temporary file; a hundred of them
-// never keep a later validator from writing its message.
+// A kill that cannot be caught while a validator writes leaves its
+// temporary file, named by its process: a hundred such names taken never
+// keep a later validator of the same number from writing its message, and
+// are left as they are.
 TEST(FeedbackFileTest, KilledValidatorsLeftoversNeverBlockALaterOne) {
   TempDir dir;
-  Files(dir, "7\n", "7\n");
+  Files(dir, "", "7\n");
+  int writer = -1;
+  Child child = StartWaitingValidator(dir, &writer);
   for (int i = 0; i < 100; ++i) {
-    int writer = -1;
-    Child child = StartWaitingValidator(dir, &writer);
-    kill(child.pid, SIGKILL);
-    WaitForChild(child);
-    close(writer);
+    dir.Write("fb/.judgemessage.txt." + std::to_string(child.pid) + "." +
+                  std::to_string(i) + ".tmp",
+              "left\n");
   }
-  ASSERT_EQ(100u, Snapshot(dir / "fb").size());
-  EXPECT_EQ(42, RunValidator(dir).exitCode);
-  EXPECT_EQ("accepted\n", ReadFile(dir / "fb/judgemessage.txt"));
-  EXPECT_EQ(101u, Snapshot(dir / "fb").size());
+  std::map<std::string, std::string> expected = Snapshot(dir / "fb");
+  ASSERT_EQ(2, write(writer, "8\n", 2));
+  close(writer);
+  EXPECT_EQ(43, WaitForChild(child).exitCode);
+  expected[dir / "fb/judgemessage.txt"] =
+      "file of 1 names: wrong answer: 8 is greater than the jury's 7\n";
+  EXPECT_EQ(expected, Snapshot(dir / "fb"));
 }
 
-// A validator killed before its verdict leaves no message at all, not part
-// of one: only the temporary file it had made ready.
+// A validator killed before its verdict leaves nothing at all, no message
+// and no part of one.
 TEST(FeedbackFileTest, AKilledValidatorLeavesNoMessage) {
   TempDir dir;
   Files(dir, "", "7\n");
-  const std::string pipe = MakeFifo(dir, "pipe");
-  const int writer = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
-  ASSERT_GE(writer, 0);
-  ASSERT_EQ(1, write(writer, "7", 1));
-  RunOptions options;
-  options.standardInput = pipe;
-  Child child =
-      StartChild(ValidatorPath, {"input", "answer", "fb"}, dir.path(), options);
-  for (int i = 0; i < 1000 && fs::is_empty(dir / "fb"); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  int writer = -1;
+  Child child = StartWaitingValidator(dir, &writer);
+  ASSERT_EQ(1, write(writer, "8", 1));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   kill(child.pid, SIGKILL);
   const RunResult run = WaitForChild(child);
   close(writer);
   EXPECT_EQ(SIGKILL, run.signal);
-  EXPECT_FALSE(FileExists(dir / "fb/judgemessage.txt"));
+  EXPECT_TRUE(fs::is_empty(dir / "fb"));
 }
 
 // A standard input a parent made non-blocking is waited on: empty at first,
@@ -328,32 +357,30 @@ TEST(FeedbackFileTest, ANonBlockingStandardInputIsWaitedOn) {
   };
   const RunResult run = RunValidator(dir, options);
   EXPECT_EQ(42, run.exitCode) << run.stderrBytes;
-  EXPECT_EQ("accepted\n", ReadFile(dir / "fb/judgemessage.txt"));
+  EXPECT_TRUE(fs::is_empty(dir / "fb"));
   EXPECT_EQ("", run.stderrBytes);
 }
 
 // The judge appends standard error to judgemessage.txt: a verdict's line
 // goes there only when a person reads it at a terminal. A judging error's
-// reason always does, where a judge that finds no message looks.
+// reason always does, where a judge that finds no message looks. A plain
+// acceptance writes no judgemessage.txt: exit 42 says it all.
 TEST(FeedbackFileTest, StandardErrorHasTheVerdictOnlyAtATerminal) {
   struct Case {
     std::string answer;
     bool terminal;
     int exitCode;
-    std::string message;  // of judgemessage.txt
-    bool shown;           // on standard error too
+    std::string message;  // of judgemessage.txt, none when empty
+    std::string shown;    // on standard error
   };
   const std::string wrong = "wrong answer: 7 is less than the jury's 8\n";
   const std::string fault =
       "judging error: expected an integer, found \"x\" (line 1, token 1 of "
       "answer)\n";
   const Case cases[] = {
-      {"7\n", false, 42, "accepted\n", false},
-      {"8\n", false, 43, wrong, false},
-      {"x\n", false, 1, fault, true},
-      {"7\n", true, 42, "accepted\n", true},
-      {"8\n", true, 43, wrong, true},
-      {"x\n", true, 1, fault, true},
+      {"7\n", false, 42, "", ""},      {"8\n", false, 43, wrong, ""},
+      {"x\n", false, 1, fault, fault}, {"7\n", true, 42, "", "accepted\n"},
+      {"8\n", true, 43, wrong, wrong}, {"x\n", true, 1, fault, fault},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer + (c.terminal ? " at a terminal" : ""));
@@ -363,8 +390,8 @@ TEST(FeedbackFileTest, StandardErrorHasTheVerdictOnlyAtATerminal) {
     options.terminalAsStandardError = c.terminal;
     const RunResult run = RunValidator(dir, options);
     EXPECT_EQ(c.exitCode, run.exitCode);
-    EXPECT_EQ(c.shown ? c.message : "",
-              c.terminal ? run.console : run.stderrBytes);
+    EXPECT_EQ(c.shown, c.terminal ? run.console : run.stderrBytes);
+    EXPECT_EQ(!c.message.empty(), FileExists(dir / "fb/judgemessage.txt"));
     EXPECT_EQ(c.message, ReadFile(dir / "fb/judgemessage.txt"));
   }
 }
@@ -450,45 +477,45 @@ TEST(FeedbackFileTest, NoLineHoldsACodePointTheJudgesRefuse) {
   }
 }
 
-// A feedback folder that exists but refuses the file says why, as the
-// system does; nothing is left in it. Here no descriptor is left for it: the
-// shell lowers the limit to the three standard ones, which only a statically
-// linked program survives (its loader opens no library).
-TEST(FeedbackFileTest, AFolderWithoutADescriptorLeftSaysWhy) {
-  TempDir dir;
-  Files(dir, "7\n", "7\n");
-  RunOptions fromOutput;
-  fromOutput.standardInput = dir / "output";
-  const RunResult run = ::Run("/bin/sh",
-                              {"-c", "ulimit -n 3 && exec \"$0\" \"$@\"",
-                               ValidatorPath, "input", "answer", "fb"},
-                              dir.path(), fromOutput);
-  if (run.stderrBytes.find("error while loading shared libraries") !=
-      std::string::npos) {
-    GTEST_SKIP() << "a dynamically linked validator";
-  }
-  EXPECT_EQ(1, run.exitCode);
-  EXPECT_EQ(
-      "judging error: cannot create judgemessage.txt in the feedback folder "
-      "\"fb\": no file descriptors left\n",
-      run.stderrBytes);
-  EXPECT_TRUE(fs::is_empty(dir / "fb"));
-}
-
-// A write that fails says why, and leaves nothing: the file-size limit
-// stands for a full disk.
+// A message the folder cannot take says why, as the system does, and
+// leaves nothing: here no descriptor is left for it once the input and the
+// answer are open (the shell lowers the limit to six), or the file-size
+// limit stands for a full disk. A plain acceptance, which writes nothing,
+// never meets either.
 TEST(FeedbackFileTest, AMessageThatCannotBeWrittenSaysWhy) {
-  TempDir dir;
-  Files(dir, "7\n", "7\n");
-  RunOptions limited;
-  limited.fileSizeLimit = 0;
-  const RunResult run = RunValidator(dir, limited);
-  EXPECT_EQ(1, run.exitCode);
-  EXPECT_EQ(
-      "judging error: cannot write fb/judgemessage.txt: the file size limit "
-      "is reached\n",
-      run.stderrBytes);
-  EXPECT_TRUE(fs::is_empty(dir / "fb"));
+  struct Case {
+    std::string limit;  // the shell's ulimit option and value
+    std::string output;
+    int exitCode;
+    std::string message;
+  };
+  const std::string cannot =
+      "judging error: cannot write fb/judgemessage.txt: ";
+  const Case cases[] = {
+      {"-n 6", "8\n", 1, cannot + "no file descriptors left\n"},
+      {"-n 6", "7\n", 42, ""},
+      {"-f 0", "8\n", 1, cannot + "the file size limit is reached\n"},
+      {"-f 0", "7\n", 42, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit + ", output " + Escaped(c.output));
+    TempDir dir;
+    Files(dir, c.output, "7\n");
+    RunOptions fromOutput;
+    fromOutput.standardInput = dir / "output";
+    const RunResult run =
+        ::Run("/bin/sh",
+              {"-c", "ulimit " + c.limit + " && exec \"$0\" \"$@\"",
+               ValidatorPath, "input", "answer", "fb"},
+              dir.path(), fromOutput);
+    if (run.stderrBytes.find("error while loading shared libraries") !=
+        std::string::npos) {
+      GTEST_SKIP() << "a dynamically linked validator";
+    }
+    EXPECT_EQ(c.exitCode, run.exitCode);
+    EXPECT_EQ(c.message, run.stderrBytes);
+    EXPECT_TRUE(fs::is_empty(dir / "fb"));
+  }
 }
 
 TEST(FeedbackFileTest, ScoresAsDecimals) {

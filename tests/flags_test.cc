@@ -27,7 +27,7 @@ const char* const FlagsProgramPath = FLAGS_PROGRAM_PATH;
 struct Case {
   std::vector<std::string> flags;
   int exitCode;
-  std::string line;  // without its line feed
+  std::string line;  // without its line feed; none for a plain acceptance
 };
 
 // Runs a validator in dir on "input answer FEEDBACK FLAGS... < output" and
@@ -40,7 +40,7 @@ std::string Differences(const char* program, const TempDir& dir,
   RunOptions options;
   options.standardInput = dir / "output";
   const RunResult run = ::Run(program, args, dir.path(), options);
-  const std::string line = c.line + "\n";
+  const std::string line = c.line.empty() ? "" : c.line + "\n";
   std::string differences;
   if (run.exitCode != c.exitCode) {
     differences += "exit code " + std::to_string(run.exitCode) + "\n";
@@ -49,7 +49,8 @@ std::string Differences(const char* program, const TempDir& dir,
   if (run.stderrBytes != (c.exitCode == 1 ? line : "")) {
     differences += "stderr " + Escaped(run.stderrBytes) + "\n";
   }
-  if (ReadFile(feedback / "judgemessage.txt") != line) {
+  if (ReadFile(feedback / "judgemessage.txt") != line ||
+      FileExists(feedback / "judgemessage.txt") == line.empty()) {
     differences += "judgemessage.txt " +
                    Escaped(ReadFile(feedback / "judgemessage.txt")) + "\n";
   }
@@ -75,14 +76,14 @@ TEST(FlagsTest, TheValidatorTakesTheTwoFlagsOfBapctoolsAndNoOther) {
   dir.Write("answer", "5\n");
   dir.Write("output", "5\n");
   const Case cases[] = {
-      {{}, 42, "accepted"},
-      {{"case_sensitive", "space_change_sensitive"}, 42, "accepted"},
+      {{}, 42, ""},
+      {{"case_sensitive", "space_change_sensitive"}, 42, ""},
       {{"space_change_sensitive", "case_sensitive", "case_sensitive",
         "space_change_sensitive"},
        42,
-       "accepted"},
-      {{"", "case_sensitive", "", ""}, 42, "accepted"},  // double spaces
-      {{""}, 42, "accepted"},
+       ""},
+      {{"", "case_sensitive", "", ""}, 42, ""},  // double spaces
+      {{""}, 42, ""},
       {{"case_sensitive", "float_tolerance", "1e-6"},
        1,
        Unknown + "\"float_tolerance\""},
@@ -114,11 +115,11 @@ TEST(FlagsTest, SpaceChangeSensitiveHoldsTheValidatorToTheAnswersWhitespace) {
     Case sensitive;
   };
   const Row rows[] = {
-      {"5\n", {{}, 42, "accepted"}, {{}, 42, "accepted"}},
-      {" 5\n", {{}, 42, "accepted"}, {{}, 43, before}},
-      {"5", {{}, 42, "accepted"}, {{}, 43, after}},
-      {"5\r\n", {{}, 42, "accepted"}, {{}, 43, after}},
-      {"5\n\n", {{}, 42, "accepted"}, {{}, 43, after}},
+      {"5\n", {{}, 42, ""}, {{}, 42, ""}},
+      {" 5\n", {{}, 42, ""}, {{}, 43, before}},
+      {"5", {{}, 42, ""}, {{}, 43, after}},
+      {"5\r\n", {{}, 42, ""}, {{}, 43, after}},
+      {"5\n\n", {{}, 42, ""}, {{}, 43, after}},
   };
   for (Row row : rows) {
     SCOPED_TRACE(Escaped(row.output));
@@ -137,7 +138,7 @@ TEST(FlagsTest, ADeclaredSwitchAndValueAreBoundAndTheirFaultsNamed) {
   const std::string lacks = "judging error: flag \"limit\" lacks its value";
   const std::string twice = "judging error: flag \"limit\" given twice";
   const Case cases[] = {
-      {{}, 42, "accepted"},
+      {{}, 42, ""},
       {{"case_sensitive", "space_change_sensitive"},
        42,
        "accepted: case_sensitive space_change_sensitive "},

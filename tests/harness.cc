@@ -578,6 +578,7 @@ bool ReadExpected(const std::string& caseName, Expected* expected) {
     } else if (k == 2) {
       expected->comment = ToCp866(value);
     } else if (k == 3) {
+      expected->judgesGiven = true;
       expected->judges = value;
     } else {
       expected->judgesClass = value;

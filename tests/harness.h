@@ -162,9 +162,11 @@ struct Expected {
   std::string verdict;
   std::string comment;
   // What intcheck-validator, intcheck-cms and intcheck-ejudge say of the
-  // same files: their one line, and their verdict class (accepted, rejected
-  // or fault) only where it differs from intcheck's. ejudge tells a
-  // rejection's kind by the line's verdict.
+  // same files: their one line, empty for a plain acceptance, which writes
+  // none; and their verdict class (accepted, rejected or fault) only where
+  // it differs from intcheck's. ejudge tells a rejection's kind by the
+  // line's verdict.
+  bool judgesGiven = false;
   std::string judges = {};
   std::string judgesClass = {};
 };
@@ -183,7 +185,8 @@ std::string CheckBothWays(const TempDir& dir, const Expected& expected,
 std::vector<std::string> CaseNames();
 // Reads a case's "expected": the lines "exit CODE", "verdict TEXT" and
 // "comment TEXT", and optionally "judges TEXT" and "judges-class CLASS"
-// (texts in UTF-8; a key alone has an empty text), each once and nothing
+// (texts in UTF-8; a key alone has an empty text, "judges" alone the
+// plain acceptance that writes no line), each once and nothing
 // else; false when it does not hold exactly these.
 bool ReadExpected(const std::string& caseName, Expected* expected);
 // Copies a case's files, all but "expected", into dir.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -78,7 +79,7 @@ TEST(HugeBlanksTest, TheValidatorAcceptsThemFromItsStandardInput) {
                         dir.path(), options);
   EXPECT_EQ(Blanks, sent);
   EXPECT_EQ(42, run.exitCode);
-  EXPECT_EQ("accepted\n", ReadFile(feedback / "judgemessage.txt"));
+  EXPECT_TRUE(std::filesystem::is_empty(feedback.path()));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ const std::string SourceDir = SOURCE_DIR;
 
 struct Judged {
   int exitCode = -1;
-  std::string message;  // judgemessage.txt
+  std::string message;  // judgemessage.txt; empty when there is none
+  std::string error;    // standard error
   std::string faults;   // what else went wrong: stdout, other files
 };
 
@@ -48,6 +49,10 @@ Judged Judge(const std::string& program, const std::string& input,
   Judged judged;
   judged.exitCode = run.exitCode;
   judged.message = ReadFile(dir / "feedback/judgemessage.txt");
+  judged.error = run.stderrBytes;
+  if (FileExists(dir / "feedback/judgemessage.txt") && judged.message.empty()) {
+    judged.faults += "an empty judgemessage.txt; ";
+  }
   if (!run.stdoutBytes.empty()) {
     judged.faults += "standard output: " + Escaped(run.stdoutBytes) + "; ";
   }
@@ -56,10 +61,14 @@ Judged Judge(const std::string& program, const std::string& input,
       judged.faults += "also wrote " + entry.path().string() + "; ";
     }
   }
-  // A verdict goes to judgemessage.txt alone; a judging error to standard
-  // error too.
+  // A verdict goes to judgemessage.txt alone (a plain acceptance nowhere); a
+  // judging error to standard error too, and there alone when the folder
+  // cannot take it.
   const bool verdict = judged.exitCode == 42 || judged.exitCode == 43;
-  if (verdict ? !run.stderrBytes.empty() : run.stderrBytes != judged.message) {
+  if (verdict
+          ? !run.stderrBytes.empty()
+          : run.stderrBytes.empty() || (!judged.message.empty() &&
+                                        run.stderrBytes != judged.message)) {
     judged.faults += "standard error: " + Escaped(run.stderrBytes) + "; ";
   }
   return judged;
@@ -83,14 +92,14 @@ TEST(JoinTest, EachJudgesBuildOfAJoinedCheckerJudgesAsTheCheckerDoes) {
     const char* message;
   };
   const Case cases[] = {
-      {"main", "", "yes\n", "yes\n", 42, "accepted\n"},
+      {"main", "", "yes\n", "yes\n", 42, ""},
       {"main", "", "no\n", "yes\n", 43,
        "wrong answer: \u041d\u0435 \u0442\u043e "
        "\u0441\u043b\u043e\u0432\u043e: no\n"},  // UTF-8, its comment
       {"main", "", "yes\nmore\n", "yes\n", 43,
        "format error: more than blanks after the value\n"},
       {"int64_checker", "", "+0009223372036854775807\n",
-       "9223372036854775807\n", 42, "accepted\n"},
+       "9223372036854775807\n", 42, ""},
       {"int64_checker", "", "-9223372036854775808\n", "9223372036854775807\n",
        43,
        "wrong answer: -9223372036854775808 is less than the jury's "
@@ -98,21 +107,21 @@ TEST(JoinTest, EachJudgesBuildOfAJoinedCheckerJudgesAsTheCheckerDoes) {
       {"int64_checker", "", "1\n", "x\n", 1,
        "judging error: expected an integer, found \"x\" (line 1, token 1 of "
        "answer)\n"},
-      {"one_source", "", "yes\n", "yes\n", 42, "accepted\n"},
+      {"one_source", "", "yes\n", "yes\n", 42, ""},
       {"one_source", "", "no\n", "yes\n", 43,
        "wrong answer: not the jury's word\n"},
       {"min_max_checker", "", "1 123456789012345678901234567890\n",
-       "1 123456789012345678901234567890\n", 42, "accepted\n"},
+       "1 123456789012345678901234567890\n", 42, ""},
       {"min_max_checker", "", "1 99\n", "1 100\n", 43,
        "wrong answer: max: 99 is less than the jury's 100\n"},
-      {"permutation_checker", "3\n", "3 1 2\n", "", 42, "accepted\n"},
+      {"permutation_checker", "3\n", "3 1 2\n", "", 42, ""},
       {"permutation_checker", "3\n", "1 2\n", "", 43,
        "format error: the 3rd value of the permutation: unexpected end of "
        "the data, expected a 64-bit integer (line 2, token 3)\n"},
-      {"yes_no_checker", "", "yes 5\n", "YES 5\n", 42, "accepted\n"},
+      {"yes_no_checker", "", "yes 5\n", "YES 5\n", 42, ""},
       {"yes_no_checker", "", "no 5\n", "YES 5\n", 43,
        "wrong answer: the reply: no instead of YES\n"},
-      {"float_checker", "1\n", "0.3000001\n", "0.3\n", 42, "accepted\n"},
+      {"float_checker", "1\n", "0.3000001\n", "0.3\n", 42, ""},
       {"float_checker", "1\n", "0.300002\n", "0.3\n", 43,
        "wrong answer: the 1st value of the answer: 0.300002 is not within "
        "the tolerance of the jury's 0.3: the difference 2.00000e-6 exceeds "
@@ -218,7 +227,8 @@ TEST(JoinTest, JoinsTheCheckersOwnSourcesAndHeadersOnce) {
   ASSERT_EQ(0, compiled.exitCode) << compiled.stderrBytes;
   const Judged judged = Judge(dir / "pair", "", "", "");
   EXPECT_EQ(42, judged.exitCode);
-  EXPECT_EQ("accepted\n", judged.message);
+  EXPECT_EQ("", judged.message);
+  EXPECT_EQ("", judged.faults);
 }
 
 // --convention and -D reach the joined source before the library's code:
@@ -386,8 +396,8 @@ TEST(JoinTest, AnswersHelpAndVersion) {
 // would run a run script cannot start at 4 (dash moves the script's
 // descriptor to 10 and up); the run of a built folder is the program
 // itself, which starts and tells its own judging error when it cannot open
-// the files it needs (the feedback file, input and answer), and its verdict
-// with 6.
+// the files it needs (input and answer; the feedback file is made only at
+// the end), and its verdict with 6.
 TEST(ValidatorFolderTest, RunsUnderALowLimitOfOpenFiles) {
   const std::string tests = fs::path(JoinedDir).parent_path();
   struct Case {
@@ -397,21 +407,23 @@ TEST(ValidatorFolderTest, RunsUnderALowLimitOfOpenFiles) {
     const char* message;
   };
   const Case cases[] = {
-      {tests + "/single_file_built/run", "5\n", 42, "accepted\n"},
-      {tests + "/single_file_tokens_built/run", "5\n", 42, "accepted\n"},
+      {tests + "/single_file_built/run", "5\n", 42, ""},
+      {tests + "/single_file_tokens_built/run", "5\n", 42, ""},
       {JoinedDir + "/one_source-built/run", "6\n", 43,
        "wrong answer: not the jury's word\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.run);
     RunOptions options;
-    options.openFilesLimit = 4;
+    options.openFilesLimit = 3;
     const Judged few = Judge(c.run, "", c.output, "5\n", options);
     EXPECT_EQ(1, few.exitCode);
-    // The input, opened first, finds no descriptor left.
-    EXPECT_EQ(0u, few.message.find("judging error: cannot open the file "
-                                   "input: the system refused"))
-        << few.message;
+    // The input, opened first, finds no descriptor left, and neither does
+    // judgemessage.txt: the reason is on standard error.
+    EXPECT_EQ(0u, few.error.find("judging error: cannot open the file "
+                                 "input: the system refused"))
+        << few.error;
+    EXPECT_EQ("", few.message);
     EXPECT_EQ("", few.faults);
     options.openFilesLimit = 6;
     const Judged enough = Judge(c.run, "", c.output, "5\n", options);

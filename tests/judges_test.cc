@@ -5,7 +5,8 @@
 // input output answer" over the shared cases. Each run is held to its exit
 // code, the bytes of judgemessage.txt and of both standard streams, and to
 // leaving every other file as it was. Standard error is no terminal here,
-// so the validator writes only a judging error there.
+// so the validator writes only a judging error there; a plain acceptance
+// writes nothing at all but CMS's outcome and stock message.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -46,7 +47,8 @@ VerdictClass ClassOfExitCode(int exitCode) {
 }
 
 // What both programs must end with: the class and the line of
-// judgemessage.txt, without its line feed.
+// judgemessage.txt, without its line feed; no line for a plain acceptance,
+// which writes none anywhere.
 struct Judged {
   VerdictClass verdictClass = ClassFault;
   std::string message;
@@ -113,8 +115,8 @@ struct Faults {
 // Runs the validator in dir on "input answer FEEDBACK" with the output on
 // standard input as the options give it, in a fresh feedback folder, and
 // holds it to what was expected: nothing on standard output, the line in
-// judgemessage.txt and, for a judging error, on standard error, no other
-// file anywhere.
+// judgemessage.txt (none for a plain acceptance) and, for a judging error,
+// on standard error, no other file anywhere.
 void CheckValidatorRun(const TempDir& dir, const Judged& expected,
                        const RunOptions& options, const std::string& how,
                        Faults* faults) {
@@ -128,8 +130,10 @@ void CheckValidatorRun(const TempDir& dir, const Judged& expected,
   faults->ExpectEqual(std::string(), run.stdoutBytes, how + ": stdout");
   faults->ExpectEqual(expected.verdictClass == ClassFault ? line : "",
                       run.stderrBytes, how + ": stderr");
-  const std::map<std::string, std::string> written = {
-      {feedback / "judgemessage.txt", line}};
+  std::map<std::string, std::string> written;
+  if (!expected.message.empty()) {
+    written[feedback / "judgemessage.txt"] = line;
+  }
   faults->Expect(Contents(feedback.path()) == written,
                  how + ": the feedback folder holds " +
                      std::to_string(Contents(feedback.path()).size()) +
@@ -148,10 +152,13 @@ void CheckCmsRun(const TempDir& dir, const Judged& expected, Faults* faults) {
   // Without an output file the validator reads an empty standard input;
   // CMS is given the missing file's name.
   const std::string admin =
-      "ADMIN_MESSAGE: " +
-      (FileExists(dir / "output") ? expected.message
-                                  : "format error: missing file output") +
-      "\n";
+      expected.message.empty()
+          ? ""
+          : "ADMIN_MESSAGE: " +
+                (FileExists(dir / "output")
+                     ? expected.message
+                     : "format error: missing file output") +
+                "\n";
   const std::string messages[] = {"translate:success\n" + admin,
                                   "translate:wrong\n" + admin,
                                   expected.message + "\n"};
@@ -182,8 +189,8 @@ void CheckEjudgeRun(const TempDir& dir, Judged expected, Faults* faults) {
   faults->ExpectEqual(exitCodes[expected.verdictClass], run.exitCode,
                       "ejudge: exit code");
   faults->ExpectEqual(std::string(), run.stdoutBytes, "ejudge: stdout");
-  faults->ExpectEqual(expected.message + "\n", run.stderrBytes,
-                      "ejudge: stderr");
+  faults->ExpectEqual(expected.message.empty() ? "" : expected.message + "\n",
+                      run.stderrBytes, "ejudge: stderr");
   faults->Expect(Contents(dir.path()) == before,
                  "ejudge: files of the check changed or appeared");
 }
@@ -207,14 +214,14 @@ std::string CheckJudges(const TempDir& dir, const Judged& expected) {
 }
 
 // The end-to-end case folders of intcheck. Each expected file also says
-// what the three programs give: their line ("judges"), and their verdict class
-// ("judges-class": accepted, rejected or fault) only where it differs from
-// intcheck's.
+// what the three programs give: their line ("judges", alone for a plain
+// acceptance), and their verdict class ("judges-class": accepted, rejected
+// or fault) only where it differs from intcheck's.
 class JudgesCaseTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(JudgesCaseTest, EndsAsExpected) {
   Expected classic;
-  ASSERT_TRUE(ReadExpected(GetParam(), &classic) && !classic.judges.empty())
+  ASSERT_TRUE(ReadExpected(GetParam(), &classic) && classic.judgesGiven)
       << "the case needs an expected file with a judges line";
   Judged expected;
   expected.message = classic.judges;
@@ -228,6 +235,9 @@ TEST_P(JudgesCaseTest, EndsAsExpected) {
         << "a class is given only where it differs from intcheck's";
     expected.verdictClass = given;
   }
+  ASSERT_TRUE(!expected.message.empty() ||
+              expected.verdictClass == ClassAccepted)
+      << "only a plain acceptance writes no line";
   TempDir dir;
   CopyCase(GetParam(), dir);
   EXPECT_EQ("", CheckJudges(dir, expected));
@@ -289,12 +299,12 @@ TEST(JudgesTest, ReadOnlyFilesOfAnotherUserAreRead) {
       ::Run(ValidatorPath, {"input", "answer", feedback.path()}, data.path(),
             fromFile);
   EXPECT_EQ(42, validator.exitCode) << validator.stderrBytes;
-  EXPECT_EQ("accepted\n", ReadFile(feedback / "judgemessage.txt"));
+  EXPECT_TRUE(fs::is_empty(feedback.path()));
   const RunResult cms =
       ::Run(CmsPath, {"input", "answer", "output"}, data.path(), unprivileged);
   EXPECT_EQ(0, cms.exitCode);
   EXPECT_EQ("1.0\n", cms.stdoutBytes);
-  EXPECT_EQ("translate:success\nADMIN_MESSAGE: accepted\n", cms.stderrBytes);
+  EXPECT_EQ("translate:success\n", cms.stderrBytes);
   const RunResult classic = ::Run(CheckerPath, {"input", "output", "answer"},
                                   data.path(), unprivileged);
   EXPECT_EQ(5, classic.exitCode);
@@ -443,7 +453,7 @@ TEST(JudgesTest, AHugeBlankTailThroughAPipe) {
     Judged expected;
   };
   const Case cases[] = {
-      {"", {ClassAccepted, "accepted"}},
+      {"", {ClassAccepted, ""}},
       {"x", {ClassRejected, "format error: more than blanks after the value"}},
       // Byte 26 is a token's byte like any other.
       {"\x1a then anything",

@@ -98,11 +98,16 @@ std::string CheckEveryConvention(const std::string& name, const Files& files,
     line += ": " + ending.english;
   }
   line += "\n";
+  // A plain acceptance, without a comment, writes no line for the judges.
+  const bool plain = ending.outcome == Accepted && ending.english.empty();
+  const std::string judged = plain ? "" : line;
   expect(validator.exitCode == ValidatorExit[ending.outcome], "validator",
          "exit code", std::to_string(validator.exitCode));
   const std::string message = ReadFile(feedback / "judgemessage.txt");
-  expect(message == line, "validator",
-         "judgemessage.txt, expected " + Escaped(line) + ", got", message);
+  expect(
+      message == judged && FileExists(feedback / "judgemessage.txt") == !plain,
+      "validator", "judgemessage.txt, expected " + Escaped(judged) + ", got",
+      message);
   const std::string multiplier = scored ? "0.5\n" : "";
   const std::string written = FileExists(feedback / "score_multiplier.txt")
                                   ? ReadFile(feedback / "score_multiplier.txt")
@@ -121,7 +126,7 @@ std::string CheckEveryConvention(const std::string& name, const Files& files,
       : ending.outcome == HalfScore ? "translate:partial\n"
                                     : "translate:wrong\n";
   const std::string cmsMessage =
-      fault ? line : contestantLine + "ADMIN_MESSAGE: " + line;
+      fault ? line : contestantLine + (plain ? "" : "ADMIN_MESSAGE: " + line);
   expect(cms.exitCode == (fault ? 1 : 0), "cms", "exit code",
          std::to_string(cms.exitCode));
   expect(cms.stdoutBytes == outcome, "cms", "stdout", cms.stdoutBytes);
@@ -140,7 +145,7 @@ std::string CheckEveryConvention(const std::string& name, const Files& files,
                              : ending.outcome == HalfScore ? "5\n"
                                                            : "0\n";
   const std::string log =
-      scored ? "score 5 of 10: " + ending.english + "\n" : line;
+      scored ? "score 5 of 10: " + ending.english + "\n" : judged;
   expect(ejudge.exitCode == EjudgeExit[ending.outcome], "ejudge", "exit code",
          std::to_string(ejudge.exitCode));
   expect(ejudge.stdoutBytes == points, "ejudge", "stdout", ejudge.stdoutBytes);
@@ -887,7 +892,7 @@ TEST(ReadersTest, FloatCheckerTakesItsToleranceFromTheFlags) {
   struct Row {
     std::vector<std::string> flags;
     int exitCode;
-    std::string message;
+    std::string message;  // judgemessage.txt; none for a plain acceptance
   };
   const std::string outside =
       "wrong answer: the 1st value of the answer: 0.4 is not within the "
@@ -896,7 +901,7 @@ TEST(ReadersTest, FloatCheckerTakesItsToleranceFromTheFlags) {
       "judging error: the value of flag \"float_tolerance\" is not a number "
       "of at least 0: ";
   const Row rows[] = {
-      {{"float_tolerance", "0.1"}, 42, "accepted\n"},
+      {{"float_tolerance", "0.1"}, 42, ""},
       {{"float_tolerance", "0.0999"},
        43,
        outside + "the difference 1.00000e-1 exceeds 0.0999, the relative "
@@ -905,14 +910,14 @@ TEST(ReadersTest, FloatCheckerTakesItsToleranceFromTheFlags) {
        43,
        outside + "the difference 1.00000e-1 exceeds 0.000001, the relative "
                  "difference 3.33333e-1 exceeds 0.000001\n"},
-      {{"float_absolute_tolerance", "0.1"}, 42, "accepted\n"},
-      {{"float_relative_tolerance", "0.34"}, 42, "accepted\n"},
+      {{"float_absolute_tolerance", "0.1"}, 42, ""},
+      {{"float_relative_tolerance", "0.34"}, 42, ""},
       {{"float_relative_tolerance", "0.33"},
        43,
        outside + "the relative difference 3.33333e-1 exceeds 0.33\n"},
       {{"float_absolute_tolerance", "0.01", "float_relative_tolerance", "0.5"},
        42,
-       "accepted\n"},
+       ""},
       {{"float_tolerance", "abc"}, 1, notANumber + "\"abc\"\n"},
       {{"float_tolerance", "-0.1"}, 1, notANumber + "\"-0.1\"\n"},
       {{"float_tolerance", "0.1", "float_relative_tolerance", "0.1"},

@@ -340,7 +340,7 @@ enum Class { Accepted, Rejected, Fault };
 
 // Runs the validator with the output from a file and through a pipe, and the
 // CMS checker, on dir's input, answer and output; returns what differs from
-// the class and the judges' line.
+// the class and the judges' line, empty for a plain acceptance.
 std::string Judge(const TempDir& dir, Class expected, const std::string& line,
                   RunOptions options = {}) {
   std::string faults;
@@ -377,13 +377,16 @@ std::string Judge(const TempDir& dir, Class expected, const std::string& line,
     if (run.exitCode != validatorExit[expected]) {
       faults += how + "exit " + std::to_string(run.exitCode) + "\n";
     }
-    if (ReadFile(feedback / "judgemessage.txt") != line + "\n") {
+    // A plain acceptance writes no line.
+    if (ReadFile(feedback / "judgemessage.txt") !=
+            (line.empty() ? "" : line + "\n") ||
+        FileExists(feedback / "judgemessage.txt") == line.empty()) {
       faults += how + Escaped(ReadFile(feedback / "judgemessage.txt")) + "\n";
     }
   }
   const RunResult cms =
       Run(CmsPath, {"input", "answer", "output"}, dir.path(), options);
-  const std::string admin = "ADMIN_MESSAGE: " + line + "\n";
+  const std::string admin = line.empty() ? "" : "ADMIN_MESSAGE: " + line + "\n";
   const std::string cmsLines[] = {"translate:success\n" + admin,
                                   "translate:wrong\n" + admin, line + "\n"};
   if (cms.exitCode != (expected == Fault ? 1 : 0) ||
@@ -409,7 +412,7 @@ TEST(StreamsEndToEndTest, PackageTokensWhitespaceAndPositions) {
     std::string line;
   };
   const Case cases[] = {
-      {"\f\v 5\v\f\r\n\t", "\v5\f", Accepted, "accepted"},
+      {"\f\v 5\v\f\r\n\t", "\v5\f", Accepted, ""},
       {"5\x1ajunk", "5", Rejected,
        found + "5\xef\xbf\xbdjunk\" (line 1, token 1)"},
       {"5\n\x1a", "5", Rejected,
@@ -439,8 +442,8 @@ TEST(StreamsEndToEndTest, AMillionDigitAnswer) {
     std::string line;
   };
   const Case cases[] = {
-      {answer + "\n", Accepted, "accepted"},
-      {"+000" + answer, Accepted, "accepted"},
+      {answer + "\n", Accepted, ""},
+      {"+000" + answer, Accepted, ""},
       {middle, Rejected,
        "wrong answer: ...111111111121111111111... (digit 500001 of 1000000) "
        "is greater than the jury's ...111111111111111111111... (digit 500001 "
@@ -495,14 +498,15 @@ TEST(StreamsEndToEndTest, NoDescriptorLeftForTheAnswer) {
   TempDir dir;
   Files(dir, "5\n", "5\n");
   TempDir feedback;
-  // Six descriptors: with those the child holds at its start and
-  // judgemessage.txt's, room for the input and none for the answer (with one
-  // fewer the input, opened first, has none and is the file told).
+  // Five descriptors: with those the child holds at its start, room for the
+  // input and none for the answer (with one fewer the input, opened first,
+  // has none and is the file told). The reason stands, though no
+  // descriptor is left for judgemessage.txt either.
   RunOptions options;
   options.standardInput = dir / "output";
   const RunResult run =
       ::Run("/bin/sh",
-            {"-c", "ulimit -n 6; exec \"$0\" input answer \"$1\"",
+            {"-c", "ulimit -n 5; exec \"$0\" input answer \"$1\"",
              ValidatorPath, feedback.path()},
             dir.path(), options);
   EXPECT_EQ(1, run.exitCode);
@@ -541,9 +545,9 @@ TEST(StreamsSpaceChangeTest, WhitespaceRunsMustBeTheAnswers) {
       "format error: the whitespace after the value differs from the "
       "answer's\n";
   const Case cases[] = {
-      {"5\n", "5\n", 42, "accepted\n"},
-      {"\t 5 \r\n", "\t 5 \r\n", 42, "accepted\n"},
-      {block + "5" + block, block + "5" + block, 42, "accepted\n"},
+      {"5\n", "5\n", 42, ""},
+      {"\t 5 \r\n", "\t 5 \r\n", 42, ""},
+      {block + "5" + block, block + "5" + block, 42, ""},
       {"5", "5\n", 43, after},
       {"5\r\n", "5\n", 43, after},
       {" 5\n", "5\n", 43, before},

@@ -28,9 +28,13 @@ namespace {
 
 const char* const TokensPath = TOKENS_PATH;
 
+// What judgemessage.txt holds when there is none: a plain acceptance
+// writes no line.
+const std::string NoLine = "(no judgemessage.txt)";
+
 struct Judged {
   int exitCode = -1;
-  std::string message;  // judgemessage.txt without its line feed
+  std::string message;  // judgemessage.txt without its line feed, or NoLine
   std::string faults;   // what else went wrong: stdout, other files
 };
 
@@ -77,8 +81,11 @@ Judged Judge(const std::string& output, const std::string& answer,
   const RunResult run = ::Run(TokensPath, args, dir.path(), options);
   Judged judged;
   judged.exitCode = run.exitCode;
+  const bool written = FileExists(feedback / "judgemessage.txt");
   const std::string message = ReadFile(feedback / "judgemessage.txt");
-  if (!message.empty() && message.back() == '\n') {
+  if (!written) {
+    judged.message = NoLine;
+  } else if (!message.empty() && message.back() == '\n') {
     judged.message = message.substr(0, message.size() - 1);
   } else {
     judged.faults +=
@@ -92,7 +99,7 @@ Judged Judge(const std::string& output, const std::string& answer,
        std::filesystem::directory_iterator(feedback.path())) {
     ++files;
   }
-  if (files != 1) {
+  if (files != (written ? 1 : 0)) {
     judged.faults += std::to_string(files) + " files in the feedback folder\n";
   }
   return judged;
@@ -138,10 +145,10 @@ const std::vector<std::string> SpaceSensitive = {"space_change_sensitive"};
 
 TEST(TokensTest, TokensCompareOneByOneWithTheirPlace) {
   ExpectRows({
-      {"1 2 3\nabc\n", "1 2 3\nabc\n", None, 42, "accepted"},
-      {"  1\t2\v3\f\r\nabc", "1 2 3\nabc\n", None, 42, "accepted"},
-      {"", "", None, 42, "accepted"},
-      {"\n \n", "", None, 42, "accepted"},
+      {"1 2 3\nabc\n", "1 2 3\nabc\n", None, 42, NoLine},
+      {"  1\t2\v3\f\r\nabc", "1 2 3\nabc\n", None, 42, NoLine},
+      {"", "", None, 42, NoLine},
+      {"\n \n", "", None, 42, NoLine},
       {"1 2 4\nabc\n", "1 2 3\nabc\n", None, 43,
        "wrong answer: token 3 (line 1) is \"4\", the jury's \"3\""},
       {"1\n2\n\nabd", "1 2 3\nabc\n", None, 43, ""},
@@ -161,7 +168,7 @@ TEST(TokensTest, TokensCompareOneByOneWithTheirPlace) {
        "b",
        "a\x1a"
        "b",
-       None, 42, "accepted"},
+       None, 42, NoLine},
       {"a\x1a"
        "c",
        "a\x1a"
@@ -174,14 +181,14 @@ TEST(TokensTest, TokensCompareOneByOneWithTheirPlace) {
 
 TEST(TokensTest, OnlyAsciiLettersFoldUnlessCaseSensitive) {
   ExpectRows({
-      {"YES Abc", "yes aBC", None, 42, "accepted"},
+      {"YES Abc", "yes aBC", None, 42, NoLine},
       {"YES", "yes", CaseSensitive, 43,
        "wrong answer: token 1 (line 1) is \"YES\", the jury's \"yes\""},
-      {"yes", "yes", CaseSensitive, 42, "accepted"},
+      {"yes", "yes", CaseSensitive, 42, NoLine},
       // Bytes beyond ASCII, and the neighbours of the letters, never fold.
       {"\xc3\x89", "\xc3\xa9", None, 43, ""},
       {"@[`{", "`{@[", None, 43, ""},
-      {"1E5", "1e5", None, 42, "accepted"},
+      {"1E5", "1e5", None, 42, NoLine},
       {"1E5", "1e5", CaseSensitive, 43, ""},
   });
 }
@@ -214,7 +221,7 @@ TEST(TokensTest, ADifferentCountSaysWhichSideRanOutFirst) {
 
 TEST(TokensTest, SpaceChangeSensitiveComparesEveryWhitespaceRun) {
   ExpectRows({
-      {"1 2\n", "1 2\n", SpaceSensitive, 42, "accepted"},
+      {"1 2\n", "1 2\n", SpaceSensitive, 42, NoLine},
       {" 1 2\n", "1 2\n", SpaceSensitive, 43,
        "wrong answer: the whitespace before the first token (line 1) differs "
        "from the answer's: a space in the output where the answer has none"},
@@ -233,8 +240,8 @@ TEST(TokensTest, SpaceChangeSensitiveComparesEveryWhitespaceRun) {
        "wrong answer: the whitespace after token 1 (line 2) differs from the "
        "answer's: a line feed in the output where the answer has a vertical "
        "tab"},
-      {"1  2\n", "1 2\n", None, 42, "accepted"},
-      {"A  b\n", "a  B\n", SpaceSensitive, 42, "accepted"},
+      {"1  2\n", "1 2\n", None, 42, NoLine},
+      {"A  b\n", "a  B\n", SpaceSensitive, 42, NoLine},
       {"A  b\n",
        "a  B\n",
        {"space_change_sensitive", "case_sensitive"},
@@ -251,8 +258,8 @@ TEST(TokensTest, LongTokensAreComparedAsTheyStream) {
   const std::string other = half + "6" + half;
   const auto sevens = [](int count) { return std::string(count, '7'); };
   std::vector<Row> rows = {
-      {token, token, None, 42, "accepted"},
-      {(token + " x"), (token + "\nx"), None, 42, "accepted"},
+      {token, token, None, 42, NoLine},
+      {(token + " x"), (token + "\nx"), None, 42, NoLine},
       {token, other, None, 43,
        "wrong answer: token 1 (line 1) differs from the jury's at byte "
        "3145729: \"..." +
@@ -334,7 +341,7 @@ TEST(TokensTest, AnUnknownFlagIsAJudgingErrorThatNamesIt) {
        {"some_flag"},
        1,
        "judging error: unknown flag after feedback_dir: \"some_flag\""},
-      {"1", "1", {"", "case_sensitive", ""}, 42, "accepted"},
+      {"1", "1", {"", "case_sensitive", ""}, 42, NoLine},
   });
 }
 
@@ -351,8 +358,8 @@ const std::vector<std::string> Both(const char* e) {
 // Where the judges' own validators part ways, the exact answer.
 TEST(TokensFloatTest, TheJudgesDivergencesDecidedExactly) {
   ExpectRows({
-      {"0.4", "0.3", Absolute("0.1"), 42, "accepted"},
-      {"0.2", "0.3", Absolute("0.1"), 42, "accepted"},
+      {"0.4", "0.3", Absolute("0.1"), 42, NoLine},
+      {"0.2", "0.3", Absolute("0.1"), 42, NoLine},
       {"0.41", "0.3", Absolute("0.1"), 43, ""},
       {"9223372036854775809", "9223372036854775808", Absolute("0.5"), 43,
        "wrong answer: token 1 (line 1) is \"9223372036854775809\", the jury's "
@@ -360,7 +367,7 @@ TEST(TokensFloatTest, TheJudgesDivergencesDecidedExactly) {
        "tolerance 0.5"},
       {"100000000000000000001", "100000000000000000000", Absolute("0.5"), 43,
        ""},
-      {"0.0", "0", Relative("1e-9"), 42, "accepted"},
+      {"0.0", "0", Relative("1e-9"), 42, NoLine},
       {"0x1p-2", "0.25", Both("1e-9"), 43,
        "format error: expected a number, found \"0x1p-2\", the jury's \"0.25\" "
        "(line 1, token 1)"},
@@ -380,16 +387,16 @@ TEST(TokensFloatTest, TheJudgesDivergencesDecidedExactly) {
 TEST(TokensFloatTest, TolerancesApplyToEveryAnswerTokenThatIsANumber) {
   ExpectRows({
       // Absolute, relative, either of both.
-      {"1.5", "1.4", Absolute("0.1"), 42, "accepted"},
+      {"1.5", "1.4", Absolute("0.1"), 42, NoLine},
       {"1.5", "1.4", Absolute("0.0999"), 43,
        "wrong answer: token 1 (line 1) is \"1.5\", the jury's \"1.4\": "
        "difference 1.00000e-1, beyond the absolute tolerance 0.0999"},
-      {"1.5", "1.4", Relative("0.0715"), 42, "accepted"},
+      {"1.5", "1.4", Relative("0.0715"), 42, NoLine},
       {"1.5", "1.4", Relative("0.07"), 43,
        "wrong answer: token 1 (line 1) is \"1.5\", the jury's \"1.4\": "
        "relative difference 7.14286e-2, beyond the relative tolerance 0.07"},
-      {"1000.5", "1000", Both("0.0005"), 42, "accepted"},
-      {"0.0015", "0.001", Both("0.0005"), 42, "accepted"},
+      {"1000.5", "1000", Both("0.0005"), 42, NoLine},
+      {"0.0015", "0.001", Both("0.0005"), 42, NoLine},
       {"1.5", "1.4", Both("0.07"), 43,
        "wrong answer: token 1 (line 1) is \"1.5\", the jury's \"1.4\": "
        "difference 1.00000e-1, relative difference 7.14286e-2, beyond the "
@@ -405,16 +412,16 @@ TEST(TokensFloatTest, TolerancesApplyToEveryAnswerTokenThatIsANumber) {
        "1.4",
        {"float_relative_tolerance", "0.01", "float_absolute_tolerance", "0.1"},
        42,
-       "accepted"},
+       NoLine},
       // Integers are numbers; words are compared as words, case rules and
       // all; a word where the jury has a number is refused.
-      {"YES 10 -2.0", "yes 9 -2", Absolute("1"), 42, "accepted"},
+      {"YES 10 -2.0", "yes 9 -2", Absolute("1"), 42, NoLine},
       {"YES 10",
        "yes 9",
        {"float_tolerance", "1", "case_sensitive"},
        43,
        "wrong answer: token 1 (line 1) is \"YES\", the jury's \"yes\""},
-      {"1E1", "10", {"float_tolerance", "0", "case_sensitive"}, 42, "accepted"},
+      {"1E1", "10", {"float_tolerance", "0", "case_sensitive"}, 42, NoLine},
       {"ten", "10", Absolute("1"), 43,
        "format error: expected a number, found \"ten\", the jury's \"10\" "
        "(line 1, token 1)"},
@@ -423,7 +430,7 @@ TEST(TokensFloatTest, TolerancesApplyToEveryAnswerTokenThatIsANumber) {
        "1, token 2)"},
       // Without a tolerance numbers are words.
       {"1.0", "1", None, 43, ""},
-      {"-0", "0", Absolute("0"), 42, "accepted"},
+      {"-0", "0", Absolute("0"), 42, NoLine},
       {"-0", "0", None, 43, ""},
   });
 }
@@ -456,14 +463,14 @@ TEST(TokensFloatTest, PairsDecidedInPlaceKeepTheirVerdictsAndPlaces) {
              std::to_string(Pairs + 1) + ", token " +
              std::to_string(Pairs + 1) + ")"});
     rows.push_back(
-        {output + "Yes\n", answer + "yES\n", Relative("1e-6"), 42, "accepted"});
+        {output + "Yes\n", answer + "yES\n", Relative("1e-6"), 42, NoLine});
     rows.push_back({output + "Yes\n",
                     answer + "yES\n",
                     {"float_relative_tolerance", "1e-6", "case_sensitive"},
                     43,
                     place + "\"Yes\", the jury's \"yES\""});
-    rows.push_back({output + "1.0000001\n", answer + "1\n", Relative("1e-7"),
-                    42, "accepted"});
+    rows.push_back(
+        {output + "1.0000001\n", answer + "1\n", Relative("1e-7"), 42, NoLine});
     rows.push_back({output, answer, Relative("1e-8"), 43, ""});
   }
   ExpectRows(rows);
@@ -476,8 +483,8 @@ TEST(TokensFloatTest, TheGrammarsEdges) {
       {"1E5", "1e5"}, {"+.5e-3", "0.0005"}, {"007.50", "7.5"}, {"1e-0", "1"},
   };
   for (const auto& [output, answer] : numbers) {
-    rows.push_back({output, answer, Both("0"), 42, "accepted"});
-    rows.push_back({answer, output, Both("0"), 42, "accepted"});
+    rows.push_back({output, answer, Both("0"), 42, NoLine});
+    rows.push_back({answer, output, Both("0"), 42, NoLine});
   }
   for (const char* refused : {"0x1p-2", "inf", "-inf", "nan", "NaN", "1e", ".",
                               "--1", "+", "1e+", "1.2.3", "1,5", "e5"}) {
@@ -485,7 +492,7 @@ TEST(TokensFloatTest, TheGrammarsEdges) {
                     std::string("format error: expected a number, found \"") +
                         refused + "\", the jury's \"1\" (line 1, token 1)"});
     // A jury's token out of the grammar is a word, equal to itself.
-    rows.push_back({refused, refused, Both("1"), 42, "accepted"});
+    rows.push_back({refused, refused, Both("1"), 42, NoLine});
   }
   ExpectRows(rows);
 }
@@ -499,16 +506,16 @@ TEST(TokensFloatTest, LongNumbersAndLargeExponentsAreExactUpToTheirLimits) {
   const std::string within = "1" + ones.substr(1) + "2";  // one unit more
   const std::string beyond = answer + "1";                // 1001 digits
   ExpectRows({
-      {within, answer, Absolute("1"), 42, "accepted"},
+      {within, answer, Absolute("1"), 42, NoLine},
       {within, answer, Absolute("0.999"), 43, ""},
-      {"0." + within, "0." + answer, Absolute("1e-1000"), 42, "accepted"},
+      {"0." + within, "0." + answer, Absolute("1e-1000"), 42, NoLine},
       {"0." + within, "0." + answer, Absolute("0.99e-1000"), 43, ""},
       {"1e1000000000000000000", "1.0000000000001e1000000000000000000",
-       Relative("1e-13"), 42, "accepted"},
+       Relative("1e-13"), 42, NoLine},
       {"1e-1000000000000000000", "2e-1000000000000000000", Absolute("0"), 43,
        ""},
       {"1e-1000000000000000000", "2e-1000000000000000000",
-       Absolute("1e-1000000000000000000"), 42, "accepted"},
+       Absolute("1e-1000000000000000000"), 42, NoLine},
       {beyond, answer, Absolute("1"), 43,
        "format error: \"1111111111111111111111111111111111111111...\" (1001 "
        "bytes) has more than 1000 significant digits, the most compared "
@@ -523,12 +530,12 @@ TEST(TokensFloatTest, LongNumbersAndLargeExponentsAreExactUpToTheirLimits) {
       // Leading zeros and zeros at the end of the significand are not
       // significant.
       {"0000" + within + ".000000", answer + "0000e-4", Absolute("1"), 42,
-       "accepted"},
+       NoLine},
       {"0000" + within + ".000000", answer + "0000e-4", Absolute("0.5"), 43,
        ""},
-      {"0000" + answer + ".000000", answer, Absolute("0"), 42, "accepted"},
+      {"0000" + answer + ".000000", answer, Absolute("0"), 42, NoLine},
       // The same token is accepted whatever it holds.
-      {beyond, beyond, Absolute("1"), 42, "accepted"},
+      {beyond, beyond, Absolute("1"), 42, NoLine},
   });
 }
 
@@ -573,7 +580,7 @@ TEST(TokensFloatTest, AToleranceThatIsNotANumberOfAtLeastZeroIsAJudgingError) {
       {"1", "1", Absolute("0x1p-2"), 1, prefix + "\"0x1p-2\""},
       {"1", "1", Absolute(""), 1,
        "judging error: flag \"float_absolute_tolerance\" lacks its value"},
-      {"1", "1", Absolute("-0"), 42, "accepted"},
+      {"1", "1", Absolute("-0"), 42, NoLine},
       // Numbers beyond the limits are named as such.
       {"1", "1", Absolute("1e1000000000000000001"), 1,
        "judging error: the value of flag \"float_absolute_tolerance\" has an "

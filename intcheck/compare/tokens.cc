@@ -13,11 +13,11 @@ namespace intcheck {
 
 namespace {
 
-TokenPair tokenPair;
+constinit TokenPair tokenPair = {};
 
 // The numbers of the two tokens, where a tolerance makes them count.
 DecimalParser tokenParsers[2];
-Decimal tokenNumbers[2];
+constinit Decimal tokenNumbers[2] = {};
 
 // Reads the next token of both streams to its end, piece by piece from
 // their buffers, into tokenPair.

@@ -9,7 +9,7 @@ const char* constraintsPath = "";
 
 namespace {
 
-BoundRecord records[BoundCapacity];
+constinit BoundRecord records[BoundCapacity] = {};
 int recordCount = 0;
 int lastFound = 0;  // most values in a row are of one name
 

@@ -11,9 +11,9 @@
 
 namespace intcheck {
 
-CheckStream inputStream;
-CheckStream outputStream;
-CheckStream answerStream;
+constinit CheckStream inputStream = {};
+constinit CheckStream outputStream = {};
+constinit CheckStream answerStream = {};
 
 int64_t MeasureFileSize(const CheckStream& stream) {
   const FileHandle file = FileOpenReadWrite(stream.path);

@@ -28,12 +28,16 @@ Phrase NameOf(VerdictCode code) {
                                       : PhraseFormatError;
 }
 
+// A plain acceptance, without a comment or a score, writes no line: exit 0
+// says it whole.
 [[noreturn]] void End(uint8_t exitCode, const ShortText& name,
-                      const ShortText& comment) {
-  messageLine.Compose({}, name, comment);
-  FileWrite(FileStandardError(), messageLine.bytes, messageLine.count);
-  // Nobody may be reading the log; the verdict stands.
-  FileStatusOk();
+                      const ShortText& comment, bool plain = false) {
+  if (!plain || comment.length > 0) {
+    messageLine.Compose({}, name, comment);
+    FileWrite(FileStandardError(), messageLine.bytes, messageLine.count);
+    // Nobody may be reading the log; the verdict stands.
+    FileStatusOk();
+  }
   ProcessExit(exitCode);
 }
 
@@ -117,7 +121,8 @@ bool ReadMaxScore(uint64_t* max) {
           ? Text(u8"score ") + DecimalText(static_cast<int64_t>(points)) +
                 Text(u8" of ") + DecimalText(static_cast<int64_t>(max))
           : Say(NameOf(verdict.code));
-  End(EjudgeExit[verdict.code], name, verdict.comment);
+  End(EjudgeExit[verdict.code], name, verdict.comment,
+      !verdict.scored && verdict.code == VerdictOk);
 }
 
 }  // namespace
@@ -139,7 +144,7 @@ void FinishEjudge(const FinalVerdict& verdict) {
         Text(u8"the checker gives a score, and the problem is not scored "
              u8"by its checker: EJUDGE_SCORING_CHECKER is not set"));
   }
-  End(EjudgeExit[code], Say(NameOf(code)), verdict.comment);
+  End(EjudgeExit[code], Say(NameOf(code)), verdict.comment, code == VerdictOk);
 }
 
 }  // namespace intcheck

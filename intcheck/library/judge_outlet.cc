@@ -44,6 +44,9 @@ constexpr int JoinedNameCapacity = 48;
 
 const char* feedbackFolder = "";
 int feedbackFolderLength = 0;
+// The folder was found ready at start-up: a folder the process may create
+// files in, and no judgemessage.txt there that must not be written.
+bool feedbackReady = false;
 
 // What the files of the check are, noted at start-up before any is read.
 struct CheckFile {
@@ -51,12 +54,13 @@ struct CheckFile {
   ShortText role;
 } checkFiles[3];
 
-// A file of the feedback folder, written whole or not at all: its bytes go
-// to a temporary file created afresh beside it, which then takes its name
-// in one step, or are added in one write to the file of that name that an
-// earlier pass left. Two validators in one folder each write their own
-// temporary file, named by their process and a count so that names never
-// run out; a killed one leaves at most that behind, and none when it was
+// A file of the feedback folder, written whole or not at all, and only when
+// there is something to write: its bytes go to a temporary file created
+// afresh beside it at the end, which then takes its name in one step, or
+// are added in one write to the file of that name that an earlier pass
+// left. Two validators in one folder each write their own temporary file,
+// named by their process and a count so that names never run out; one
+// killed while writing leaves at most that behind, and none when it was
 // asked to end (SIGTERM).
 struct FeedbackFile {
   const char* name;
@@ -314,7 +318,7 @@ struct Judgement {
 };
 
 // The judgement of the check's end, static as the message line is.
-Judgement judged;
+constinit Judgement judged = {};
 
 // The judgement's name, said out of line: each step of the way out holds
 // its texts on the stack only while it runs.
@@ -363,6 +367,15 @@ void JudgeScore(const FinalVerdict& verdict) {
   return;
 }
 
+// Whether the judgement is a plain acceptance, without a comment or a score
+// between the verdicts: all of it is in the exit code or the outcome, and
+// a line for the judges would only repeat it. A team message goes to the
+// team's place all the same.
+bool Plain() {
+  return judged.code == VerdictOk && !judged.partial &&
+         judged.comment.length == 0;
+}
+
 // Turns the judgement into a judging error for reason.
 void FailJudgement(const ShortText& reason) {
   judged.code = VerdictCheckerError;
@@ -373,7 +386,7 @@ void FailJudgement(const ShortText& reason) {
 
 }  // namespace
 
-MessageLine messageLine;
+constinit MessageLine messageLine = {};
 
 ShortText DecimalScore(int64_t numerator, int64_t denominator) {
   constexpr int Significant = 15;
@@ -446,6 +459,7 @@ ShortText DecimalScore(int64_t numerator, int64_t denominator) {
 
 void OpenFeedbackFolder(const char* folder, const char* inputPath,
                         const char* answerPath) {
+  feedbackReady = false;
   int length = 0;
   while (folder[length] != '\0') {
     ++length;
@@ -464,20 +478,22 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
   checkFiles[1] = {FileIdentityAt(answerPath), Text(u8"the answer file")};
   checkFiles[2] = {FileIdentityOf(FileStandardInput()),
                    Text(u8"the contestant's output on standard input")};
-  messageFile.temporary = NoFile;
   ProcessOnEndingRequest(RemoveTemporaryFiles);
   JoinPath(messageFile.name, messageFile.path);
   const ShortText refused = Refusal(messageFile.path);
   if (refused.length > 0) {
     FinishEncoded(VerdictCheckerError, CannotWrite(messageFile.path, refused));
   }
-  const ShortText failed = Prepare(messageFile);
-  if (failed.length > 0) {
+  // Asked, not tried: a plain acceptance writes nothing, so no file is
+  // created before there is something to write.
+  FileCheckWritableFolder(folder);
+  if (!FileStatusOk()) {
     FinishEncoded(
         VerdictCheckerError,
         Text(u8"cannot create judgemessage.txt in the feedback folder \"") +
-            RawText(folder) + Text(u8"\": ") + failed);
+            RawText(folder) + Text(u8"\": ") + ReasonOf(FileLastError()));
   }
+  feedbackReady = true;
 }
 
 constexpr ShortText NoText = {};
@@ -500,13 +516,11 @@ constexpr ShortText NoText = {};
 
 // The line of a file the message line is added to; false, and the
 // judgement a judging error, when it cannot be. A judging error leaves no
-// score: one published goes again.
-[[gnu::noinline]] bool AddLine(FeedbackFile& file, bool prepare) {
+// score: one published goes again. One that was a judging error already
+// keeps its own reason, which standard error then tells.
+[[gnu::noinline]] bool AddLine(FeedbackFile& file) {
   static ShortText failed;
-  failed.length = 0;
-  if (prepare) {
-    failed = Prepare(file);
-  }
+  failed = Prepare(file);
   if (failed.length > 0) {
     failed = CannotWrite(file.path, failed);
   } else {
@@ -519,22 +533,25 @@ constexpr ShortText NoText = {};
     FileRemove(scoreFile.path);
     FileStatusOk();
   }
-  FailJudgement(failed);
+  if (judged.code != VerdictCheckerError) {
+    FailJudgement(failed);
+  }
   return false;
 }
 
 void FinishValidator(const FinalVerdict& verdict) {
   Judge(verdict);
-  if (judged.partial && messageFile.temporary != NoFile) {
+  if (judged.partial && feedbackReady) {
     WriteScoreFile();
   }
-  if (verdict.teamMessage != nullptr && messageFile.temporary != NoFile &&
+  if (verdict.teamMessage != nullptr && feedbackReady &&
       judged.code != VerdictCheckerError) {
     messageLine.Compose(*verdict.teamMessage, NoText, NoText);
-    AddLine(teamFile, true);
+    AddLine(teamFile);
   }
+  // A plain acceptance writes no judgemessage.txt.
   messageLine.Compose(NoText, judged.name, judged.comment);
-  if (messageFile.temporary != NoFile && !AddLine(messageFile, false)) {
+  if (feedbackReady && !Plain() && !AddLine(messageFile)) {
     messageLine.Compose(NoText, judged.name, judged.comment);
   }
   // DOMjudge appends standard error to judgemessage.txt: a verdict's line
@@ -565,9 +582,11 @@ void FinishCms(const FinalVerdict& verdict) {
                                                   : plain.cmsMessage;
       messageLine.Compose(message, NoText, NoText);
       WriteToStandardError();
-      messageLine.Compose(Text(u8"ADMIN_MESSAGE: "), judged.name,
-                          judged.comment);
-      WriteToStandardError();
+      if (!Plain()) {
+        messageLine.Compose(Text(u8"ADMIN_MESSAGE: "), judged.name,
+                            judged.comment);
+        WriteToStandardError();
+      }
       ProcessExit(0);
     }
     FailJudgement(Text(u8"cannot write the outcome to standard output"));

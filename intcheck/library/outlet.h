@@ -60,19 +60,20 @@ extern MessageLine messageLine;
 // added after an earlier pass's), teammessage.txt when the checker gave a
 // team message, and a score file for a score between the plain verdicts,
 // each written whole at the end and never through a link or over a file of
-// the check; standard error for a person at a terminal, and always for a
-// judging error; exit 42, 43 or 1.
+// the check; no judgemessage.txt for a plain acceptance (no comment, no
+// score), which exit 42 tells whole. Standard error for a person at a
+// terminal, and always for a judging error; exit 42, 43 or 1.
 [[noreturn]] void FinishValidator(const FinalVerdict& verdict);
 
 // The outcome on standard output; on standard error the message for the
 // contestant (the team message, or CMS's stock text), then "ADMIN_MESSAGE: "
-// and the verdict's line; exit 0, or 1 for a checker error, whose line alone
-// goes to standard error.
+// and the verdict's line, which a plain acceptance leaves out; exit 0, or 1
+// for a checker error, whose line alone goes to standard error.
 [[noreturn]] void FinishCms(const FinalVerdict& verdict);
 
-// The message on standard error; exit 0 accepted, 4 format error, 5 wrong
-// answer, 6 checker error. Under EJUDGE_SCORING_CHECKER the points on
-// standard output as well.
+// The message on standard error, none for a plain acceptance; exit 0
+// accepted, 4 format error, 5 wrong answer, 6 checker error. Under
+// EJUDGE_SCORING_CHECKER the points on standard output as well.
 [[noreturn]] void FinishEjudge(const FinalVerdict& verdict);
 
 // Whether Finish has begun to end the check: after that a new StartCheck
@@ -93,8 +94,9 @@ void FinishWithoutVerdict();
 // Makes the feedback folder named by its whole path ready before any
 // verdict: notes which files the input and answer paths and standard input
 // are, refuses a judgemessage.txt there that is a link or one of them, and
-// creates the temporary file the message is written to. A missing folder,
-// or one that refuses the file, is a checker error that says why.
+// asks whether the folder takes files, creating none. A missing folder, one
+// the process may not write, or a refused judgemessage.txt is a checker
+// error that says why.
 void OpenFeedbackFolder(const char* folder, const char* inputPath,
                         const char* answerPath);
 

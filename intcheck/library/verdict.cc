@@ -202,7 +202,7 @@ constexpr Outlet Outlets[] = {
 }  // namespace
 
 // The classic way out's state, static as the message line is.
-Ending ending;
+constinit Ending ending = {};
 
 void FinishClassic(const FinalVerdict& verdict) {
   if (verdict.code == VerdictCheckerError) {
@@ -234,7 +234,7 @@ namespace {
 bool finishing = false;
 
 // The verdict being decided: static, as the outlets' state is.
-FinalVerdict verdict;
+constinit FinalVerdict verdict = {};
 
 ShortText teamMessage;
 bool teamMessageSet = false;

@@ -241,6 +241,23 @@ FileEntry FileEntryAt(const char* path) {
   return entry;
 }
 
+void FileCheckWritableFolder(const char* path) {
+  struct stat info = {};
+  if (stat(path, &info) != 0) {
+    Fail();
+    return;
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    errno = ENOTDIR;
+    Fail();
+    return;
+  }
+  // By the effective user's rights, which the creation would meet.
+  if (faccessat(AT_FDCWD, path, W_OK | X_OK, AT_EACCESS) != 0) {
+    Fail();
+  }
+}
+
 bool FileIsTerminal(FileHandle file) { return isatty(file) == 1; }
 
 FileIdentity FileIdentityOf(FileHandle file) {

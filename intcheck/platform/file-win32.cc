@@ -216,6 +216,19 @@ FileEntry FileEntryAt(const char* path) {
   return entry;
 }
 
+void FileCheckWritableFolder(const char* path) {
+  if (Utf16FromUtf8(path, widePath, WidePathCapacity) < 0) {
+    Fail(ERROR_FILENAME_EXCED_RANGE);
+    return;
+  }
+  const DWORD attributes = GetFileAttributesW(widePath);
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    Fail(GetLastError());
+  } else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    Fail(ERROR_DIRECTORY);
+  }
+}
+
 bool FileIsTerminal(FileHandle file) {
   DWORD mode = 0;
   return GetConsoleMode(ToHandle(file), &mode) != 0;

@@ -115,6 +115,13 @@ FileError FileLastError();
 // status.
 FileEntry FileEntryAt(const char* path);
 
+// Whether path, links followed, is a folder the process may create files
+// in, asked without creating one: fails with FileErrorAbsent,
+// FileErrorNotAFolder, FileErrorDenied or FileErrorReadOnly. Where the
+// system cannot tell a folder's rights without a write (Windows), only
+// that it is a folder.
+void FileCheckWritableFolder(const char* path);
+
 // Whether file is a terminal or a console, where a person reads. Changes no
 // status.
 bool FileIsTerminal(FileHandle file);

@@ -78,7 +78,7 @@ constexpr ShortText AtByteForm[2] = {Text(u8" в байте \x01"),
 
 // The two words ExpectSameWord compares, kept where the texts need not be
 // cleared for each pair.
-TokenPair wordPair;
+constinit TokenPair wordPair = {};
 
 constexpr ShortText IndexForm[2] = {Text(u8"\x01, значение \x02"),
                                     Text(u8"the \x02 value of \x01")};

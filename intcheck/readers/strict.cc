@@ -230,7 +230,7 @@ struct DecimalBound {
   Decimal value;
 };
 constexpr int DecimalBoundCache = 8;
-DecimalBound decimalBounds[DecimalBoundCache];
+constinit DecimalBound decimalBounds[DecimalBoundCache] = {};
 int nextDecimalBound = 0;
 
 // A bound found by its text, never by where it lies: a caller may write

@@ -41,7 +41,8 @@ TEST(WineJudgesTest, TheValidatorReadsItsStandardInputFromAFileAndAPipe) {
   const RunResult file = RunUnderWine(
       ValidatorPath, {"input", "answer", "feedback"}, dir, fromFile);
   EXPECT_EQ(42, file.exitCode);
-  EXPECT_EQ("accepted\n", ReadFile(dir / "feedback/judgemessage.txt"));
+  // A plain acceptance writes no message.
+  EXPECT_TRUE(fs::is_empty(dir / "feedback"));
   EXPECT_EQ("", file.stderrBytes);  // no console
   EXPECT_EQ("", file.stdoutBytes);
 
@@ -70,8 +71,7 @@ TEST(WineJudgesTest, TheValidatorReadsItsStandardInputFromAFileAndAPipe) {
       "wrong answer: 18446744073709551615 is less than "
       "the jury's 18446744073709551616\n";
   EXPECT_EQ(43, piped.exitCode);
-  // A second run in the same folder adds its line, as a later pass does.
-  EXPECT_EQ("accepted\n" + line, ReadFile(dir / "feedback/judgemessage.txt"));
+  EXPECT_EQ(line, ReadFile(dir / "feedback/judgemessage.txt"));
   EXPECT_EQ("", piped.stderrBytes);
   // Nothing but the message is left in the folder.
   int entries = 0;
@@ -82,8 +82,9 @@ TEST(WineJudgesTest, TheValidatorReadsItsStandardInputFromAFileAndAPipe) {
   EXPECT_EQ(1, entries);
 }
 
-// An old message is kept and the line added after it; a hard link, or the
-// answer itself, is a judging error, and every file keeps its bytes.
+// An old message is kept and the line added after it, as a later pass
+// does; a hard link, or the answer itself, is a judging error, and every
+// file keeps its bytes.
 TEST(WineJudgesTest, TheValidatorNeverWritesOverALinkOrAFileOfTheCheck) {
   struct Case {
     std::string what;
@@ -108,7 +109,7 @@ TEST(WineJudgesTest, TheValidatorNeverWritesOverALinkOrAFileOfTheCheck) {
     TempDir dir;
     dir.Write("input", "");
     fs::create_directory(dir / "fb");
-    dir.Write("output", "5\n");
+    dir.Write("output", "6\n");
     dir.Write(c.answer, "5\n");
     if (c.hardLink) {
       fs::create_hard_link(dir / "answer", dir / "fb/judgemessage.txt");
@@ -121,9 +122,11 @@ TEST(WineJudgesTest, TheValidatorNeverWritesOverALinkOrAFileOfTheCheck) {
     fromFile.standardInput = dir / "output";
     const RunResult run =
         RunUnderWine(ValidatorPath, {"input", c.answer, "fb"}, dir, fromFile);
-    EXPECT_EQ(c.stderrBytes.empty() ? 42 : 1, run.exitCode);
+    EXPECT_EQ(c.stderrBytes.empty() ? 43 : 1, run.exitCode);
     EXPECT_EQ(c.stderrBytes, run.stderrBytes);
-    EXPECT_EQ(c.stderrBytes.empty() ? "old\naccepted\n" : "5\n",
+    EXPECT_EQ(c.stderrBytes.empty()
+                  ? "old\nwrong answer: 6 is greater than the jury's 5\n"
+                  : "5\n",
               ReadFile(dir / "fb/judgemessage.txt"));
     EXPECT_EQ("5\n", ReadFile(dir / c.answer));
   }
@@ -155,8 +158,7 @@ TEST(WineJudgesTest, TheCmsCheckerWritesOutcomeAndMessage) {
       RunUnderWine(CmsPath, {"input", "answer", "output"}, dir);
   EXPECT_EQ(0, accepted.exitCode);
   EXPECT_EQ("1.0\n", accepted.stdoutBytes);
-  EXPECT_EQ("translate:success\nADMIN_MESSAGE: accepted\n",
-            accepted.stderrBytes);
+  EXPECT_EQ("translate:success\n", accepted.stderrBytes);
   const RunResult fault =
       RunUnderWine(CmsPath, {"input", "bad", "output"}, dir);
   EXPECT_EQ(1, fault.exitCode);
