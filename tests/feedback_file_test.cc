@@ -378,9 +378,12 @@ TEST(FeedbackFileTest, StandardErrorHasTheVerdictOnlyAtATerminal) {
       "judging error: expected an integer, found \"x\" (line 1, token 1 of "
       "answer)\n";
   const Case cases[] = {
-      {"7\n", false, 42, "", ""},      {"8\n", false, 43, wrong, ""},
-      {"x\n", false, 1, fault, fault}, {"7\n", true, 42, "", "accepted\n"},
-      {"8\n", true, 43, wrong, wrong}, {"x\n", true, 1, fault, fault},
+      {"7\n", false, 42, "", ""},       // a plain acceptance: nothing anywhere
+      {"8\n", false, 43, wrong, ""},    // the message alone
+      {"x\n", false, 1, fault, fault},  // and where a judge looks
+      {"7\n", true, 42, "", "accepted\n"},  // for the person at the terminal
+      {"8\n", true, 43, wrong, wrong},      // the same
+      {"x\n", true, 1, fault, fault},       // the same
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer + (c.terminal ? " at a terminal" : ""));
