@@ -8,11 +8,18 @@
 // reference, and so are the order of output and answer, the decision and
 // the texts of the value and of both differences. With a shift, output,
 // answer and absolute tolerance get one exponent added, up to ±10^18, which
-// leaves the decision as it is on the values unshifted.
+// leaves the decision as it is on the values unshifted. Every token is also
+// read by the short parser, whole from a buffer of its size: a number it
+// takes must be the exact one, and it must take each number of 19 digits
+// from the first that is not 0 and 4 of exponent; the short decision, where
+// it decides, must be the reference's, and it must decide wherever the two
+// lie within 18 places and the tolerances are short.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "fuzz/reference_decimal.h"
@@ -34,6 +41,9 @@ struct Input {
     return *data++;
   }
 };
+
+// Exponents made rationals: beyond the short numbers' 9999.
+constexpr int ReferenceShortBound = 12000;
 
 [[noreturn]] void Fail(const std::string& what, const std::string& token) {
   fprintf(stderr, "%s: \"%s\"\n", what.c_str(), token.substr(0, 300).c_str());
@@ -72,8 +82,11 @@ std::string Digits(Input* in) {
   std::string digits;
   for (int runs = in->Next() % 4; runs > 0; --runs) {
     const char digit = runDigits[in->Next() % 16];
-    int length = in->Next() % 24;
-    if (length >= 20) {
+    int length = in->Next() % 26;
+    if (length >= 24) {
+      // Around the short numbers' limits: 16 bytes and 19 digits.
+      length = 15 + in->Next() % 7;
+    } else if (length >= 20) {
       // Long runs, near the digit limit most often, where the exact sums
       // and products hold the most.
       length = length == 23 ? 800 + in->Next() : 100 + in->Next() * 4;
@@ -113,6 +126,10 @@ Parts Built(Input* in) {
   parts.plus = exponent & 16;
   parts.zeros = exponent & 32 ? in->Next() % 40 : 0;
   parts.exponent = (in->Next() | in->Next() << 8) % 601 - 300;
+  if (exponent & 64) {
+    // At the short numbers' four digits of exponent, on either side.
+    parts.exponent = (parts.exponent < 0 ? -9995 : 9995) + in->Next() % 10;
+  }
   return parts;
 }
 
@@ -120,6 +137,70 @@ void Check(bool holds, const std::string& what, const std::string& token) {
   if (!holds) {
     Fail(what, token);
   }
+}
+
+// Whether the short parser must take a number of the grammar: 19 digits
+// at most from the first that is not 0 to the last written, 4 at most of
+// exponent after its sign.
+bool ShortEligible(const std::string& token) {
+  const size_t mark = token.find_first_of("eE");
+  std::string digits;
+  for (size_t i = 0; i < token.size() && i < mark; ++i) {
+    if (token[i] >= '0' && token[i] <= '9') {
+      digits += token[i];
+    }
+  }
+  const size_t first = digits.find_first_not_of('0');
+  const size_t significant =
+      first == std::string::npos ? 0 : digits.size() - first;
+  size_t exponentDigits = 0;
+  if (mark != std::string::npos) {
+    exponentDigits = token.size() - mark - 1;
+    if (exponentDigits > 0 &&
+        (token[mark + 1] == '+' || token[mark + 1] == '-')) {
+      --exponentDigits;
+    }
+  }
+  return significant <= 19 && exponentDigits <= 4;
+}
+
+// Reads the token with the short parser, from a buffer of its size: a
+// number it takes is the exact one; true when it takes it.
+bool ReadShort(const std::string& token, DecimalStatus status,
+               const Decimal& exact, ShortDecimal* number) {
+  const std::unique_ptr<char[]> bytes(new char[token.size()]);
+  std::memcpy(bytes.get(), token.data(), token.size());
+  const bool taken =
+      ParseShortDecimal(bytes.get(), static_cast<int>(token.size()), number);
+  if (!taken) {
+    Check(status != DecimalNumber || !ShortEligible(token),
+          "refused by the short parser", token);
+    return false;
+  }
+  Check(status == DecimalNumber, "taken by the short parser", token);
+  Check(number->coefficient < 10000000000000000000u, "short coefficient",
+        token);
+  // The coefficient without its zeros at the end is the exact digits, and
+  // its places fix the exponent.
+  std::string digits =
+      number->coefficient == 0 ? "" : std::to_string(number->coefficient);
+  int64_t low = number->low;
+  while (!digits.empty() && digits.back() == '0') {
+    digits.pop_back();
+    ++low;
+  }
+  std::string exactDigits;
+  for (int i = 0; i < exact.count; ++i) {
+    exactDigits += static_cast<char>('0' + exact.digits[i]);
+  }
+  Check(digits == exactDigits &&
+            (digits.empty() ||
+             (number->negative == exact.negative &&
+              low + static_cast<int64_t>(digits.size()) - 1 == exact.exponent)),
+        "short value " + std::to_string(number->coefficient) + "e" +
+            std::to_string(number->low),
+        token);
+  return true;
 }
 
 // Reads the token in pieces and holds it against the reference; true when
@@ -135,11 +216,13 @@ bool Read(const std::string& token, Input* in, DecimalParser* parser,
     at += length;
   }
   const DecimalStatus status = parser->End(number);
-  ReferenceParseDecimal(token, expected);
+  ReferenceParseDecimal(token, expected, ReferenceShortBound);
   Check(static_cast<int>(status) == static_cast<int>(expected->status),
         "status " + std::to_string(status) + ", expected " +
             std::to_string(expected->status),
         token);
+  ShortDecimal shortNumber;
+  ReadShort(token, status, *number, &shortNumber);
   if (status != DecimalNumber) {
     return false;
   }
@@ -178,7 +261,7 @@ void CheckDifferenceText(const ShortText& text, const mpq_t exact,
   }
   ReferenceDecimal read;
   // A quotient's exponent may be the sum of two in the bound.
-  ReferenceParseDecimal(shown, &read, 4 * ReferenceExponentBound);
+  ReferenceParseDecimal(shown, &read, 4 * ReferenceShortBound);
   Check(read.hasValue && shown.size() >= 8 && shown[1] == '.' &&
             shown.find('e') == 7,
         what + " shown as " + shown, "");
@@ -267,7 +350,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool number =
         Read(parts[i].Token(by), &in, &parser, &numbers[i], &expected[i]);
     if (by != 0) {
-      ReferenceParseDecimal(parts[i].Token(0), &unshifted[i]);
+      ReferenceParseDecimal(parts[i].Token(0), &unshifted[i],
+                            ReferenceShortBound);
     }
     const ReferenceDecimal& reference = by != 0 ? unshifted[i] : expected[i];
     valid = valid && (!used || (number && reference.hasValue));
@@ -294,10 +378,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tolerance.hasRelative = hasRelative;
   tolerance.absolute = numbers[2];
   tolerance.relative = numbers[3];
-  Check(DecimalWithinTolerance(numbers[0], numbers[1], tolerance) ==
-            ReferenceWithinTolerance(outputValue, answerValue, absolute,
-                                     relative),
+  const bool within =
+      ReferenceWithinTolerance(outputValue, answerValue, absolute, relative);
+  Check(DecimalWithinTolerance(numbers[0], numbers[1], tolerance) == within,
         "decision", tokens);
+  // The short decision, of the tokens as read, shift and all.
+  ShortDecimal shortOutput, shortAnswer;
+  if (ReadShort(parts[0].Token(shift), DecimalNumber, numbers[0],
+                &shortOutput) &&
+      ReadShort(parts[1].Token(shift), DecimalNumber, numbers[1],
+                &shortAnswer)) {
+    const ShortDecision decision =
+        DecideShortDecimals(shortOutput, shortAnswer, tolerance);
+    Check(decision == ShortUndecided || (decision == ShortWithin) == within,
+          "short decision", tokens);
+    const int64_t apart = shortOutput.low - shortAnswer.low;
+    const bool aligned = shortOutput.coefficient == 0 ||
+                         shortAnswer.coefficient == 0 ||
+                         (apart >= -18 && apart <= 18);
+    const bool shortTolerances = (!hasAbsolute || numbers[2].count <= 19) &&
+                                 (!hasRelative || numbers[3].count <= 19);
+    Check(decision != ShortUndecided || !aligned || !shortTolerances,
+          "short pair undecided", tokens);
+  }
 
   mpq_t difference, ratio;
   mpq_init(difference);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace intcheck {
@@ -232,6 +234,28 @@ bool Within(const std::string& output, const std::string& answer,
   return DecimalWithinTolerance(Number(output), Number(answer), tolerance);
 }
 
+DecimalTolerance ToleranceOf(const std::string& absolute,
+                             const std::string& relative) {
+  DecimalTolerance tolerance;
+  tolerance.hasAbsolute = !absolute.empty();
+  tolerance.hasRelative = !relative.empty();
+  if (tolerance.hasAbsolute) {
+    tolerance.absolute = Number(absolute);
+  }
+  if (tolerance.hasRelative) {
+    tolerance.relative = Number(relative);
+  }
+  return tolerance;
+}
+
+ShortDecimal ShortNumber(const std::string& token) {
+  ShortDecimal number;
+  EXPECT_TRUE(
+      ParseShortDecimal(token.data(), static_cast<int>(token.size()), &number))
+      << token;
+  return number;
+}
+
 TEST(DecimalTest, DecidesTolerancesExactly) {
   const std::string long1 = "1." + Zeros(40) + "1";  // beyond the fast path
   const std::string big = "1" + Zeros(900);
@@ -314,6 +338,182 @@ TEST(DecimalTest, DecidesTolerancesExactly) {
         << c.output.substr(0, 50) << " against " << c.answer.substr(0, 50)
         << ", absolute " << c.absolute << ", relative "
         << c.relative.substr(0, 50);
+    // The short decision, where it decides, decides the same.
+    ShortDecimal output, answer;
+    if (ParseShortDecimal(c.output.data(), static_cast<int>(c.output.size()),
+                          &output) &&
+        ParseShortDecimal(c.answer.data(), static_cast<int>(c.answer.size()),
+                          &answer)) {
+      const ShortDecision decision = DecideShortDecimals(
+          output, answer, ToleranceOf(c.absolute, c.relative));
+      EXPECT_TRUE(decision == ShortUndecided ||
+                  (decision == ShortWithin) == c.accepted)
+          << c.output << " against " << c.answer << ", absolute " << c.absolute
+          << ", relative " << c.relative.substr(0, 50);
+    }
+  }
+}
+
+// The short number of a token, as its exact value's text: "-12e-3", or
+// "not short".
+std::string ShortParsed(const std::string& token) {
+  // A buffer of the token's size, so that a sanitizer sees a read past it.
+  const std::unique_ptr<char[]> bytes(new char[token.size()]);
+  std::memcpy(bytes.get(), token.data(), token.size());
+  ShortDecimal number;
+  if (!ParseShortDecimal(bytes.get(), static_cast<int>(token.size()),
+                         &number)) {
+    return "not short";
+  }
+  std::string value = number.negative ? "-" : "";
+  value += std::to_string(number.coefficient);
+  value += 'e';
+  value += std::to_string(number.low);
+  return value;
+}
+
+TEST(DecimalTest, ReadsShortNumbersAsTheExactParserDoes) {
+  const struct {
+    std::string token, value;
+  } cases[] = {
+      {"123.456789012", "123456789012e-9"},
+      {"-0.5", "-5e-1"},
+      {"+.5", "5e-1"},
+      {"1.", "1e0"},
+      {".5", "5e-1"},
+      {"0", "0e0"},
+      {"-0", "-0e0"},
+      {"7", "7e0"},
+      {"00012.50", "1250e-2"},
+      {"1e5", "1e5"},
+      {"2.5E-0007", "25e-8"},
+      {"-1.e+12", "-1e12"},
+      {"1e9999", "1e9999"},
+      {"1e-9999", "1e-9999"},
+      // Up to 16 bytes after the sign in one step, however many digits
+      // stand before the point.
+      {"1234567.89012345", "123456789012345e-8"},
+      {"12345678.9012345", "123456789012345e-7"},
+      {"123456789.012345", "123456789012345e-6"},
+      {"-.12345678901234", "-12345678901234e-14"},
+      {"99999999.", "99999999e0"},
+      // 19 digits from the first that is not 0, the zeros before it and
+      // after the point's place in any number.
+      {"1234567890123456789", "1234567890123456789e0"},
+      {"9999999999.999999999", "9999999999999999999e-9"},
+      {"0.0000001234567890123456789", "1234567890123456789e-25"},
+      {"-0000000000000000000000001.5", "-15e-1"},
+      {"0." + Zeros(40), "0e-40"},
+      {"12345678901234567890", "not short"},
+      {"1.0000000000000000000", "not short"},
+      {"0.00000012345678901234567891", "not short"},
+      // Five digits of exponent, even zeros, are the exact parser's.
+      {"1e10000", "not short"},
+      {"1e00005", "not short"},
+      {"1.5e-10000", "not short"},
+      // Not numbers.
+      {"", "not short"},
+      {"-", "not short"},
+      {"+", "not short"},
+      {".", "not short"},
+      {"-.", "not short"},
+      {".e5", "not short"},
+      {"e5", "not short"},
+      {"1e", "not short"},
+      {"1e+", "not short"},
+      {"1e-", "not short"},
+      {"1.2.3", "not short"},
+      {"1..5", "not short"},
+      {"--1", "not short"},
+      {"+-1", "not short"},
+      {"1-", "not short"},
+      {"1.5x", "not short"},
+      {"x1.5", "not short"},
+      {"1,5", "not short"},
+      {" 1.5", "not short"},
+      {"1.5 ", "not short"},
+      {"0x1p3", "not short"},
+      {"inf", "not short"},
+      {"1.5e5.5", "not short"},
+      {"1.5e5e5", "not short"},
+      {"12345678.901234a", "not short"},
+      {"1234567.8901234/", "not short"},
+      {"123:", "not short"},
+      {"1.2\xff"
+       "3",
+       "not short"},
+      {std::string("1\0", 2), "not short"},
+      {std::string("12.34567\0", 9), "not short"},
+      {"1234567890.12345678\xba", "not short"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.value, ShortParsed(c.token)) << c.token;
+    if (c.value != "not short") {
+      // The same number as the exact parser reads.
+      Decimal exact, again;
+      ASSERT_EQ(DecimalNumber, Parse(c.token, &exact)) << c.token;
+      ASSERT_EQ(DecimalNumber, Parse(c.value, &again)) << c.value;
+      EXPECT_EQ(0, CompareDecimals(exact, again)) << c.token;
+    }
+  }
+}
+
+TEST(DecimalTest, DecidesShortNumbersIn128BitsOrLeavesThemToTheExactPath) {
+  const std::string longTolerance = "0." + std::string(25, '9');
+  const struct {
+    std::string output, answer, absolute, relative;
+    ShortDecision decision;
+  } cases[] = {
+      {"123.456789", "123.456789012", "", "1e-6", ShortWithin},
+      {"123.457", "123.456789012", "", "1e-6", ShortOutside},
+      {"-2", "-1", "1", "", ShortWithin},
+      {"-2", "1", "1", "", ShortOutside},
+      {"2", "-1", "", "3", ShortWithin},
+      // At the tolerance, and one unit of the last digit beyond it.
+      {"1.5", "1", "0.5", "", ShortWithin},
+      {"1.500000000000000001", "1", "0.5", "", ShortOutside},
+      {"9999999999999999998", "9999999999999999999", "1", "", ShortWithin},
+      {"9999999999999999997", "9999999999999999999", "1", "", ShortOutside},
+      {"1000000000000000001", "1000000000000000000", "", "1e-18", ShortWithin},
+      {"1000000000000000002", "1000000000000000000", "", "1e-18", ShortOutside},
+      {"9.999999999999999999e9999", "9.999999999999999998e9999", "1e9981", "",
+       ShortWithin},
+      {"9.999999999999999999e9999", "9.999999999999999998e9999",
+       "9.999999999999999999e9980", "", ShortOutside},
+      {"1e-9999", "0", "1e-9999", "", ShortWithin},
+      {"1e-9999", "0", "", "1e9999", ShortOutside},
+      // Either tolerance accepts; a negative one accepts nothing but a
+      // relative one at a zero answer, equality.
+      {"2", "1", "0.5", "1", ShortWithin},
+      {"1", "1", "-1", "", ShortOutside},
+      {"0", "0", "", "-1", ShortWithin},
+      // Without tolerances, equality.
+      {"1.50", "1.5", "", "", ShortWithin},
+      {"1.5", "1.50000001", "", "", ShortOutside},
+      // Magnitudes 10^18 apart align in 128 bits; 10^19 apart, with 19
+      // digits, they would pass 10^37.
+      {"1000000000000000000", "1e-18", "1e18", "", ShortWithin},
+      {"9999999999999999999", "1e-18", "1e18", "", ShortOutside},
+      {"9999999999999999999", "1e-19", "1e20", "", ShortUndecided},
+      {"1e9999", "1e-9999", "1e10000", "", ShortUndecided},
+      // A tolerance longer than a short number is left to the exact path,
+      // unless the other accepts.
+      {"1.5", "1", longTolerance, "", ShortUndecided},
+      {"1.5", "1", longTolerance, "0.5", ShortWithin},
+      {"1.5", "1", "0.4", longTolerance, ShortUndecided},
+  };
+  for (const auto& c : cases) {
+    const ShortDecimal output = ShortNumber(c.output);
+    const ShortDecimal answer = ShortNumber(c.answer);
+    const DecimalTolerance tolerance = ToleranceOf(c.absolute, c.relative);
+    EXPECT_EQ(c.decision, DecideShortDecimals(output, answer, tolerance))
+        << c.output << " against " << c.answer << ", absolute " << c.absolute
+        << ", relative " << c.relative;
+    if (c.decision != ShortUndecided) {
+      EXPECT_EQ(c.decision == ShortWithin,
+                Within(c.output, c.answer, c.absolute, c.relative))
+          << c.output << " against " << c.answer;
+    }
   }
 }
 

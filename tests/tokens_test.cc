@@ -476,6 +476,43 @@ TEST(TokensFloatTest, PairsDecidedInPlaceKeepTheirVerdictsAndPlaces) {
   ExpectRows(rows);
 }
 
+// The usual pair is decided in 128-bit integers, the rest by the exact
+// decimals: at the edges of the first, 19 digits and 20, exponents of four
+// digits and five, magnitudes far apart and tolerances longer than 19
+// digits, the verdicts are exact either way.
+TEST(TokensFloatTest, PairsAtTheEdgesOf128BitsAreDecidedExactly) {
+  const char* const tight = "0.4999999999999999999999999";
+  const char* const loose = "0.5000000000000000000000001";
+  ExpectRows({
+      {"9999999999999999998\n", "9999999999999999999\n", Absolute("1"), 42,
+       NoLine},
+      {"9999999999999999997\n", "9999999999999999999\n", Absolute("1"), 43,
+       "wrong answer: token 1 (line 1) is \"9999999999999999997\", the "
+       "jury's \"9999999999999999999\": difference 2.00000e+0, beyond the "
+       "absolute tolerance 1"},
+      {"99999999999999999998\n", "99999999999999999999\n", Absolute("1"), 42,
+       NoLine},
+      {"99999999999999999997\n", "99999999999999999999\n", Absolute("1"), 43,
+       ""},
+      {"1.000001\n", "1\n", Relative("1e-6"), 42, NoLine},
+      {"0.999999\n", "1\n", Relative("1e-6"), 42, NoLine},
+      {"1.0000010000000001\n", "1\n", Relative("1e-6"), 43, ""},
+      {"0.9999989999999999\n", "1\n", Relative("1e-6"), 43, ""},
+      {"-0.0000005\n", "0.0000005\n", Absolute("0.000001"), 42, NoLine},
+      {"-0.0000005000000001\n", "0.0000005\n", Absolute("0.000001"), 43, ""},
+      {"1.5\n", "1\n", Absolute(tight), 43, ""},
+      {"1.5\n", "1\n", Absolute(loose), 42, NoLine},
+      {"1.000001e9999\n", "1e9999\n", Relative("1e-6"), 42, NoLine},
+      {"1.0000011e9999\n", "1e9999\n", Relative("1e-6"), 43, ""},
+      {"1.000001e10000\n", "1e10000\n", Relative("1e-6"), 42, NoLine},
+      {"1.0000011e10000\n", "1e10000\n", Relative("1e-6"), 43, ""},
+      {"1e-19\n", "9999999999999999999\n", Absolute("9999999999999999999"), 42,
+       NoLine},
+      {"-1e-19\n", "9999999999999999999\n", Absolute("9999999999999999999"), 43,
+       ""},
+  });
+}
+
 TEST(TokensFloatTest, TheGrammarsEdges) {
   std::vector<Row> rows;
   const std::pair<const char*, const char*> numbers[] = {

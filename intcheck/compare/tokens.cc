@@ -45,6 +45,20 @@ bool PassBufferedPair(const TokenRules& rules, bool* same) {
     if (!rules.Numbers()) {
       return false;
     }
+    // The usual numbers are decided in 128 bits; any other pair, and one
+    // outside the tolerance, is read by the exact parser.
+    ShortDecimal shortOutput;
+    ShortDecimal shortAnswer;
+    if (ParseShortDecimal(reinterpret_cast<const char*>(answer.bytes),
+                          answer.length, &shortAnswer) &&
+        ParseShortDecimal(reinterpret_cast<const char*>(output.bytes),
+                          output.length, &shortOutput) &&
+        DecideShortDecimals(shortOutput, shortAnswer, rules.tolerance) ==
+            ShortWithin) {
+      outputStream.PassBufferedToken(output);
+      answerStream.PassBufferedToken(answer);
+      return true;
+    }
     DecimalParser& outputParser = tokenParsers[0];
     DecimalParser& answerParser = tokenParsers[1];
     answerParser.Feed(reinterpret_cast<const char*>(answer.bytes),

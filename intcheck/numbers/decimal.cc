@@ -1,5 +1,6 @@
 #include <intcheck/numbers/decimal.h>
 
+#include <bit>
 #include <cstring>
 
 namespace intcheck {
@@ -13,7 +14,7 @@ __extension__ typedef unsigned __int128 Wide;
 constexpr int64_t ExponentHold = 4000000000000000000;
 
 // Coefficients of at most this many digits take the fast path, in 128 bits.
-constexpr int FastDigits = 19;
+constexpr int FastDigits = ShortDecimalDigits;
 // Aligned values of at most this many digits: their sum stays below 10^38.
 constexpr int FastAlignedDigits = 37;
 
@@ -43,8 +44,15 @@ int64_t LowOf(const Decimal& number) {
   return number.exponent - number.count + 1;
 }
 
-Scaled ScaledOf(const Decimal& number) {
-  return {number.coefficient, LowOf(number)};
+ShortDecimal ShortOf(const Decimal& number) {
+  return {number.negative, number.coefficient, LowOf(number)};
+}
+
+// value × 10^shift, shift from 0 to 38, the product below 2^128: by a
+// power of 64 bits where one serves.
+Wide TimesPowerOfTen(Wide value, int64_t shift) {
+  return shift < 20 ? value * static_cast<uint64_t>(Pow10.values[shift])
+                    : value * Pow10.values[shift];
 }
 
 // Orders two non-negative values: the one of the higher exponent is
@@ -58,44 +66,212 @@ int CompareScaled(Scaled left, Scaled right) {
     if (shift > 38 || left.value >= Pow10.values[38 - shift]) {
       return 1;
     }
-    left.value *= Pow10.values[shift];
+    left.value = TimesPowerOfTen(left.value, shift);
   } else {
     const int64_t shift = right.low - left.low;
     if (shift > 38 || right.value >= Pow10.values[38 - shift]) {
       return -1;
     }
-    right.value *= Pow10.values[shift];
+    right.value = TimesPowerOfTen(right.value, shift);
   }
   return (left.value > right.value) - (left.value < right.value);
 }
 
-// |output − answer| exactly in 128 bits, when both are short and close
-// enough in magnitude; false otherwise.
-bool FastDifference(const Decimal& output, const Decimal& answer,
-                    Scaled* difference) {
-  if (output.count > FastDigits || answer.count > FastDigits) {
-    return false;
-  }
-  if (output.count == 0 || answer.count == 0) {
-    *difference = ScaledOf(output.count == 0 ? answer : output);
+// |output − answer| exactly in 128 bits, when the two are close enough in
+// magnitude that both, brought to the lower exponent, stay below 10^37;
+// false otherwise.
+bool ShortDifference(const ShortDecimal& output, const ShortDecimal& answer,
+                     Scaled* difference) {
+  if (output.coefficient == 0 || answer.coefficient == 0) {
+    const ShortDecimal& other = output.coefficient == 0 ? answer : output;
+    *difference = {other.coefficient, other.low};
     return true;
   }
-  const int64_t outputLow = LowOf(output);
-  const int64_t answerLow = LowOf(answer);
-  const int64_t low = outputLow < answerLow ? outputLow : answerLow;
-  const int64_t outputShift = outputLow - low;
-  const int64_t answerShift = answerLow - low;
-  if (output.count + outputShift > FastAlignedDigits ||
-      answer.count + answerShift > FastAlignedDigits) {
+  const int64_t low = output.low < answer.low ? output.low : answer.low;
+  const int64_t outputShift = output.low - low;
+  const int64_t answerShift = answer.low - low;
+  // One of the two shifts is 0, and the coefficients are below 10^19.
+  const int64_t shift = outputShift + answerShift;
+  const uint64_t shifted =
+      outputShift != 0 ? output.coefficient : answer.coefficient;
+  if (shift > FastAlignedDigits ||
+      shifted >= Pow10.values[FastAlignedDigits - shift]) {
     return false;
   }
-  const Wide left = output.coefficient * Pow10.values[outputShift];
-  const Wide right = answer.coefficient * Pow10.values[answerShift];
-  Wide value = left + right;
-  if (output.negative == answer.negative) {
-    value = left > right ? left - right : right - left;
+  const Wide left = TimesPowerOfTen(output.coefficient, outputShift);
+  const Wide right = TimesPowerOfTen(answer.coefficient, answerShift);
+  // Without a branch on which is greater, as likely one as the other.
+  const Wide below = -static_cast<Wide>(left < right);
+  const Wide apart = ((left - right) ^ below) - below;
+  *difference = {output.negative == answer.negative ? apart : left + right,
+                 low};
+  return true;
+}
+
+// Eight bytes from p on as one word, the first in its lowest byte on any
+// machine.
+uint64_t LoadEight(const char* p) {
+  uint64_t word = 0;
+  std::memcpy(&word, p, 8);
+  if constexpr (std::endian::native == std::endian::big) {
+    uint64_t reversed = 0;
+    for (int i = 0; i < 8; ++i) {
+      reversed = reversed << 8 | (word >> (8 * i) & 0xFF);
+    }
+    word = reversed;
   }
-  *difference = {value, low};
+  return word;
+}
+
+constexpr uint64_t EveryByte(uint8_t byte) {
+  return 0x0101010101010101u * byte;
+}
+
+// The bytes of a token from at on, as many as it holds up to eight, the
+// first in the lowest byte and zeros past its end; nothing is read outside
+// the token, from begin to end: the last bytes of a token of eight or more
+// are read as the eight that end it.
+uint64_t TokenWordAt(const char* begin, const char* at, const char* end) {
+  const int64_t left = end - at;
+  if (left >= 8) {
+    return LoadEight(at);
+  }
+  if (left <= 0) {
+    return 0;
+  }
+  if (end - begin >= 8) {
+    return LoadEight(end - 8) >> (8 * (8 - left));
+  }
+  uint64_t word = 0;
+  for (int64_t i = 0; i < left; ++i) {
+    word |= uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
+  }
+  return word;
+}
+
+// The value of eight digit values, one a byte, the first the most
+// significant: joined in pairs, fours and eights by one multiplication each.
+uint64_t EightDigitsValue(uint64_t values) {
+  values = (values * (10 << 8 | 1)) >> 8 & 0x00FF00FF00FF00FFu;
+  values = (values * (100 << 16 | 1)) >> 16 & 0x0000FFFF0000FFFFu;
+  return (values * (uint64_t{10000} << 32 | 1)) >> 32;
+}
+
+constexpr uint64_t SmallPow10[9] = {1,      10,      100,      1000,     10000,
+                                    100000, 1000000, 10000000, 100000000};
+
+// A run of digits read into a short number's coefficient.
+struct ShortDigits {
+  uint64_t value = 0;
+  int taken = 0;
+};
+
+// Takes the run of digits at *at, eight at a time, into *digits; false once
+// the digits taken would pass ShortDecimalDigits. A byte is a digit when
+// neither adding 0x46 nor taking 0x30 sets its high bit; the carries and
+// borrows of the bytes that are not digits reach only the bytes after them.
+inline bool TakeShortDigits(const char* begin, const char** at, const char* end,
+                            ShortDigits* digits) {
+  for (;;) {
+    const uint64_t word = TokenWordAt(begin, *at, end);
+    const uint64_t values = word - EveryByte('0');
+    const uint64_t faults =
+        ((word + EveryByte(0x46)) | values) & EveryByte(0x80);
+    const int count = std::countr_zero(faults) / 8;
+    if (count == 0) {
+      return true;
+    }
+    if (digits->taken + count > ShortDecimalDigits) {
+      return false;
+    }
+    // The digits moved to the top, zeros below them, the rest dropped.
+    digits->value = digits->value * SmallPow10[count] +
+                    EightDigitsValue(values << (8 * (8 - count)));
+    digits->taken += count;
+    *at += count;
+    if (count < 8) {
+      return true;
+    }
+  }
+}
+
+// The mask of a word's first count bytes, count from 0 to 7.
+uint64_t LowBytes(int count) { return (uint64_t{1} << (8 * count)) - 1; }
+
+// Whether the first count bytes of a word are all digits, count from 0 to
+// 8: the carries and borrows of the bytes that are not digits reach only
+// those after them.
+uint64_t DigitFaults(uint64_t word) {
+  return ((word + EveryByte(0x46)) | (word - EveryByte('0'))) & EveryByte(0x80);
+}
+
+// The usual token, a fixed point number of up to 16 bytes after its sign
+// with at most 8 digits before the point, whole: its digits are read
+// without the point as 16 bytes at most, in two words, with no step that
+// waits on the one before. False for any other token.
+bool ParseFixedDecimal(const char* begin, const char* p, const char* end,
+                       ShortDecimal* number) {
+  const int64_t length = end - p;
+  if (length < 2 || length > 16) {
+    return false;
+  }
+  const uint64_t first = TokenWordAt(begin, p, end);
+  // The point: the first byte that is not a digit, the high half of each
+  // byte 3 before it.
+  const uint64_t high = EveryByte(0xF0);
+  const uint64_t notDigits =
+      ((first & high) ^ EveryByte(0x30)) |
+      (((first + EveryByte(0x06)) & high) ^ EveryByte(0x30));
+  const int point = std::countr_zero(notDigits) / 8;
+  if (point >= length || point == 8 || p[point] != '.') {
+    return false;
+  }
+  // The digits after the point moved down over it: those of the first
+  // word from the second byte on, the byte after it from the second word.
+  const int count = static_cast<int>(length) - 1;
+  const uint64_t after = length > 8 ? LoadEight(p + 1) : first >> 8;
+  const uint64_t low = LowBytes(point);
+  const uint64_t digits = (first & low) | (after & ~low);
+  const uint64_t rest =
+      count > 8 ? LoadEight(end - 8) >> (8 * (17 - length)) : 0;
+  const int firstCount = count < 8 ? count : 8;
+  const uint64_t firstMask =
+      firstCount == 8 ? ~uint64_t{0} : LowBytes(firstCount);
+  const uint64_t restMask = count > 8 ? LowBytes(count - 8) : 0;
+  if (count == 0 || (DigitFaults(digits) & firstMask) != 0 ||
+      (DigitFaults(rest) & restMask) != 0) {
+    return false;
+  }
+  const uint64_t values = digits - EveryByte('0');
+  uint64_t value = 0;
+  if (count > 8) {
+    value = EightDigitsValue(values) * SmallPow10[count - 8] +
+            EightDigitsValue((rest - EveryByte('0')) << (8 * (16 - count)));
+  } else {
+    value = EightDigitsValue(values << (8 * (8 - count)));
+  }
+  number->coefficient = value;
+  number->low = point + 1 - length;
+  return true;
+}
+
+// The written exponent of a short number from p, after its mark, to end:
+// a sign and one to ShortDecimalExponentDigits digits; false otherwise.
+bool ParseShortExponent(const char* p, const char* end, int64_t* exponent) {
+  const bool negative = p < end && *p == '-';
+  p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
+  if (end - p < 1 || end - p > ShortDecimalExponentDigits) {
+    return false;
+  }
+  int64_t value = 0;
+  for (; p < end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) {
+      return false;
+    }
+    value = value * 10 + digit;
+  }
+  *exponent = negative ? -value : value;
   return true;
 }
 
@@ -244,31 +420,8 @@ bool WithinBound(const Decimal& output, const Decimal& answer, Term bound) {
   return SignOfSum(mirrored, 3) <= 0;
 }
 
-bool WithinAbsolute(const Decimal& output, const Decimal& answer,
-                    const Decimal& tolerance, bool fast,
-                    const Scaled& difference) {
-  if (fast && tolerance.count <= FastDigits) {
-    if (tolerance.negative) {
-      return false;
-    }
-    return CompareScaled(difference, ScaledOf(tolerance)) <= 0;
-  }
-  return WithinBound(output, answer, TermOf(tolerance, false));
-}
-
 bool WithinRelative(const Decimal& output, const Decimal& answer,
-                    const Decimal& tolerance, bool fast,
-                    const Scaled& difference) {
-  if (fast && tolerance.count <= FastDigits) {
-    if (tolerance.negative && answer.count > 0) {
-      return false;
-    }
-    // Both coefficients are below 10^19, so their product is below 10^38.
-    const Wide product = static_cast<Wide>(tolerance.coefficient) *
-                         static_cast<Wide>(answer.coefficient);
-    const Scaled bound = {product, LowOf(tolerance) + LowOf(answer)};
-    return CompareScaled(difference, bound) <= 0;
-  }
+                    const Decimal& tolerance) {
   Term bound = Product(tolerance, answer, productDigits);
   bound.negative = tolerance.negative;
   return WithinBound(output, answer, bound);
@@ -690,13 +843,99 @@ bool DecimalWithinTolerance(const Decimal& output, const Decimal& answer,
   if (!tolerance.hasAbsolute && !tolerance.hasRelative) {
     return CompareDecimals(output, answer) == 0;
   }
-  Scaled difference;
-  const bool fast = FastDifference(output, answer, &difference);
+  if (output.count <= FastDigits && answer.count <= FastDigits) {
+    const ShortDecision decision =
+        DecideShortDecimals(ShortOf(output), ShortOf(answer), tolerance);
+    if (decision != ShortUndecided) {
+      return decision == ShortWithin;
+    }
+  }
   return (tolerance.hasAbsolute &&
-          WithinAbsolute(output, answer, tolerance.absolute, fast,
-                         difference)) ||
+          WithinBound(output, answer, TermOf(tolerance.absolute, false))) ||
          (tolerance.hasRelative &&
-          WithinRelative(output, answer, tolerance.relative, fast, difference));
+          WithinRelative(output, answer, tolerance.relative));
+}
+
+bool ParseShortDecimal(const char* bytes, int count, ShortDecimal* number) {
+  const char* p = bytes;
+  const char* const end = bytes + count;
+  const bool negative = p < end && *p == '-';
+  p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
+  if (ParseFixedDecimal(bytes, p, end, number)) {
+    number->negative = negative;
+    return true;
+  }
+  const char* const integer = p;
+  while (p < end && *p == '0') {
+    ++p;
+  }
+  ShortDigits digits;
+  if (!TakeShortDigits(bytes, &p, end, &digits)) {
+    return false;
+  }
+  bool hasDigits = p > integer;
+  int64_t fractionDigits = 0;
+  if (p < end && *p == '.') {
+    const char* const fraction = ++p;
+    if (digits.taken == 0) {
+      while (p < end && *p == '0') {
+        ++p;
+      }
+    }
+    if (!TakeShortDigits(bytes, &p, end, &digits)) {
+      return false;
+    }
+    fractionDigits = p - fraction;
+    hasDigits = hasDigits || fractionDigits > 0;
+  }
+  int64_t exponent = 0;
+  // Also a fifth digit of exponent, which ParseDecimal reads.
+  if (!hasDigits || (p < end && ((*p != 'e' && *p != 'E') ||
+                                 !ParseShortExponent(p + 1, end, &exponent)))) {
+    return false;
+  }
+  *number = {negative, digits.value, exponent - fractionDigits};
+  return true;
+}
+
+ShortDecision DecideShortDecimals(const ShortDecimal& output,
+                                  const ShortDecimal& answer,
+                                  const DecimalTolerance& tolerance) {
+  Scaled difference;
+  if (!ShortDifference(output, answer, &difference)) {
+    return ShortUndecided;
+  }
+  if (!tolerance.hasAbsolute && !tolerance.hasRelative) {
+    return difference.value == 0 ? ShortWithin : ShortOutside;
+  }
+  // Negative tolerances accept nothing beyond equality, and a relative one
+  // that only at a zero answer.
+  ShortDecision decision = ShortOutside;
+  if (tolerance.hasAbsolute) {
+    const Decimal& bound = tolerance.absolute;
+    if (bound.count > FastDigits) {
+      decision = ShortUndecided;
+    } else if (!bound.negative &&
+               CompareScaled(difference, {bound.coefficient, LowOf(bound)}) <=
+                   0) {
+      return ShortWithin;
+    }
+  }
+  if (tolerance.hasRelative) {
+    const Decimal& ratio = tolerance.relative;
+    if (ratio.count > FastDigits) {
+      decision = ShortUndecided;
+    } else if (!ratio.negative || answer.coefficient == 0) {
+      // Both coefficients are below 10^19, so their product is below 10^38.
+      const Scaled bound = {
+          static_cast<Wide>(ratio.coefficient) * answer.coefficient,
+          LowOf(ratio) + answer.low};
+      if (CompareScaled(difference, bound) <= 0) {
+        return ShortWithin;
+      }
+    }
+  }
+  return decision;
 }
 
 ShortText DecimalDifferenceText(const Decimal& output, const Decimal& answer) {

@@ -145,6 +145,40 @@ struct DecimalTolerance {
 bool DecimalWithinTolerance(const Decimal& output, const Decimal& answer,
                             const DecimalTolerance& tolerance);
 
+// A number as the usual token writes it, for a decision in 128-bit integers
+// without the digits one by one: the value is ±coefficient × 10^low.
+struct ShortDecimal {
+  bool negative = false;     // may be set for zero
+  uint64_t coefficient = 0;  // below 10^ShortDecimalDigits; 0 for zero
+  int64_t low = 0;
+};
+
+// The most digits of a short number from its first that is not 0 to its
+// last written one, and the most digits of its written exponent.
+inline constexpr int ShortDecimalDigits = 19;
+inline constexpr int ShortDecimalExponentDigits = 4;
+
+// Reads the whole of bytes as one token, as ParseDecimal would, when it is a
+// number of at most ShortDecimalDigits digits from its first that is not 0
+// and at most ShortDecimalExponentDigits of exponent: true, and the same
+// value in *number. False for every other token, in the grammar or not,
+// which ParseDecimal then reads.
+bool ParseShortDecimal(const char* bytes, int count, ShortDecimal* number);
+
+enum ShortDecision : uint8_t {
+  ShortWithin,
+  ShortOutside,
+  // Beyond what 128 bits hold without loss: the tolerance has more digits
+  // than a short number, or the values lie too many places apart.
+  ShortUndecided
+};
+
+// DecimalWithinTolerance of two short numbers, exactly, in 128-bit integers:
+// the same result wherever it decides.
+ShortDecision DecideShortDecimals(const ShortDecimal& output,
+                                  const ShortDecimal& answer,
+                                  const DecimalTolerance& tolerance);
+
 // |output − answer| and |output − answer| / |answer| to six significant
 // digits, for messages: "1.00000e-1", "0" for none, "inf" for a difference
 // relative to a zero answer. Close to the exact value, not always rounded
