@@ -178,6 +178,33 @@ bool ReadShort(const std::string& token, DecimalStatus status,
     return false;
   }
   Check(status == DecimalNumber, "taken by the short parser", token);
+  // Read in place, a separator after it and room to spare: all of it, or
+  // a first part that is a number of the same reading, or nothing.
+  const std::string placed = token + " " + std::string(17, '\x80');
+  const std::unique_ptr<char[]> buffer(new char[placed.size()]);
+  std::memcpy(buffer.get(), placed.data(), placed.size());
+  ShortDecimal inPlace;
+  const int length = ParseShortDecimalAt(
+      buffer.get(), static_cast<int>(placed.size()), &inPlace);
+  Check(length >= 0 && static_cast<size_t>(length) <= token.size(),
+        "length in place " + std::to_string(length), token);
+  ShortDecimal part;
+  Check(length == 0 || (ParseShortDecimal(token.data(), length, &part) &&
+                        part.negative == inPlace.negative &&
+                        part.coefficient == inPlace.coefficient &&
+                        part.low == inPlace.low),
+        "in place " + std::to_string(inPlace.coefficient) + "e" +
+            std::to_string(inPlace.low),
+        token);
+  // The usual token is read so whole: a point, up to 16 bytes after its
+  // sign and 8 digits before the point.
+  const size_t sign = token[0] == '-' || token[0] == '+' ? 1 : 0;
+  const size_t point = token.find('.');
+  Check(token.find_first_of("eE") != std::string::npos ||
+            point == std::string::npos || point - sign >= 8 ||
+            token.size() - sign > 15 ||
+            static_cast<size_t>(length) == token.size(),
+        "not read in place", token);
   Check(number->coefficient < 10000000000000000000u, "short coefficient",
         token);
   // The coefficient without its zeros at the end is the exact digits, and

@@ -81,7 +81,8 @@ TEST(DecimalTest, ReadsTheGrammarOfFloats) {
       {"-1.25e300", "-1.25e+300"},
       {"1e0000000000000000000000000000003", "1000"},  // zeros in the exponent
       {"0e99999999999999999999999999", "0"},          // zero at any exponent
-      {"1" + std::string(44, '7'), "1." + std::string(39, '7') + "...e+44"},
+      {std::string("1") + std::string(44, '7'),
+       std::string("1.") + std::string(39, '7') + "...e+44"},
       {"", "not in the grammar"},
       {".", "not in the grammar"},
       {"+", "not in the grammar"},
@@ -455,6 +456,66 @@ TEST(DecimalTest, ReadsShortNumbersAsTheExactParserDoes) {
       ASSERT_EQ(DecimalNumber, Parse(c.value, &again)) << c.value;
       EXPECT_EQ(0, CompareDecimals(exact, again)) << c.token;
     }
+  }
+}
+
+// The short number at the start of bytes read in place, with room after
+// them: its length and value, "none" for 0.
+std::string ShortParsedAt(const char* bytes, size_t room = 17) {
+  std::string text = bytes;
+  text.append(room, ' ');
+  const std::unique_ptr<char[]> buffer(new char[text.size()]);
+  std::memcpy(buffer.get(), text.data(), text.size());
+  ShortDecimal number;
+  const int length =
+      ParseShortDecimalAt(buffer.get(), static_cast<int>(text.size()), &number);
+  if (length == 0) {
+    return "none";
+  }
+  std::string value = std::to_string(length);
+  value += ": ";
+  value += number.negative ? "-" : "";
+  value += std::to_string(number.coefficient);
+  value += 'e';
+  value += std::to_string(number.low);
+  return value;
+}
+
+TEST(DecimalTest, ReadsShortNumbersInPlaceUpToTheByteAfterThem) {
+  const struct {
+    const char* bytes;
+    size_t room;
+    const char* read;
+  } cases[] = {
+      {"123.456789012", 17, "13: 123456789012e-9"},
+      {"-0.5\n", 17, "4: -5e-1"},
+      {"+.25 7", 17, "4: 25e-2"},
+      {"1.", 17, "2: 1e0"},
+      {"42\t", 17, "2: 42e0"},
+      {"-7", 17, "2: -7e0"},
+      {"1234567.12345678", 17, "16: 123456712345678e-8"},
+      // Where the digits end, whatever follows: the caller reads a whole
+      // token only where a separator follows.
+      {"1.5e3", 17, "3: 15e-1"},
+      {"1.5x", 17, "3: 15e-1"},
+      {"12,5", 17, "2: 12e0"},
+      // Left to the token's reading: 17 bytes of digits and point, 8
+      // digits before a point, no digit, less than 17 bytes after a sign.
+      {"1.23456789012345678", 17, "none"},
+      {"1.234567890123456", 17, "none"},
+      {"12345678.5", 17, "none"},
+      {"12345678.1234567", 17, "none"},
+      {".", 17, "none"},
+      {"-.", 17, "none"},
+      {"--1", 17, "none"},
+      {"e5", 17, "none"},
+      {"1.5", 13, "none"},
+      {"1.5", 14, "3: 15e-1"},
+      {"-1.5", 13, "none"},
+      {"-1.5", 14, "4: -15e-1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.read, ShortParsedAt(c.bytes, c.room)) << c.bytes;
   }
 }
 

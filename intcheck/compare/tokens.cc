@@ -1,5 +1,6 @@
 #include <intcheck/compare/tokens.h>
 
+#include <intcheck/library/char_set.h>
 #include <intcheck/library/check_stream.h>
 #include <intcheck/library/token_comparison.h>
 #include <intcheck/library/verdict.h>
@@ -76,6 +77,57 @@ bool PassBufferedPair(const TokenRules& rules, bool* same) {
   }
   outputStream.PassBufferedToken(output);
   answerStream.PassBufferedToken(answer);
+  return true;
+}
+
+// Runs of the usual pairs read and decided in place, as long as both
+// buffers hold them: from a look-ahead that is a separator, each token one
+// separator on, a short number of each stream ended by a separator, within
+// the tolerance. Passes them, counting their lines and tokens, and tells
+// whether there were any; the first pair that is not such is left at the
+// look-ahead for the general way. Not for space_change_sensitive.
+bool PassShortPairs(const TokenRules& rules) {
+  const CheckStream::Piece output = outputStream.BufferedBytes();
+  const CheckStream::Piece answer = answerStream.BufferedBytes();
+  const char* const outputBytes = reinterpret_cast<const char*>(output.bytes);
+  const char* const answerBytes = reinterpret_cast<const char*>(answer.bytes);
+  int outputAt = 0;
+  int answerAt = 0;
+  int64_t outputLines = 0;
+  int64_t answerLines = 0;
+  int64_t pairs = 0;
+  // One separator and a token byte, then the number and the byte after it.
+  while (outputAt + 2 < output.length && answerAt + 2 < answer.length &&
+         WhitespaceChars.Contains(output.bytes[outputAt]) &&
+         WhitespaceChars.Contains(answer.bytes[answerAt]) &&
+         !WhitespaceChars.Contains(output.bytes[outputAt + 1]) &&
+         !WhitespaceChars.Contains(answer.bytes[answerAt + 1])) {
+    ShortDecimal outputNumber;
+    ShortDecimal answerNumber;
+    const int outputLength =
+        ParseShortDecimalAt(outputBytes + outputAt + 1,
+                            output.length - outputAt - 1, &outputNumber);
+    const int answerLength =
+        ParseShortDecimalAt(answerBytes + answerAt + 1,
+                            answer.length - answerAt - 1, &answerNumber);
+    if (outputLength == 0 || answerLength == 0 ||
+        !WhitespaceChars.Contains(output.bytes[outputAt + 1 + outputLength]) ||
+        !WhitespaceChars.Contains(answer.bytes[answerAt + 1 + answerLength]) ||
+        DecideShortDecimals(outputNumber, answerNumber, rules.tolerance) !=
+            ShortWithin) {
+      break;
+    }
+    outputLines += output.bytes[outputAt] == '\n';
+    answerLines += answer.bytes[answerAt] == '\n';
+    outputAt += 1 + outputLength;
+    answerAt += 1 + answerLength;
+    ++pairs;
+  }
+  if (pairs == 0) {
+    return false;
+  }
+  outputStream.PassBuffered(outputAt, outputLines, pairs);
+  answerStream.PassBuffered(answerAt, answerLines, pairs);
   return true;
 }
 
@@ -418,6 +470,9 @@ void CompareTokens(const TokenRules& rules) {
     }
     if (rules.spaceChangeSensitive) {
       CompareWhitespace();
+    } else if (rules.Numbers() && PassShortPairs(rules)) {
+      lookForSameBytes = false;
+      continue;
     }
     const bool outputHasToken = outputStream.BeginTokenAfterSeparator();
     const bool answerHasToken = answerStream.BeginTokenAfterSeparator();

@@ -183,6 +183,21 @@ struct CheckStream {
     Advance();
   }
 
+  // The bytes from the look-ahead to the end of the buffer, in the package
+  // format's tokens when the look-ahead is buffered; length 0 otherwise.
+  // Nothing is taken: a caller that reads whole tokens in place passes them
+  // with PassBuffered.
+  Piece BufferedBytes() const {
+    if (!packageTokens || AtEnd() || !LookAheadBuffered()) {
+      return {nullptr, 0};
+    }
+    return {buffer + position - 1, filled - position + 1};
+  }
+
+  // Moves the look-ahead count bytes on in the buffer, counted as passed:
+  // lineFeeds line feeds among them and tokenStarts tokens begun.
+  void PassBuffered(int count, int64_t lineFeeds, int64_t tokenStarts);
+
   // Passes, in this stream and in other at once, the longest run of bytes
   // that both hold the same from their look-aheads on, as far as their
   // buffers hold them, cut after its last separator: whole tokens and the
@@ -271,8 +286,6 @@ struct CheckStream {
   bool LookAheadBuffered() const {
     return position > 0 && buffer[position - 1] == current;
   }
-  // Moves the look-ahead count bytes on in the buffer, counted as passed.
-  void PassBuffered(int count, int64_t lineFeeds, int64_t tokenStarts);
 };
 
 // Takes the runs of separators at the look-ahead of two streams together,

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include <intcheck/text/bytes.h>
+
 namespace intcheck {
 
 namespace {
@@ -48,40 +50,58 @@ ShortDecimal ShortOf(const Decimal& number) {
   return {number.negative, number.coefficient, LowOf(number)};
 }
 
-// value × 10^shift, shift from 0 to 38, the product below 2^128: by a
-// power of 64 bits where one serves.
-Wide TimesPowerOfTen(Wide value, int64_t shift) {
-  return shift < 20 ? value * static_cast<uint64_t>(Pow10.values[shift])
-                    : value * Pow10.values[shift];
-}
+constexpr uint64_t Pow64[20] = {1u,
+                                10u,
+                                100u,
+                                1000u,
+                                10000u,
+                                100000u,
+                                1000000u,
+                                10000000u,
+                                100000000u,
+                                1000000000u,
+                                10000000000u,
+                                100000000000u,
+                                1000000000000u,
+                                10000000000000u,
+                                100000000000000u,
+                                1000000000000000u,
+                                10000000000000000u,
+                                100000000000000000u,
+                                1000000000000000000u,
+                                10000000000000000000u};
 
-// Orders two non-negative values: the one of the higher exponent is
-// brought to the other's, unless that reaches 10^38, above the other.
-int CompareScaled(Scaled left, Scaled right) {
+// Whether left ≤ right, both non-negative: the one of the higher exponent
+// is brought to the other's, unless that reaches 10^38, above the other. A
+// value of 64 bits moved by up to 19 places needs no test first.
+inline bool AtMostScaled(Scaled left, Scaled right) {
   if (left.value == 0 || right.value == 0) {
-    return (left.value != 0) - (right.value != 0);
+    return left.value == 0;
   }
   if (left.low >= right.low) {
     const int64_t shift = left.low - right.low;
-    if (shift > 38 || left.value >= Pow10.values[38 - shift]) {
-      return 1;
+    if (shift < 20 && left.value >> 64 == 0) {
+      return static_cast<Wide>(static_cast<uint64_t>(left.value)) *
+                 Pow64[shift] <=
+             right.value;
     }
-    left.value = TimesPowerOfTen(left.value, shift);
-  } else {
-    const int64_t shift = right.low - left.low;
-    if (shift > 38 || right.value >= Pow10.values[38 - shift]) {
-      return -1;
-    }
-    right.value = TimesPowerOfTen(right.value, shift);
+    return shift <= 38 && left.value < Pow10.values[38 - shift] &&
+           left.value * Pow10.values[shift] <= right.value;
   }
-  return (left.value > right.value) - (left.value < right.value);
+  const int64_t shift = right.low - left.low;
+  if (shift < 20 && right.value >> 64 == 0) {
+    return left.value <=
+           static_cast<Wide>(static_cast<uint64_t>(right.value)) * Pow64[shift];
+  }
+  return shift > 38 || right.value >= Pow10.values[38 - shift] ||
+         left.value <= right.value * Pow10.values[shift];
 }
 
 // |output − answer| exactly in 128 bits, when the two are close enough in
 // magnitude that both, brought to the lower exponent, stay below 10^37;
 // false otherwise.
-bool ShortDifference(const ShortDecimal& output, const ShortDecimal& answer,
-                     Scaled* difference) {
+inline bool ShortDifference(const ShortDecimal& output,
+                            const ShortDecimal& answer, Scaled* difference) {
   if (output.coefficient == 0 || answer.coefficient == 0) {
     const ShortDecimal& other = output.coefficient == 0 ? answer : output;
     *difference = {other.coefficient, other.low};
@@ -90,16 +110,32 @@ bool ShortDifference(const ShortDecimal& output, const ShortDecimal& answer,
   const int64_t low = output.low < answer.low ? output.low : answer.low;
   const int64_t outputShift = output.low - low;
   const int64_t answerShift = answer.low - low;
-  // One of the two shifts is 0, and the coefficients are below 10^19.
+  // One of the two shifts is 0, and the coefficients are below 10^19, so
+  // that 18 places always fit.
   const int64_t shift = outputShift + answerShift;
   const uint64_t shifted =
       outputShift != 0 ? output.coefficient : answer.coefficient;
-  if (shift > FastAlignedDigits ||
-      shifted >= Pow10.values[FastAlignedDigits - shift]) {
+  if (shift < 20 && shifted < Pow64[19 - shift]) {
+    // Both below 10^19 at the lower exponent: in 64 bits.
+    const uint64_t left = output.coefficient * Pow64[outputShift];
+    const uint64_t right = answer.coefficient * Pow64[answerShift];
+    *difference = {output.negative == answer.negative
+                       ? (left > right ? left - right : right - left)
+                       : static_cast<Wide>(left) + right,
+                   low};
+    return true;
+  }
+  if (shift > FastAlignedDigits - FastDigits &&
+      (shift > FastAlignedDigits ||
+       shifted >= Pow10.values[FastAlignedDigits - shift])) {
     return false;
   }
-  const Wide left = TimesPowerOfTen(output.coefficient, outputShift);
-  const Wide right = TimesPowerOfTen(answer.coefficient, answerShift);
+  const Wide left =
+      shift < 20 ? static_cast<Wide>(output.coefficient) * Pow64[outputShift]
+                 : output.coefficient * Pow10.values[outputShift];
+  const Wide right =
+      shift < 20 ? static_cast<Wide>(answer.coefficient) * Pow64[answerShift]
+                 : answer.coefficient * Pow10.values[answerShift];
   // Without a branch on which is greater, as likely one as the other.
   const Wide below = -static_cast<Wide>(left < right);
   const Wide apart = ((left - right) ^ below) - below;
@@ -108,19 +144,8 @@ bool ShortDifference(const ShortDecimal& output, const ShortDecimal& answer,
   return true;
 }
 
-// Eight bytes from p on as one word, the first in its lowest byte on any
-// machine.
 uint64_t LoadEight(const char* p) {
-  uint64_t word = 0;
-  std::memcpy(&word, p, 8);
-  if constexpr (std::endian::native == std::endian::big) {
-    uint64_t reversed = 0;
-    for (int i = 0; i < 8; ++i) {
-      reversed = reversed << 8 | (word >> (8 * i) & 0xFF);
-    }
-    word = reversed;
-  }
-  return word;
+  return LoadLittleEndian(reinterpret_cast<const uint8_t*>(p));
 }
 
 constexpr uint64_t EveryByte(uint8_t byte) {
@@ -205,10 +230,56 @@ uint64_t DigitFaults(uint64_t word) {
   return ((word + EveryByte(0x46)) | (word - EveryByte('0'))) & EveryByte(0x80);
 }
 
+// The place of the first byte of a word that is not a digit, 8 for none:
+// the high half of each byte before it is 3, and stays 3 when 6 is added.
+// A carry reaches only the bytes after a byte that is not a digit, and none
+// leaves a point.
+uint64_t NotDigitBytes(uint64_t word) {
+  const uint64_t high = EveryByte(0xF0);
+  return ((word & high) ^ EveryByte(0x30)) |
+         (((word + EveryByte(0x06)) & high) ^ EveryByte(0x30));
+}
+
+int FirstByte(uint64_t faults) { return std::countr_zero(faults) / 8; }
+
+// The digits of a fixed point number from p to end, 2 to 16 bytes, its
+// first word first and its point at point (0 to 7): those after the point
+// moved down over it, from the first word's second byte on and the byte
+// after it from the second word; the first eight in *digits, the rest in
+// *rest, of count and restCount bytes.
+struct FixedDigits {
+  uint64_t digits;
+  uint64_t rest;
+  int count;
+};
+
+[[gnu::always_inline]] inline FixedDigits FixedDigitsOf(const char* p,
+                                                        const char* end,
+                                                        uint64_t first,
+                                                        int point) {
+  const int64_t length = end - p;
+  const int count = static_cast<int>(length) - 1;
+  const uint64_t after = length > 8 ? LoadEight(p + 1) : first >> 8;
+  const uint64_t low = LowBytes(point);
+  return {(first & low) | (after & ~low),
+          count > 8 ? LoadEight(end - 8) >> (8 * (17 - length)) : 0, count};
+}
+
+// The value of the digits, read as 16 bytes at most in two words, with no
+// step that waits on the one before.
+[[gnu::always_inline]] inline uint64_t FixedDigitsValue(
+    const FixedDigits& fixed) {
+  const uint64_t values = fixed.digits - EveryByte('0');
+  if (fixed.count > 8) {
+    return EightDigitsValue(values) * SmallPow10[fixed.count - 8] +
+           EightDigitsValue((fixed.rest - EveryByte('0'))
+                            << (8 * (16 - fixed.count)));
+  }
+  return EightDigitsValue(values << (8 * (8 - fixed.count)));
+}
+
 // The usual token, a fixed point number of up to 16 bytes after its sign
-// with at most 8 digits before the point, whole: its digits are read
-// without the point as 16 bytes at most, in two words, with no step that
-// waits on the one before. False for any other token.
+// with at most 8 digits before the point, whole. False for any other token.
 bool ParseFixedDecimal(const char* begin, const char* p, const char* end,
                        ShortDecimal* number) {
   const int64_t length = end - p;
@@ -216,42 +287,21 @@ bool ParseFixedDecimal(const char* begin, const char* p, const char* end,
     return false;
   }
   const uint64_t first = TokenWordAt(begin, p, end);
-  // The point: the first byte that is not a digit, the high half of each
-  // byte 3 before it.
-  const uint64_t high = EveryByte(0xF0);
-  const uint64_t notDigits =
-      ((first & high) ^ EveryByte(0x30)) |
-      (((first + EveryByte(0x06)) & high) ^ EveryByte(0x30));
-  const int point = std::countr_zero(notDigits) / 8;
+  const int point = FirstByte(NotDigitBytes(first));
   if (point >= length || point == 8 || p[point] != '.') {
     return false;
   }
-  // The digits after the point moved down over it: those of the first
-  // word from the second byte on, the byte after it from the second word.
-  const int count = static_cast<int>(length) - 1;
-  const uint64_t after = length > 8 ? LoadEight(p + 1) : first >> 8;
-  const uint64_t low = LowBytes(point);
-  const uint64_t digits = (first & low) | (after & ~low);
-  const uint64_t rest =
-      count > 8 ? LoadEight(end - 8) >> (8 * (17 - length)) : 0;
-  const int firstCount = count < 8 ? count : 8;
+  const FixedDigits fixed = FixedDigitsOf(p, end, first, point);
+  const int firstCount = fixed.count < 8 ? fixed.count : 8;
   const uint64_t firstMask =
       firstCount == 8 ? ~uint64_t{0} : LowBytes(firstCount);
-  const uint64_t restMask = count > 8 ? LowBytes(count - 8) : 0;
-  if (count == 0 || (DigitFaults(digits) & firstMask) != 0 ||
-      (DigitFaults(rest) & restMask) != 0) {
+  const uint64_t restMask = fixed.count > 8 ? LowBytes(fixed.count - 8) : 0;
+  if (fixed.count == 0 || (DigitFaults(fixed.digits) & firstMask) != 0 ||
+      (DigitFaults(fixed.rest) & restMask) != 0) {
     return false;
   }
-  const uint64_t values = digits - EveryByte('0');
-  uint64_t value = 0;
-  if (count > 8) {
-    value = EightDigitsValue(values) * SmallPow10[count - 8] +
-            EightDigitsValue((rest - EveryByte('0')) << (8 * (16 - count)));
-  } else {
-    value = EightDigitsValue(values << (8 * (8 - count)));
-  }
-  number->coefficient = value;
-  number->low = point + 1 - length;
+  number->coefficient = FixedDigitsValue(fixed);
+  number->low = point - fixed.count;
   return true;
 }
 
@@ -898,6 +948,37 @@ bool ParseShortDecimal(const char* bytes, int count, ShortDecimal* number) {
   return true;
 }
 
+int ParseShortDecimalAt(const char* bytes, int available,
+                        ShortDecimal* number) {
+  const bool sign = available > 0 && (*bytes == '-' || *bytes == '+');
+  const char* const p = bytes + (sign ? 1 : 0);
+  if (available - (sign ? 1 : 0) < 17) {
+    return 0;
+  }
+  // Where the digits end: at the first byte that is not a digit, or when
+  // that is a point, at the first after it that is not one.
+  const uint64_t first = LoadEight(p);
+  const uint64_t faults = NotDigitBytes(first);
+  const int point = FirstByte(faults);
+  int length = point;
+  if (point < 8 && p[point] == '.') {
+    const uint64_t after = faults & ~(uint64_t{0xFF} << (8 * point));
+    length = after != 0 ? FirstByte(after)
+                        : 8 + FirstByte(NotDigitBytes(LoadEight(p + 8)));
+    // The bytes before the point and after it up to length are digits; 16
+    // of them may go on.
+    if (length == 1 || (length == 16 && p[16] >= '0' && p[16] <= '9')) {
+      return 0;
+    }
+    const FixedDigits fixed = FixedDigitsOf(p, p + length, first, point);
+    *number = {*bytes == '-', FixedDigitsValue(fixed), point - fixed.count};
+  } else if (point == 8 || point == 0 ||
+             !ParseShortDecimal(bytes, (sign ? 1 : 0) + point, number)) {
+    return 0;
+  }
+  return (sign ? 1 : 0) + length;
+}
+
 ShortDecision DecideShortDecimals(const ShortDecimal& output,
                                   const ShortDecimal& answer,
                                   const DecimalTolerance& tolerance) {
@@ -916,8 +997,7 @@ ShortDecision DecideShortDecimals(const ShortDecimal& output,
     if (bound.count > FastDigits) {
       decision = ShortUndecided;
     } else if (!bound.negative &&
-               CompareScaled(difference, {bound.coefficient, LowOf(bound)}) <=
-                   0) {
+               AtMostScaled(difference, {bound.coefficient, LowOf(bound)})) {
       return ShortWithin;
     }
   }
@@ -930,7 +1010,7 @@ ShortDecision DecideShortDecimals(const ShortDecimal& output,
       const Scaled bound = {
           static_cast<Wide>(ratio.coefficient) * answer.coefficient,
           LowOf(ratio) + answer.low};
-      if (CompareScaled(difference, bound) <= 0) {
+      if (AtMostScaled(difference, bound)) {
         return ShortWithin;
       }
     }

@@ -165,6 +165,13 @@ inline constexpr int ShortDecimalExponentDigits = 4;
 // which ParseDecimal then reads.
 bool ParseShortDecimal(const char* bytes, int count, ShortDecimal* number);
 
+// The short number at the start of bytes, available of them, when the
+// buffer holds 17 bytes past its sign: its length, the byte there ending its
+// digits (a caller that finds a separator there has read the whole token, as
+// ParseShortDecimal would), or 0 for none read so. For tokens read in place,
+// without a scan for their end first.
+int ParseShortDecimalAt(const char* bytes, int available, ShortDecimal* number);
+
 enum ShortDecision : uint8_t {
   ShortWithin,
   ShortOutside,
