@@ -242,27 +242,23 @@ uint64_t NotDigitBytes(uint64_t word) {
 
 int FirstByte(uint64_t faults) { return std::countr_zero(faults) / 8; }
 
-// The digits of a fixed point number from p to end, 2 to 16 bytes, its
-// first word first and its point at point (0 to 7): those after the point
-// moved down over it, from the first word's second byte on and the byte
-// after it from the second word; the first eight in *digits, the rest in
-// *rest, of count and restCount bytes.
+// The digits of a fixed point number of length bytes (2 to 16) from p on,
+// its first eight bytes first and those from the ninth on second (what
+// lies past its end does not count), its point at point (0 to 7): those
+// after the point moved down over it, the first eight in digits, the rest
+// in rest, count of them in all.
 struct FixedDigits {
   uint64_t digits;
   uint64_t rest;
   int count;
 };
 
-[[gnu::always_inline]] inline FixedDigits FixedDigitsOf(const char* p,
-                                                        const char* end,
-                                                        uint64_t first,
-                                                        int point) {
-  const int64_t length = end - p;
-  const int count = static_cast<int>(length) - 1;
+[[gnu::always_inline]] inline FixedDigits FixedDigitsOf(
+    const char* p, int64_t length, uint64_t first, uint64_t second, int point) {
   const uint64_t after = length > 8 ? LoadEight(p + 1) : first >> 8;
   const uint64_t low = LowBytes(point);
-  return {(first & low) | (after & ~low),
-          count > 8 ? LoadEight(end - 8) >> (8 * (17 - length)) : 0, count};
+  return {(first & low) | (after & ~low), second >> 8,
+          static_cast<int>(length) - 1};
 }
 
 // The value of the digits, read as 16 bytes at most in two words, with no
@@ -291,7 +287,9 @@ bool ParseFixedDecimal(const char* begin, const char* p, const char* end,
   if (point >= length || point == 8 || p[point] != '.') {
     return false;
   }
-  const FixedDigits fixed = FixedDigitsOf(p, end, first, point);
+  const uint64_t second =
+      length > 8 ? LoadEight(end - 8) >> (8 * (16 - length)) : 0;
+  const FixedDigits fixed = FixedDigitsOf(p, length, first, second, point);
   const int firstCount = fixed.count < 8 ? fixed.count : 8;
   const uint64_t firstMask =
       firstCount == 8 ? ~uint64_t{0} : LowBytes(firstCount);
@@ -958,19 +956,20 @@ int ParseShortDecimalAt(const char* bytes, int available,
   // Where the digits end: at the first byte that is not a digit, or when
   // that is a point, at the first after it that is not one.
   const uint64_t first = LoadEight(p);
+  const uint64_t second = LoadEight(p + 8);
   const uint64_t faults = NotDigitBytes(first);
   const int point = FirstByte(faults);
   int length = point;
   if (point < 8 && p[point] == '.') {
     const uint64_t after = faults & ~(uint64_t{0xFF} << (8 * point));
-    length = after != 0 ? FirstByte(after)
-                        : 8 + FirstByte(NotDigitBytes(LoadEight(p + 8)));
+    length =
+        after != 0 ? FirstByte(after) : 8 + FirstByte(NotDigitBytes(second));
     // The bytes before the point and after it up to length are digits; 16
     // of them may go on.
     if (length == 1 || (length == 16 && p[16] >= '0' && p[16] <= '9')) {
       return 0;
     }
-    const FixedDigits fixed = FixedDigitsOf(p, p + length, first, point);
+    const FixedDigits fixed = FixedDigitsOf(p, length, first, second, point);
     *number = {*bytes == '-', FixedDigitsValue(fixed), point - fixed.count};
   } else if (point == 8 || point == 0 ||
              !ParseShortDecimal(bytes, (sign ? 1 : 0) + point, number)) {
