@@ -126,7 +126,7 @@ Parts Built(Input* in) {
   parts.plus = exponent & 16;
   parts.zeros = exponent & 32 ? in->Next() % 40 : 0;
   parts.exponent = (in->Next() | in->Next() << 8) % 601 - 300;
-  if (exponent & 64) {
+  if ((exponent & 0xC0) == 0xC0) {
     // At the short numbers' four digits of exponent, on either side.
     parts.exponent = (parts.exponent < 0 ? -9995 : 9995) + in->Next() % 10;
   }
