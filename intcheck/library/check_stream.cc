@@ -40,6 +40,8 @@ void CheckStream::Begin(const char* filePath, const ShortText& shownName,
   lineStartBeforeBuffer = 0;
   packageTokens = ActiveRules().packageTokens;
   openFault = OpenFaultNone;
+  lazy = false;
+  pending = false;
 }
 
 void CheckStream::Open(const char* filePath, StreamRole streamRole) {
@@ -75,6 +77,15 @@ void CheckStream::OpenStandardInput(StreamRole streamRole) {
   isOpen = true;
   SetAtEnd(false);
   TakeChar();
+}
+
+void CheckStream::OpenLazily(StreamRole streamRole) {
+  Begin("", Say(PhraseStandardInput), streamRole);
+  file = FileStandardInput();
+  isOpen = true;
+  lazy = true;
+  pending = true;
+  SetAtEnd(false);
 }
 
 void CheckStream::Close() {
@@ -147,6 +158,7 @@ namespace {
 }  // namespace
 
 uint8_t CheckStream::PeekChar() {
+  Ready();
   if (AtEnd() && !allowReadPastEnd) {
     ReportPhrase(*this, VerdictCheckerError, PhraseReadPastEnd);
   }
@@ -181,8 +193,9 @@ void CheckStream::ReportReadFailure() const {
 
 void CheckStream::Advance() {
   if (position == filled) {
-    // Only the very first fetch finds the buffer empty and unused; a fetch
-    // that finds nothing leaves the stream at its end, and none follows.
+    // Only the very first fetch finds the buffer empty and unused (and a
+    // lazy stream's after a line feed); a fetch that finds nothing leaves
+    // the stream at its end, and none follows.
     const int capacity = filled == 0 ? FirstFetchSize : BufferSize;
     for (int i = filled - 1; i >= 0; --i) {
       if (buffer[i] == '\n') {
@@ -190,11 +203,22 @@ void CheckStream::Advance() {
         break;
       }
     }
+    const bool lineFed = filled > 0 && buffer[filled - 1] == '\n';
     bufferOffset += filled;
     position = 0;
+    filled = 0;
+    if (lazy && !pending && lineFed) {
+      pending = true;
+      current = ' ';
+      return;
+    }
+    pending = false;
     filled = FileRead(file, buffer, capacity);
     if (!FileStatusOk()) {
       ReportReadFailure();
+    }
+    if (recordFetch != nullptr) {
+      recordFetch(buffer, filled);
     }
     if (filled == 0) {
       SetAtEnd(true);
@@ -220,7 +244,7 @@ int64_t CheckStream::LineStartOffset() const {
 }
 
 void CheckStream::SkipOver(const CharSet& set) {
-  while (!AtEnd() && set.Contains(current)) {
+  for (Ready(); !AtEnd() && set.Contains(current); Ready()) {
     TakeChar();
   }
 }
@@ -251,10 +275,11 @@ ShortText CheckStream::ReadToken(const CharSet& leading,
     ReportEnd(Fill(NoTokenForms));
   }
   ShortText token;
-  if (!terminators.Contains(current)) {
+  Ready();
+  if (!AtEnd() && !terminators.Contains(current)) {
     ++tokens;
   }
-  while (!AtEnd() && !terminators.Contains(current)) {
+  for (; !AtEnd() && !terminators.Contains(current); Ready()) {
     if (token.length == ShortText::Capacity) {
       ReportPhrase(*this, VerdictFormatError, PhraseTokenTooLong);
     }
@@ -273,6 +298,7 @@ bool CheckStream::BeginToken() {
 }
 
 CheckStream::Piece CheckStream::TakeRun(bool separators) {
+  Ready();
   if (AtEnd() || IsSeparator(current) != separators) {
     return {nullptr, 0};
   }

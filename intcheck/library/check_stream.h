@@ -55,6 +55,14 @@ struct CheckStream {
   const char* path;         // the whole name for file operations
   FileHandle file;
   bool isOpen;
+  // Read lazily, as an interactor reads the contestant (OpenLazily): a line
+  // feed that empties the buffer leaves the next fetch for the next read,
+  // which then waits for the contestant. Meanwhile pending is set and the
+  // look-ahead is a space that stands for no byte, consumed by the fetch.
+  bool lazy;
+  bool pending;
+  // Called with the bytes of each fetch, when set: a transcript's record.
+  void (*recordFetch)(const uint8_t* bytes, int count);
   int64_t size;  // measured at Open where the convention measures; read
                  // by nothing
   int position;  // next unread byte of buffer
@@ -87,6 +95,21 @@ struct CheckStream {
   // Binds the stream to the process's standard input, a file or a pipe, and
   // loads its first character.
   void OpenStandardInput(StreamRole streamRole);
+
+  // Binds the stream to standard input, read lazily: nothing is read until
+  // a read asks for it, each fetch takes only what the pipe holds, and the
+  // line feed that ends what it held is taken without a look-ahead beyond
+  // it. An interactor's contestant, waiting for a reply, is never waited on.
+  void OpenLazily(StreamRole streamRole);
+
+  // Fetches the look-ahead of a lazy stream that left it for the next read
+  // (pending), waiting for the bytes; anything else is left as it is. Where
+  // a read begins, before it looks at current.
+  void Ready() {
+    if (pending) {
+      Advance();
+    }
+  }
 
   // Closes the file if it is open.
   void Close();

@@ -93,8 +93,9 @@ void BindClassic() {
 }
 
 // The feedback folder is made ready first, so that every later fault of
-// the call reaches the judges' message.
-void BindValidator() {
+// the call reaches the judges' message. An interactor reads the contestant
+// lazily.
+void BindValidatorReading(bool lazily) {
   const int count = ProcessParameterCount();
   if (count < 3) {
     WrongCount(
@@ -106,8 +107,14 @@ void BindValidator() {
   BindFlags(4);
   OpenJuryFile(inputStream, ProcessParameter(1), RoleInput);
   OpenJuryFile(answerStream, ProcessParameter(2), RoleAnswer);
-  outputStream.OpenStandardInput(RoleOutput);
+  if (lazily) {
+    outputStream.OpenLazily(RoleOutput);
+  } else {
+    outputStream.OpenStandardInput(RoleOutput);
+  }
 }
+
+void BindValidator() { BindValidatorReading(false); }
 
 // An empty parameter where the contestant's output belongs is the call's
 // fault, not a missing output: nobody could have written that file.
@@ -173,6 +180,12 @@ constexpr void (*const Binders[])() = {
 
 void StartCheck(int argc, char** argv, Convention convention,
                 JuryFileCheck juryFiles) {
+  BeginCheck(argc, argv, convention, juryFiles);
+  BindCommandLine();
+}
+
+void BeginCheck(int argc, char** argv, Convention convention,
+                JuryFileCheck juryFiles) {
   if (started && !CheckEnding()) {
     FinishEncoded(VerdictCheckerError, Fill(StartedTwiceForms));
   }
@@ -190,11 +203,12 @@ void StartCheck(int argc, char** argv, Convention convention,
   started = true;
   ProcessOnOtherEnd(FinishWithoutVerdict);
   CatchSetterFaults();
-  BindCommandLine();
 }
 
 bool CheckStarted() { return started; }
 
 void BindCommandLine() { Binders[activeConvention](); }
+
+void BindValidatorInteraction() { BindValidatorReading(true); }
 
 }  // namespace intcheck

@@ -59,4 +59,14 @@ void BindCommandLine();
 // Whether StartCheck has started the platform and the console.
 bool CheckStarted();
 
+// StartCheck's start-up without the command line (BindCommandLine), for
+// StartInteraction, which binds its own.
+void BeginCheck(int argc, char** argv, Convention convention,
+                JuryFileCheck juryFiles);
+
+// BindCommandLine's call of the problem package format's validator, for an
+// interactor: the contestant's output on standard input read lazily
+// (CheckStream::OpenLazily).
+void BindValidatorInteraction();
+
 }  // namespace intcheck

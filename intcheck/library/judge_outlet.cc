@@ -74,7 +74,13 @@ FeedbackFile messageFile = {"judgemessage.txt", {}, {}, NoFile, false};
 FeedbackFile teamFile = {"teammessage.txt", {}, {}, NoFile, false};
 FeedbackFile scoreFile = {"", {}, {}, NoFile, false};
 
-FeedbackFile* const FeedbackFiles[] = {&messageFile, &teamFile, &scoreFile};
+// An interaction's files: one written whole at a time, and the one that
+// grows as the interactor gives its bytes.
+FeedbackFile otherFile = {"", {}, {}, NoFile, false};
+FeedbackFile growingFile = {"", {}, {}, NoFile, false};
+
+FeedbackFile* const FeedbackFiles[] = {&messageFile, &teamFile, &scoreFile,
+                                       &otherFile, &growingFile};
 
 // What a request to end the process does first: its temporary files go.
 void RemoveTemporaryFiles() {
@@ -495,6 +501,47 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
   }
   feedbackReady = true;
 }
+
+const char* FeedbackFilePath(const char* name) {
+  static char path[PathCapacity];
+  path[0] = '\0';
+  if (feedbackFolderLength > 0) {
+    JoinPath(name, path);
+  }
+  return path;
+}
+
+ShortText WriteFeedbackFile(const char* name, const char* bytes, int count,
+                            bool appending) {
+  otherFile.name = name;
+  const ShortText failed = Prepare(otherFile);
+  if (failed.length > 0) {
+    return CannotWrite(otherFile.path, failed);
+  }
+  return appending ? AddToFile(otherFile, bytes, count)
+                   : Publish(otherFile, bytes, count);
+}
+
+ShortText BeginGrowingFile(const char* name) {
+  growingFile.name = name;
+  const ShortText failed = Prepare(growingFile);
+  return failed.length > 0 ? CannotWrite(growingFile.path, failed) : failed;
+}
+
+ShortText AddToGrowingFile(const char* bytes, int count) {
+  FileWrite(growingFile.temporary, bytes, count);
+  if (FileStatusOk()) {
+    return {};
+  }
+  const ShortText failed =
+      CannotWrite(growingFile.path, ReasonOf(FileLastError()));
+  Discard(growingFile);
+  return failed;
+}
+
+ShortText PublishGrowingFile() { return Publish(growingFile, nullptr, 0); }
+
+void DropGrowingFile() { Discard(growingFile); }
 
 constexpr ShortText NoText = {};
 

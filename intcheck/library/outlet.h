@@ -100,6 +100,45 @@ void FinishWithoutVerdict();
 void OpenFeedbackFolder(const char* folder, const char* inputPath,
                         const char* answerPath);
 
+// The feedback folder's other files, for an interaction: its transcript,
+// the next pass's input and the number of its pass. Each is written under
+// judgemessage.txt's rules: whole or not at all, never through a link or
+// over a file of the check.
+//
+// The whole path of name in the feedback folder, in static storage valid
+// until the next call; empty before OpenFeedbackFolder.
+const char* FeedbackFilePath(const char* name);
+// Writes count bytes as the folder's file name: in place of a plain file of
+// that name, or when appending, added after what an earlier pass left there.
+// Empty when done, else why not.
+ShortText WriteFeedbackFile(const char* name, const char* bytes, int count,
+                            bool appending);
+// A file of the folder written as it grows, one at a time: begun as a
+// temporary file beside its name, added to, then given the name in one step
+// or dropped. Empty when done, else why not; a failed step drops the file.
+ShortText BeginGrowingFile(const char* name);
+ShortText AddToGrowingFile(const char* bytes, int count);
+ShortText PublishGrowingFile();
+void DropGrowingFile();
+
+// What Finish asks of an interaction, set by StartInteraction; nullptr for a
+// checker.
+struct InteractionEnd {
+  // Closes the channel to the contestant, first of all: a contestant that
+  // reads to the end is never left waiting.
+  void (*closeChannel)();
+  // For an acceptance: whether the contestant wrote more than whitespace
+  // after the end, read to its end; false without a read where the
+  // interactor allows it. The message says so.
+  bool (*trailingOutput)();
+  ShortText trailingMessage;
+  // Once the verdict is decided, before the outlet: the interaction's files,
+  // and a checker error where they cannot be written or a rejection came
+  // with the next pass's input.
+  void (*conclude)(FinalVerdict& verdict);
+};
+extern const InteractionEnd* interactionEnd;
+
 // A score's number as a decimal with a point and at least one digit after
 // it: exact when it has at most 15 significant digits, else rounded half up
 // to 15 of them (an integer part of more digits kept whole, rounded to the

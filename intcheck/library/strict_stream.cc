@@ -72,6 +72,7 @@ void FailAt(const CheckStream& stream, int64_t offset,
 }
 
 void ExpectByte(CheckStream& stream, uint8_t expected) {
+  stream.Ready();
   if (!stream.AtEnd() && stream.current == expected) {
     stream.TakeChar();
     return;
@@ -81,6 +82,7 @@ void ExpectByte(CheckStream& stream, uint8_t expected) {
 }
 
 void ExpectEnd(CheckStream& stream) {
+  stream.Ready();
   if (!stream.AtEnd()) {
     FailAt(stream, stream.LookAheadOffset(),
            Fill(ExpectedForm, Fill(EndShown), LookAheadShown(stream)));

@@ -14,6 +14,8 @@ namespace intcheck {
 
 const char* resultPath = "";
 
+const InteractionEnd* interactionEnd = nullptr;
+
 namespace {
 
 bool ResultRequested() { return resultPath[0] != '\0'; }
@@ -272,9 +274,18 @@ constexpr ShortText PartialOutsideClassic = Text(
     verdict.comment = NotStarted;
     verdict.scored = false;
   }
-  if (ChecksSurplus(verdict) && !outputStream.RestIsBlank()) {
+  if (interactionEnd != nullptr) {
+    interactionEnd->closeChannel();
+  }
+  if (ChecksSurplus(verdict) &&
+      (interactionEnd != nullptr ? interactionEnd->trailingOutput()
+                                 : !outputStream.RestIsBlank())) {
     verdict.code = VerdictFormatError;
-    SayInVerdict(PhraseSurplus);
+    if (interactionEnd != nullptr) {
+      verdict.comment = interactionEnd->trailingMessage;
+    } else {
+      SayInVerdict(PhraseSurplus);
+    }
     verdict.surplus = true;
     verdict.scored = false;
     verdict.scorePoints = false;
@@ -284,6 +295,9 @@ constexpr ShortText PartialOutsideClassic = Text(
   } else if (IsPartialCredit(verdict.code) && !ActiveRules().partialCredit) {
     verdict.code = VerdictCheckerError;
     verdict.comment = PartialOutsideClassic;
+  }
+  if (interactionEnd != nullptr) {
+    interactionEnd->conclude(verdict);
   }
   Outlets[activeConvention](verdict);
   ProcessExit(VerdictCheckerError);  // not reached: each outlet ends it

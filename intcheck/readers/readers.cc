@@ -216,6 +216,7 @@ ShortText TakeShortToken(CheckStream& stream, const ValueName& name,
 template <class Take>
 void TakeLine(CheckStream& stream, const ValueName& name, int64_t capacity,
               Take take) {
+  stream.Ready();
   if (!stream.isOpen && !stream.AtEnd()) {
     stream.TakeChar();  // a stream never opened: the check was not started
   }

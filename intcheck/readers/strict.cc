@@ -104,8 +104,10 @@ ShortText QuotedToken(const ShortText& token) {
 }
 
 // A stream never opened, before the check was started, or a jury's file
-// that could not be opened, which says why.
+// that could not be opened, which says why; a lazy stream's look-ahead
+// fetched first.
 void CheckOpened(CheckStream& stream) {
+  stream.Ready();
   if (!stream.isOpen && !stream.AtEnd()) {
     stream.TakeChar();  // ends the check: it was not started
   }
