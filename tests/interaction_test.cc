@@ -22,6 +22,7 @@ namespace {
 
 const std::string Interactor = INTERACTOR_PROGRAM_PATH;
 const std::string Contestant = CONTESTANT_PROGRAM_PATH;
+const std::string ExampleInteractor = EXAMPLE_INTERACTOR_PATH;
 
 struct Outcome {
   int interactorExit = -1;  // -1: it did not exit (a signal, or killed)
@@ -62,6 +63,7 @@ pid_t Spawn(const std::vector<std::string>& argv, int input, int output,
 }
 
 struct Call {
+  std::string interactor = Interactor;
   std::string feedback = "feedback";  // the folder as given on the call
   // Kills the contestant after this long, as a judge's time limit does;
   // 0: never.
@@ -83,7 +85,7 @@ Outcome Interact(const TempDir& dir, const std::string& mode,
       Spawn({Contestant, mode}, toContestant[0], fromContestant[1],
             dir / "contestant.err", ends);
   const pid_t interactor =
-      Spawn({Interactor, dir / "in", dir / "ans", dir / call.feedback},
+      Spawn({call.interactor, dir / "in", dir / "ans", dir / call.feedback},
             fromContestant[0], toContestant[1], dir / "interactor.err", ends);
   for (int end : ends) {
     close(end);
@@ -195,6 +197,26 @@ TEST(InteractionTest, EachBehaviourGetsItsVerdict) {
     EXPECT_EQ(outcome.judgeMessage, behaviour.judgeMessage);
     // DOMjudge appends standard error to the judge's message.
     EXPECT_EQ(outcome.interactorError, "");
+  }
+}
+
+// The README's interactor, on the same contestants.
+TEST(InteractionTest, ReadmeInteractor) {
+  const Behaviour behaviours[] = {
+      {"right", 42, "accepted: 10 guesses\n"},
+      {"linear", 43, "wrong answer: no guesses left\n"},
+      {"wrong", 43, "wrong answer: guess 1001 is not in 1..1000\n"},
+      {"after", 43, "format error: output after the end of the interaction\n"},
+  };
+  for (const Behaviour& behaviour : behaviours) {
+    SCOPED_TRACE(behaviour.mode);
+    TempDir dir;
+    Prepare(dir, "1000\n");
+    Call call;
+    call.interactor = ExampleInteractor;
+    const Outcome outcome = Interact(dir, behaviour.mode, call);
+    EXPECT_EQ(outcome.interactorExit, behaviour.exitCode);
+    EXPECT_EQ(outcome.judgeMessage, behaviour.judgeMessage);
   }
 }
 
