@@ -369,18 +369,32 @@ TEST(InteractionTest, MultiPassOverThreePasses) {
             "<1 10\n>11\n---\n<2 11\n>12\n---\n<3 12\n>13\n");
 }
 
-// Asking for a next pass and then rejecting is the interactor's fault: no
-// nextpass.in, and a judging error that says so.
-TEST(InteractionTest, NextPassWithARejectionIsAJudgingError) {
-  TempDir dir;
-  Prepare(dir, "rejectpass\n");
-  const Outcome outcome = Interact(dir, "drain");
-  EXPECT_EQ(outcome.interactorExit, 1);
-  EXPECT_EQ(outcome.judgeMessage,
-            "judging error: the next pass's input was given "
-            "(WriteNextPassInput), but the verdict rejects: rejected after "
-            "asking for a pass\n");
-  EXPECT_FALSE(FileExists(dir / "feedback/nextpass.in"));
+// The interactor's own mistakes are judging errors that say what they
+// were: a next pass asked for and then a rejection (and no nextpass.in is
+// left), a message longer than a message holds (and nothing is sent).
+TEST(InteractionTest, InteractorMistakesAreJudgingErrors) {
+  const struct {
+    const char* game;
+    const char* judgeMessage;
+  } cases[] = {
+      {"rejectpass",
+       "judging error: the next pass's input was given "
+       "(WriteNextPassInput), but the verdict rejects: rejected after "
+       "asking for a pass\n"},
+      {"toolong",
+       "judging error: Send: the message is longer than 1020 bytes; nothing "
+       "was sent\n"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.game);
+    TempDir dir;
+    Prepare(dir, std::string(row.game) + "\n");
+    const Outcome outcome = Interact(dir, "drain");
+    EXPECT_EQ(outcome.interactorExit, 1);
+    EXPECT_EQ(outcome.judgeMessage, row.judgeMessage);
+    EXPECT_EQ(outcome.transcript, "");
+    EXPECT_FALSE(FileExists(dir / "feedback/nextpass.in"));
+  }
 }
 
 TEST(InteractionTest, TrailingOutputAllowed) {

@@ -6,7 +6,7 @@ namespace intcheck {
 
 namespace {
 
-HANDLE ToHandle(FileHandle file) {
+HANDLE ChannelHandle(FileHandle file) {
   return reinterpret_cast<HANDLE>(static_cast<intptr_t>(file));
 }
 
@@ -18,8 +18,8 @@ ChannelStatus ChannelWrite(FileHandle file, const char* bytes, int count,
                            int /*stallMilliseconds*/) {
   while (count > 0) {
     DWORD written = 0;
-    if (WriteFile(ToHandle(file), bytes, static_cast<DWORD>(count), &written,
-                  nullptr) == 0) {
+    if (WriteFile(ChannelHandle(file), bytes, static_cast<DWORD>(count),
+                  &written, nullptr) == 0) {
       const DWORD error = GetLastError();
       return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE
                  ? ChannelStopped

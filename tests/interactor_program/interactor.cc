@@ -9,6 +9,7 @@
 //                   pass's value, takes it plus one back, keeps it in a state
 //                   file and asks for the next pass with the value taken
 //   rejectpass      asks for a next pass, then rejects
+//   toolong         sends a message longer than a message holds
 //   trailing        accepts a "done" word, allowing output after the end
 //   talk            a line, a strict integer and a line again, each reply
 //                   sent once its line ends
@@ -101,6 +102,12 @@ void RejectPass() {
   Finish(VerdictWrongAnswer, "rejected after asking for a pass");
 }
 
+void TooLong() {
+  static char text[1100];
+  std::memset(text, 'y', sizeof text - 1);
+  SendLine(static_cast<const char*>(text));
+}
+
 void Trailing() {
   AllowTrailingOutput();
   SendLine("go");
@@ -146,6 +153,8 @@ int main(int argc, char** argv) {
     Passes();
   } else if (is("rejectpass")) {
     RejectPass();
+  } else if (is("toolong")) {
+    TooLong();
   } else if (is("trailing")) {
     Trailing();
   } else if (is("talk")) {
