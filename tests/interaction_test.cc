@@ -36,7 +36,8 @@ struct Outcome {
 };
 
 // Starts a program in a session of its own with the given descriptors as
-// its standard input and output, and its standard error into errorPath.
+// its standard input and output (closed when output is -1), and its
+// standard error into errorPath.
 pid_t Spawn(const std::vector<std::string>& argv, int input, int output,
             const std::string& errorPath, const std::vector<int>& closing) {
   const pid_t pid = fork();
@@ -47,7 +48,11 @@ pid_t Spawn(const std::vector<std::string>& argv, int input, int output,
   signal(SIGPIPE, SIG_DFL);
   const int error = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(input, 0);
-  dup2(output, 1);
+  if (output < 0) {
+    close(1);
+  } else {
+    dup2(output, 1);
+  }
   dup2(error, 2);
   for (int descriptor : closing) {
     close(descriptor);
@@ -68,6 +73,8 @@ struct Call {
   // Kills the contestant after this long, as a judge's time limit does;
   // 0: never.
   int killContestantAfterMilliseconds = 0;
+  // Start the interactor with its standard output closed.
+  bool closedChannel = false;
 };
 
 // Runs the interactor on dir/in and dir/ans with the contestant in mode,
@@ -86,7 +93,8 @@ Outcome Interact(const TempDir& dir, const std::string& mode,
             dir / "contestant.err", ends);
   const pid_t interactor =
       Spawn({call.interactor, dir / "in", dir / "ans", dir / call.feedback},
-            fromContestant[0], toContestant[1], dir / "interactor.err", ends);
+            fromContestant[0], call.closedChannel ? -1 : toContestant[1],
+            dir / "interactor.err", ends);
   for (int end : ends) {
     close(end);
   }
@@ -395,6 +403,20 @@ TEST(InteractionTest, InteractorMistakesAreJudgingErrors) {
     EXPECT_EQ(outcome.transcript, "");
     EXPECT_FALSE(FileExists(dir / "feedback/nextpass.in"));
   }
+}
+
+// An interactor started without a channel tells so, in the judge's
+// message: nothing it opens takes the channel's place.
+TEST(InteractionTest, ClosedChannelIsAJudgingError) {
+  TempDir dir;
+  Prepare(dir, "guess 1000 12\n");
+  Call call;
+  call.closedChannel = true;
+  const Outcome outcome = Interact(dir, "right", call);
+  EXPECT_EQ(outcome.interactorExit, 1);
+  EXPECT_EQ(outcome.judgeMessage,
+            "judging error: no channel to the contestant: the interactor's "
+            "standard output is closed\n");
 }
 
 TEST(InteractionTest, TrailingOutputAllowed) {

@@ -270,13 +270,26 @@ void BindPackageFormat() {
   interaction.pass = ReadPassFile() + 1;
 }
 
+// Whether standard output is open as the channel; asked before any file is
+// opened, which would take its place if it were closed, and told once the
+// feedback folder is ready for the message.
+void RequireChannel(bool writable) {
+  if (!writable) {
+    FinishEncoded(VerdictCheckerError,
+                  Text(u8"no channel to the contestant: the interactor's "
+                       u8"standard output is closed"));
+  }
+}
+
 }  // namespace
 
 void StartInteraction(int argc, char** argv, Convention convention) {
   BeginCheck(argc, argv, convention, JuryFilesCheckedAtStart);
+  const bool writable = ChannelWritable(FileStandardOutput());
   switch (convention) {
     case ConventionValidator:
       BindPackageFormat();
+      RequireChannel(writable);
       break;
     default:
       FinishEncoded(VerdictCheckerError, Fill(NoInteractorForms));

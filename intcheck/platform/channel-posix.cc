@@ -8,6 +8,11 @@
 
 namespace intcheck {
 
+bool ChannelWritable(FileHandle file) {
+  const int flags = fcntl(file, F_GETFL);
+  return flags != -1 && (flags & O_ACCMODE) != O_RDONLY;
+}
+
 ChannelStatus ChannelWrite(FileHandle file, const char* bytes, int count,
                            int stallMilliseconds) {
   while (count > 0) {

@@ -12,6 +12,11 @@ HANDLE ChannelHandle(FileHandle file) {
 
 }  // namespace
 
+bool ChannelWritable(FileHandle file) {
+  const HANDLE handle = ChannelHandle(file);
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+}
+
 // An anonymous pipe has no bounded wait on Windows: a write blocks until
 // the reader takes the bytes or closes its end.
 ChannelStatus ChannelWrite(FileHandle file, const char* bytes, int count,

@@ -17,6 +17,9 @@ enum ChannelStatus : uint8_t {
   ChannelFailed,   // any other failure
 };
 
+// Whether file is open for writing: a channel can be written to.
+bool ChannelWritable(FileHandle file);
+
 // Writes all count bytes to file, waiting while the reader takes them:
 // ChannelStopped when the reader's end is closed, or when the channel stays
 // full for stallMilliseconds with nothing taken.
