@@ -15,6 +15,7 @@ namespace {
 
 const std::string Runner = INTERACT_PATH;
 const std::string PlainInteractor = PLAIN_INTERACTOR_PATH;
+const std::string LibraryInteractor = LIBRARY_INTERACTOR_PATH;
 const std::string Program = INTERACT_PROGRAM_PATH;
 
 // Only keeps a hang from stalling the suite; no test measures time.
@@ -30,8 +31,8 @@ std::string LastLine(const std::string& text) {
 }
 
 struct Interaction {
-  std::vector<std::string> options;  // the runner's, before the interactor
-  std::string input = "1000\n";      // n [mode]
+  std::vector<std::string> options;    // the runner's, before the interactor
+  std::string input = "1000 guess\n";  // n and the mode
   std::string secret = "700\n";
   std::string behaviour = "right";
   std::string interactor = PlainInteractor;
@@ -56,81 +57,95 @@ RunResult RunInteraction(const TempDir& dir, const Interaction& interaction,
 
 const char* Mode(bool proxy) { return proxy ? "proxy" : "direct"; }
 
+// The two interactors of the same game: the plain one and the library's.
+struct Interactor {
+  const char* name;
+  std::string path;
+};
+const Interactor Interactors[] = {{"plain", PlainInteractor},
+                                  {"library", LibraryInteractor}};
+
 TEST(InteractRunnerTest, VerdictOfEachBehaviourInBothModes) {
   struct Case {
     const char* behaviour;
-    const char* input;  // n and the interactor's mode
     std::vector<std::string> options;
     int exitCode;
     const char* verdict;  // the last line, or the start of it
   };
   const Case cases[] = {
-      {"right", "1000\n", {}, 0, "accepted"},
-      {"wrong", "1000\n", {}, 1, "wrong answer"},   // 31 guesses for 700
-      {"silent", "1000\n", {}, 1, "wrong answer"},  // no guess at all
+      {"right", {}, 0, "accepted"},
+      {"wrong", {}, 1, "wrong answer"},   // 31 guesses for 700
+      {"silent", {}, 1, "wrong answer"},  // no guess at all
       // A rejection first, then the program, still writing, dies by
       // SIGPIPE: the rejection stands.
-      {"garbage", "1000\n", {}, 1, "wrong answer"},
+      {"garbage", {}, 1, "wrong answer"},
       // The program's crash first: the interactor's rejection after it
       // does not count.
       {"crash",
-       "1000\n",
        {},
        3,
        "run-time error: the program was ended by signal 11 (SIGSEGV)"},
-      {"early",
-       "1000\n",
-       {},
-       3,
-       "run-time error: the program exited with code 3"},
+      {"early", {}, 3, "run-time error: the program exited with code 3"},
       // Whichever ends first (the two race), the acceptance does not stand.
-      {"right-3",
-       "1000\n",
-       {},
-       3,
-       "run-time error: the program exited with code 3"},
+      {"right-3", {}, 3, "run-time error: the program exited with code 3"},
       // Both wait for each other: the limit ends it.
       {"noflush",
-       "1000\n",
        {"--time-limit", "0.5"},
        2,
        "time limit exceeded: the program still ran at the time limit of 0.5 "
        "s"},
       {"sleep",
-       "1000\n",
        {"--time-limit", "0.5"},
        2,
        "time limit exceeded: the program still ran at the time limit of 0.5 "
        "s"},
-      // The interactor's own faults, whatever the program did.
-      {"right",
-       "1000 crash\n",
+  };
+  for (const Interactor& interactor : Interactors) {
+    for (const Case& c : cases) {
+      for (const bool proxy : {false, true}) {
+        SCOPED_TRACE(std::string(interactor.name) + " " + c.behaviour + " " +
+                     Mode(proxy));
+        TempDir dir;
+        Interaction interaction;
+        interaction.interactor = interactor.path;
+        interaction.behaviour = c.behaviour;
+        interaction.options = c.options;
+        const RunResult result = RunInteraction(dir, interaction, proxy);
+        EXPECT_EQ(c.exitCode, result.exitCode) << result.stdoutBytes;
+        EXPECT_EQ(c.verdict,
+                  LastLine(result.stdoutBytes).substr(0, strlen(c.verdict)));
+      }
+    }
+  }
+}
+
+TEST(InteractRunnerTest, FaultsOfTheInteractorAreJudgingErrors) {
+  struct Case {
+    const char* input;  // n and the plain interactor's mode
+    std::vector<std::string> options;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {"1000 crash\n",
        {},
-       4,
        "judging error: the interactor was ended by signal 6 (SIGABRT)"},
-      {"right",
-       "1000 exit0\n",
+      {"1000 exit0\n",
        {},
-       4,
        "judging error: the interactor exited with code 0, not 42 or 43"},
-      {"right",
-       "1000 hang\n",
+      {"1000 hang\n",
        {"--wall-limit", "0.5"},
-       4,
        "judging error: the interactor still ran at the wall limit of 0.5 s"},
   };
   for (const Case& c : cases) {
     for (const bool proxy : {false, true}) {
-      SCOPED_TRACE(std::string(c.behaviour) + " " + c.input + Mode(proxy));
+      SCOPED_TRACE(std::string(c.input) + Mode(proxy));
       TempDir dir;
       Interaction interaction;
-      interaction.behaviour = c.behaviour;
       interaction.input = c.input;
       interaction.options = c.options;
       const RunResult result = RunInteraction(dir, interaction, proxy);
-      EXPECT_EQ(c.exitCode, result.exitCode) << result.stdoutBytes;
-      EXPECT_EQ(c.verdict,
-                LastLine(result.stdoutBytes).substr(0, strlen(c.verdict)));
+      EXPECT_EQ(4, result.exitCode) << result.stdoutBytes;
+      EXPECT_EQ(c.verdict, LastLine(result.stdoutBytes));
     }
   }
 }
@@ -139,19 +154,23 @@ TEST(InteractRunnerTest, PrintsTheTranscriptAndTheJudgeMessage) {
   // Binary search for 7 in 1..10: 5, 8, 6, 7. Direct, the interactor's own
   // record is printed; through the relay, the runner's, which must be the
   // same bytes.
-  const std::string expected =
-      "<10\n>5\n<<\n>8\n<>\n>6\n<<\n>7\n<=\n"
-      "found\n"
-      "accepted\n";
-  for (const bool proxy : {false, true}) {
-    SCOPED_TRACE(Mode(proxy));
-    TempDir dir;
-    Interaction interaction;
-    interaction.input = "10\n";
-    interaction.secret = "7\n";
-    const RunResult result = RunInteraction(dir, interaction, proxy);
-    EXPECT_EQ(0, result.exitCode);
-    EXPECT_EQ(expected, result.stdoutBytes);
+  const std::string transcript = "<10\n>5\n<<\n>8\n<>\n>6\n<<\n>7\n<=\n";
+  const std::string plainEnd = "found\naccepted\n";
+  const std::string libraryEnd = "accepted: found\naccepted\n";
+  for (const Interactor& interactor : Interactors) {
+    for (const bool proxy : {false, true}) {
+      SCOPED_TRACE(std::string(interactor.name) + " " + Mode(proxy));
+      TempDir dir;
+      Interaction interaction;
+      interaction.interactor = interactor.path;
+      interaction.input = "10 guess\n";
+      interaction.secret = "7\n";
+      const RunResult result = RunInteraction(dir, interaction, proxy);
+      EXPECT_EQ(0, result.exitCode);
+      EXPECT_EQ(transcript + (interactor.path == PlainInteractor ? plainEnd
+                                                                 : libraryEnd),
+                result.stdoutBytes);
+    }
   }
 }
 
@@ -176,6 +195,7 @@ TEST(InteractRunnerTest, TheFeedbackFolderIsKeptWhereAsked) {
 
 TEST(InteractRunnerTest, MultiPass) {
   struct Case {
+    const std::string& interactor;
     const char* input;
     std::vector<std::string> options;
     int exitCode;
@@ -183,25 +203,48 @@ TEST(InteractRunnerTest, MultiPass) {
     int separators;  // "---" lines in the transcript
   };
   const Case cases[] = {
-      {"1000 pass 1 3\n", {"--passes", "3"}, 0, "accepted (pass 3)", 2},
-      {"1000 pass 1 3\n",
+      {PlainInteractor,
+       "1000 pass 1 3\n",
+       {"--passes", "3"},
+       0,
+       "accepted (pass 3)",
+       2},
+      {PlainInteractor,
+       "1000 pass 1 3\n",
        {},
        4,
        "judging error: the interactor asked for pass 3, more than --passes 2 "
        "(pass 2)",
        1},
-      {"1000 pass 1 1\n", {}, 0, "accepted", 0},
-      {"1000 passreject\n",
+      {PlainInteractor, "1000 pass 1 1\n", {}, 0, "accepted", 0},
+      {PlainInteractor,
+       "1000 passreject\n",
        {},
        4,
        "judging error: the interactor rejected but wrote nextpass.in",
        0},
+      // The library keeps its pass number in the feedback folder, and is
+      // given the moved nextpass.in as its input.
+      {LibraryInteractor,
+       "1000 pass 3\n",
+       {"--passes", "3"},
+       0,
+       "accepted (pass 3)",
+       2},
+      {LibraryInteractor,
+       "1000 pass 3\n",
+       {},
+       4,
+       "judging error: the interactor asked for pass 3, more than --passes 2 "
+       "(pass 2)",
+       1},
   };
   for (const Case& c : cases) {
     for (const bool proxy : {false, true}) {
-      SCOPED_TRACE(std::string(c.input) + Mode(proxy));
+      SCOPED_TRACE(c.interactor + " " + c.input + Mode(proxy));
       TempDir dir;
       Interaction interaction;
+      interaction.interactor = c.interactor;
       interaction.input = c.input;
       interaction.options = c.options;
       const RunResult result = RunInteraction(dir, interaction, proxy);
@@ -220,28 +263,36 @@ TEST(InteractRunnerTest, MultiPass) {
 
 TEST(InteractRunnerTest, FloodOfTheInteractorEndsInBothModes) {
   // 64 MiB from the judge: to a program that exits at once, the interactor
-  // finds it gone and rejects; to one that never reads, the interactor
-  // stays blocked until the program's limit kills it; to one that reads it
-  // all, the interactor ends as it chooses.
+  // finds it gone and rejects; to one that reads it all, the interactor
+  // ends as it chooses. To one that never reads, the plain interactor stays
+  // blocked until the program's limit kills it; the library's tells that
+  // the contestant stopped reading within about a second, and the runner
+  // ends the program at once.
   struct Case {
+    const std::string& interactor;
     const char* behaviour;
+    const char* timeLimit;  // the library's must be well above a second
     int exitCode;
     const char* verdict;
   };
   const Case cases[] = {
-      {"silent", 1, "wrong answer"},
-      {"sleep", 2,
+      {PlainInteractor, "silent", "1", 1, "wrong answer"},
+      {PlainInteractor, "drain", "1", 1, "wrong answer"},
+      {PlainInteractor, "sleep", "1", 2,
        "time limit exceeded: the program still ran at the time limit of 1 s"},
-      {"drain", 1, "wrong answer"},
+      {LibraryInteractor, "silent", "5", 1, "wrong answer"},
+      {LibraryInteractor, "drain", "5", 1, "wrong answer"},
+      {LibraryInteractor, "sleep", "5", 1, "wrong answer"},
   };
   for (const Case& c : cases) {
     for (const bool proxy : {false, true}) {
-      SCOPED_TRACE(std::string(c.behaviour) + " " + Mode(proxy));
+      SCOPED_TRACE(c.interactor + " " + c.behaviour + " " + Mode(proxy));
       TempDir dir;
       Interaction interaction;
-      interaction.input = "10 flood\n";
+      interaction.interactor = c.interactor;
+      interaction.input = "1000 flood\n";
       interaction.behaviour = c.behaviour;
-      interaction.options = {"--time-limit", "1"};
+      interaction.options = {"--time-limit", c.timeLimit};
       const RunResult result = RunInteraction(dir, interaction, proxy);
       EXPECT_EQ(c.exitCode, result.exitCode);
       EXPECT_EQ(c.verdict, LastLine(result.stdoutBytes));
@@ -252,7 +303,7 @@ TEST(InteractRunnerTest, FloodOfTheInteractorEndsInBothModes) {
 TEST(InteractRunnerTest, OwnTranscriptIsCutAndSaysHowMuch) {
   TempDir dir;
   Interaction interaction;
-  interaction.input = "10 flood\n";
+  interaction.input = "1000 flood\n";
   interaction.behaviour = "drain";
   const RunResult result = RunInteraction(dir, interaction, true);
   EXPECT_EQ(1, result.exitCode);
@@ -264,8 +315,9 @@ TEST(InteractRunnerTest, OwnTranscriptIsCutAndSaysHowMuch) {
   EXPECT_LE(cut, static_cast<size_t>(64 * 1024));
   const long long more = std::stoll(out.substr(cut + 27));
   EXPECT_EQ(64LL << 20, static_cast<long long>(recorded) + more);
-  EXPECT_NE(std::string::npos,
-            out.find(" more bytes sent and 0 more taken are not shown]\n", cut));
+  EXPECT_NE(
+      std::string::npos,
+      out.find(" more bytes sent and 0 more taken are not shown]\n", cut));
 }
 
 TEST(InteractRunnerTest, CallErrorsExitWithFiveAndSayWhy) {
