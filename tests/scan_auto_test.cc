@@ -24,6 +24,7 @@ TEST(ScanAutoTest, ScansOfThisTargetFollowTheByteRules) {
     GTEST_SKIP() << "the processor lacks the compares of this variant";
   }
   ExpectScansFollowTheRules(ScanBlanks, ScanWhitespace, ScanTokenBytes);
+  ExpectLastLineFeedFound(LastLineFeed);
   for (const int length : {0, 1, 15, 16, 17, 4079, 4080, 4081, 70000}) {
     const std::string feeds(static_cast<size_t>(length), '\n');
     const std::string blanks = RunOf(ScanSet::Blanks, feeds.size());

@@ -169,4 +169,30 @@ inline void ExpectScansFollowTheRules(SeparatorScan blanks,
   ExpectTokenBytesFollowTheRule(tokenBytes);
 }
 
+using LastLineFeedScan = int (*)(const uint8_t*, int);
+
+// The last line feed is found wherever it falls against the vectors and
+// words of a scan (and an earlier one is never taken for it), among bytes
+// that differ from 10 by one bit (11, 138) or none; -1 when there is none.
+inline void ExpectLastLineFeedFound(LastLineFeedScan scan) {
+  for (const int length : {0, 1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 130, 4100}) {
+    std::string bytes(static_cast<size_t>(length), '\x8a');
+    for (int i = 0; i < length; i += 3) {
+      bytes[static_cast<size_t>(i)] = '\v';
+    }
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    ASSERT_EQ(-1, scan(data, length)) << length;
+    for (int at = 0; at < length; ++at) {
+      std::string marked = bytes;
+      marked[static_cast<size_t>(at)] = '\n';
+      if (at > 0) {
+        marked[static_cast<size_t>(at / 2)] = '\n';
+      }
+      ASSERT_EQ(at,
+                scan(reinterpret_cast<const uint8_t*>(marked.data()), length))
+          << length << " bytes, the last line feed at " << at;
+    }
+  }
+}
+
 }  // namespace intcheck

@@ -51,6 +51,11 @@ TEST(StreamScanTest, WhitespaceAndTokenScansFollowTheByteRule) {
   ExpectTokenBytesFollowTheRule(ScanTokenBytesByWords);
 }
 
+TEST(StreamScanTest, LastLineFeedIsFoundWhereverItFalls) {
+  ExpectLastLineFeedFound(LastLineFeed);
+  ExpectLastLineFeedFound(LastLineFeedByWords);
+}
+
 TEST(StreamScanTest, LineFeedsAreCountedWherevetTheyFall) {
   // Past 255 * 16 bytes the wide count's lanes are summed; byte 138 (128 +
   // 10) and 11 sit next to a line feed's bits.

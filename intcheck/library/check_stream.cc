@@ -197,11 +197,9 @@ void CheckStream::Advance() {
     // lazy stream's after a line feed); a fetch that finds nothing leaves
     // the stream at its end, and none follows.
     const int capacity = filled == 0 ? FirstFetchSize : BufferSize;
-    for (int i = filled - 1; i >= 0; --i) {
-      if (buffer[i] == '\n') {
-        lineStartBeforeBuffer = bufferOffset + i + 1;
-        break;
-      }
+    const int lastLineFeed = LastLineFeed(buffer, filled);
+    if (lastLineFeed >= 0) {
+      lineStartBeforeBuffer = bufferOffset + lastLineFeed + 1;
     }
     const bool lineFed = filled > 0 && buffer[filled - 1] == '\n';
     bufferOffset += filled;

@@ -36,6 +36,10 @@ int CountLineFeeds(const uint8_t* bytes, int count) {
   return LineFeedsSse2(bytes, count);
 }
 
+int LastLineFeed(const uint8_t* bytes, int count) {
+  return LastLineFeedSse2(bytes, count);
+}
+
 #elif defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
 
 namespace {
@@ -92,6 +96,10 @@ int CountLineFeeds(const uint8_t* bytes, int count) {
   return LineFeedsSse2(bytes, count);
 }
 
+int LastLineFeed(const uint8_t* bytes, int count) {
+  return LastLineFeedSse2(bytes, count);
+}
+
 #else
 
 SeparatorRun ScanBlanks(const uint8_t* bytes, int count) {
@@ -108,6 +116,10 @@ int ScanTokenBytes(const uint8_t* bytes, int count) {
 
 int CountLineFeeds(const uint8_t* bytes, int count) {
   return CountLineFeedsByWords(bytes, count);
+}
+
+int LastLineFeed(const uint8_t* bytes, int count) {
+  return LastLineFeedByWords(bytes, count);
 }
 
 #endif

@@ -32,4 +32,9 @@ int ScanTokenBytes(const uint8_t* bytes, int count);
 // The number of line feeds in bytes[0..count).
 int CountLineFeeds(const uint8_t* bytes, int count);
 
+// The place of the last line feed in bytes[0..count), or -1 when there is
+// none: where the current line began, found from the end of a buffer that
+// may hold a single line of any length.
+int LastLineFeed(const uint8_t* bytes, int count);
+
 }  // namespace intcheck

@@ -340,4 +340,35 @@ inline int LineFeedsSse2(const uint8_t* bytes, int count) {
   return feeds;
 }
 
+// The place of the last line feed in bytes[0..count), or -1: four vectors
+// at a time from the end with one test, then the vector that holds it.
+inline int LastLineFeedSse2(const uint8_t* bytes, int count) {
+  const __m128i lineFeed = _mm_set1_epi8(10);
+  int i = count;
+  for (; i >= 64; i -= 64) {
+    const auto* at = reinterpret_cast<const __m128i*>(bytes + i - 64);
+    const __m128i any = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(at), lineFeed),
+                     _mm_cmpeq_epi8(_mm_loadu_si128(at + 1), lineFeed)),
+        _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(at + 2), lineFeed),
+                     _mm_cmpeq_epi8(_mm_loadu_si128(at + 3), lineFeed)));
+    if (_mm_movemask_epi8(any) != 0) {
+      break;
+    }
+  }
+  for (; i >= 16; i -= 16) {
+    const uint32_t mask =
+        static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i - 16)),
+            lineFeed)));
+    if (mask != 0) {
+      return i - 16 + 31 - __builtin_clz(mask);
+    }
+  }
+  while (i > 0 && bytes[i - 1] != 10) {
+    --i;
+  }
+  return i - 1;
+}
+
 }  // namespace intcheck

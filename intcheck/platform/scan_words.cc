@@ -1,5 +1,6 @@
 #include <intcheck/platform/scan_words.h>
 
+#include <bit>
 #include <cstring>
 
 namespace intcheck {
@@ -121,6 +122,22 @@ int CountLineFeedsByWords(const uint8_t* bytes, int count) {
     feeds += bytes[i] == 10;
   }
   return feeds;
+}
+
+int LastLineFeedByWords(const uint8_t* bytes, int count) {
+  int i = count;
+  for (; i >= 8; i -= 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i - 8, sizeof word);
+    const uint64_t feeds = EqualBytes(word, 10);
+    if (feeds != 0) {
+      return i - 8 + (63 - std::countl_zero(feeds)) / 8;
+    }
+  }
+  while (i > 0 && bytes[i - 1] != 10) {
+    --i;
+  }
+  return i - 1;
 }
 
 }  // namespace intcheck

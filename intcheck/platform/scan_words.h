@@ -10,10 +10,12 @@
 
 namespace intcheck {
 
-// What ScanBlanks, ScanWhitespace, ScanTokenBytes and CountLineFeeds count.
+// What ScanBlanks, ScanWhitespace, ScanTokenBytes, CountLineFeeds and
+// LastLineFeed find.
 SeparatorRun ScanBlanksByWords(const uint8_t* bytes, int count);
 SeparatorRun ScanWhitespaceByWords(const uint8_t* bytes, int count);
 int ScanTokenBytesByWords(const uint8_t* bytes, int count);
 int CountLineFeedsByWords(const uint8_t* bytes, int count);
+int LastLineFeedByWords(const uint8_t* bytes, int count);
 
 }  // namespace intcheck
