@@ -124,6 +124,22 @@ Outcome Compare(const std::string& left, const std::string& right,
           valid ? Str(c->Shown(1)) : Str(c->sides[1].Token())};
 }
 
+TEST(IntegerTokenComparisonTest, DigitRunsEndAtTheirFirstOtherByte) {
+  // A run of digits ended by each byte just outside '0'..'9' and by '0'
+  // with its high bit set, wherever it falls against the blocks and words
+  // the run is passed in.
+  for (const char stop : {'/', ':', '\xb0', '\0'}) {
+    for (int at = 0; at <= 600; ++at) {
+      std::string bytes(700, '7');
+      bytes[static_cast<size_t>(at)] = stop;
+      const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+      ASSERT_EQ(at, LeadingDigits(data, static_cast<int>(bytes.size())))
+          << int(stop) << " at " << at;
+      ASSERT_EQ(at, LeadingDigits(data, at)) << "the run to the end";
+    }
+  }
+}
+
 TEST(IntegerTokenComparisonTest, OrdersAndShowsValuesWhateverThePieces) {
   const std::string e80 = "1" + std::string(80, '0');
   const std::string e60 = "1" + std::string(60, '0');

@@ -38,6 +38,7 @@ void CheckStream::Begin(const char* filePath, const ShortText& shownName,
   tokens = 0;
   bufferOffset = 0;
   lineStartBeforeBuffer = 0;
+  lineAtFetch = 1;
   packageTokens = ActiveRules().packageTokens;
   openFault = OpenFaultNone;
   lazy = false;
@@ -197,10 +198,17 @@ void CheckStream::Advance() {
     // lazy stream's after a line feed); a fetch that finds nothing leaves
     // the stream at its end, and none follows.
     const int capacity = filled == 0 ? FirstFetchSize : BufferSize;
-    const int lastLineFeed = LastLineFeed(buffer, filled);
-    if (lastLineFeed >= 0) {
-      lineStartBeforeBuffer = bufferOffset + lastLineFeed + 1;
+    // Every byte before the look-ahead, the buffer's last, has been passed
+    // and its line feeds counted: when the count has not moved since the
+    // last fetch, the line has not either, and a buffer of one long token
+    // is not passed again.
+    if (line != lineAtFetch || (filled > 0 && buffer[filled - 1] == '\n')) {
+      const int lastLineFeed = LastLineFeed(buffer, filled);
+      if (lastLineFeed >= 0) {
+        lineStartBeforeBuffer = bufferOffset + lastLineFeed + 1;
+      }
     }
+    lineAtFetch = line;
     const bool lineFed = filled > 0 && buffer[filled - 1] == '\n';
     bufferOffset += filled;
     position = 0;

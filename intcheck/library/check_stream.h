@@ -80,7 +80,8 @@ struct CheckStream {
   // when the buffer was fetched began, counted the same way.
   int64_t bufferOffset;
   int64_t lineStartBeforeBuffer;
-  uint8_t pieceByte;  // a piece of one byte that the buffer no longer holds
+  int64_t lineAtFetch;  // line when the buffer was fetched
+  uint8_t pieceByte;    // a piece of one byte that the buffer no longer holds
   uint8_t buffer[BufferSize];
 
   // Binds the stream to a file and loads its first character. A contestant's

@@ -68,9 +68,23 @@ ShortText CountText(int64_t count) {
 }
 
 int LeadingDigits(const uint8_t* bytes, int count) {
-  // Eight bytes at a time: x = byte ^ '0' is a digit's value; a byte is no
-  // digit when x has a high nibble, or when x + 6 carries into it.
+  // Long runs a block at a time, by a loop that compilers turn into vector
+  // compares: the highest of byte - '0' (wrapping) is 9 at most when every
+  // byte of the block is a digit.
+  constexpr int Block = 256;
   int i = 0;
+  for (; i + Block <= count; i += Block) {
+    uint8_t highest = 0;
+    for (int k = 0; k < Block; ++k) {
+      const uint8_t digit = static_cast<uint8_t>(bytes[i + k] - '0');
+      highest = digit > highest ? digit : highest;
+    }
+    if (highest > 9) {
+      break;
+    }
+  }
+  // Then eight bytes at a time: x = byte ^ '0' is a digit's value; a byte
+  // is no digit when x has a high nibble, or when x + 6 carries into it.
   for (; i + 8 <= count; i += 8) {
     uint64_t word;
     std::memcpy(&word, bytes + i, sizeof word);

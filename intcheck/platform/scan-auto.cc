@@ -37,7 +37,7 @@ int CountLineFeeds(const uint8_t* bytes, int count) {
 }
 
 int LastLineFeed(const uint8_t* bytes, int count) {
-  return LastLineFeedSse2(bytes, count);
+  return LastLineFeedAvx2(bytes, count);
 }
 
 #elif defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
@@ -97,7 +97,8 @@ int CountLineFeeds(const uint8_t* bytes, int count) {
 }
 
 int LastLineFeed(const uint8_t* bytes, int count) {
-  return LastLineFeedSse2(bytes, count);
+  return WideScan(count) ? LastLineFeedAvx2(bytes, count)
+                         : LastLineFeedSse2(bytes, count);
 }
 
 #else

@@ -371,4 +371,38 @@ inline int LastLineFeedSse2(const uint8_t* bytes, int count) {
   return i - 1;
 }
 
+// The same 32 bytes a vector, four at a time; the bytes before the first
+// whole vector one by one.
+[[gnu::target("avx2")]] inline int LastLineFeedAvx2(const uint8_t* bytes,
+                                                    int count) {
+  const __m256i lineFeed = _mm256_set1_epi8(10);
+  int i = count;
+  for (; i >= 128; i -= 128) {
+    const auto* at = reinterpret_cast<const __m256i*>(bytes + i - 128);
+    const __m256i any = _mm256_or_si256(
+        _mm256_or_si256(
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(at), lineFeed),
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(at + 1), lineFeed)),
+        _mm256_or_si256(
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(at + 2), lineFeed),
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(at + 3), lineFeed)));
+    if (!_mm256_testz_si256(any, any)) {
+      break;
+    }
+  }
+  for (; i >= 32; i -= 32) {
+    const uint32_t mask = static_cast<uint32_t>(_mm256_movemask_epi8(
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(
+                              reinterpret_cast<const __m256i*>(bytes + i - 32)),
+                          lineFeed)));
+    if (mask != 0) {
+      return i - 32 + 31 - __builtin_clz(mask);
+    }
+  }
+  while (i > 0 && bytes[i - 1] != 10) {
+    --i;
+  }
+  return i - 1;
+}
+
 }  // namespace intcheck
