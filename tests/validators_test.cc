@@ -241,77 +241,139 @@ TEST(StrictReadersTest, IntegersOfAnySizeTakeOnlyCanonicalForms) {
       });
 }
 
-TEST(StrictReadersTest, DecimalsTakeTheFixedFormWithinBoundsAndDecimals) {
+// The decimals' table, for both ways a decimal is read.
+std::vector<Case> DecimalCases() {
   const std::vector<std::string> unit = {"low=-1", "high=1", "min=0", "max=3"};
   const std::vector<std::string> two = {"low=0", "high=1", "min=2", "max=2"};
   const std::vector<std::string> wide = {"low=-1e9", "high=1e9", "min=0",
                                          "max=3"};
-  ExpectCases(
-      "decimal",
-      {
-          {unit, "0\n", ""},
-          {unit, "-1\n", ""},
-          {unit, "1.000\n", ""},
-          {unit, "-0.5\n", ""},
-          {unit, "1.001\n",
-           "x: 1.001 is above the highest value 1 (line 1, column 1)"},
-          {unit, "-1.001\n",
-           "x: -1.001 is below the lowest value -1 (line 1, column 1)"},
-          {unit, "0.1234\n",
-           "x: \"0.1234\" has more than 3 digits after the point (line 1, "
-           "column 1)"},
-          {two, "0.50\n", ""},
-          {two, "0.5\n",
-           "x: \"0.5\" has fewer than 2 digits after the point (line 1, "
-           "column 1)"},
-          {two, "1\n",
-           "x: \"1\" has fewer than 2 digits after the point (line 1, column "
-           "1)"},
-          {unit, "+0.5\n",
-           "x: \"+0.5\" is not written canonically: a plus sign (line 1, "
-           "column 1)"},
-          {unit, "1e0\n",
-           "x: \"1e0\" is not written canonically: an exponent (line 1, "
-           "column 1)"},
-          {unit, ".5\n",
-           "x: \".5\" is not written canonically: no digit before the point "
-           "(line 1, column 1)"},
-          {unit, "0.\n",
-           "x: \"0.\" is not written canonically: no digit after the point "
-           "(line 1, column 1)"},
-          {unit, "00.5\n",
-           "x: \"00.5\" is not written canonically: a leading zero (line 1, "
-           "column 1)"},
-          {unit, "-0.000\n",
-           "x: \"-0.000\" is not written canonically: a negative zero (line "
-           "1, column 1)"},
-          {unit, "-0\n",
-           "x: \"-0\" is not written canonically: a negative zero (line 1, "
-           "column 1)"},
-          {unit, "nan\n",
-           "x: expected a decimal number, found \"nan\" (line 1, column 1)"},
-          {unit, "NaN\n",
-           "x: expected a decimal number, found \"NaN\" (line 1, column 1)"},
-          {unit, "inf\n",
-           "x: expected a decimal number, found \"inf\" (line 1, column 1)"},
-          {unit, "-Infinity\n",
-           "x: expected a decimal number, found \"-Infinity\" (line 1, "
-           "column 1)"},
-          {unit, "0x1p-2\n",
-           "x: expected a decimal number, found \"0x1p-2\" (line 1, column "
-           "1)"},
-          {unit, "0,5\n",
-           "x: expected a decimal number, found \"0,5\" (line 1, column 1)"},
-          {wide, "1000000000.000\n", ""},
-          {wide, "-999999999.999\n", ""},
-          {wide, "1000000000.001\n",
-           "x: 1000000000.001 is above the highest value 1e9 (line 1, column "
-           "1)"},
-          // Long enough that the parser takes it by its general path.
-          {wide, "123456789.123456789012345\n",
-           "x: \"123456789.123456789012345\" has more than 3 digits after "
-           "the point (line 1, column 1)"},
-      });
+  return {
+      {unit, "0\n", ""},
+      {unit, "-1\n", ""},
+      {unit, "1.000\n", ""},
+      {unit, "-0.5\n", ""},
+      {unit, "1.001\n",
+       "x: 1.001 is above the highest value 1 (line 1, column 1)"},
+      {unit, "-1.001\n",
+       "x: -1.001 is below the lowest value -1 (line 1, column 1)"},
+      {unit, "0.1234\n",
+       "x: \"0.1234\" has more than 3 digits after the point (line 1, "
+       "column 1)"},
+      {two, "0.50\n", ""},
+      {two, "0.5\n",
+       "x: \"0.5\" has fewer than 2 digits after the point (line 1, "
+       "column 1)"},
+      {two, "1\n",
+       "x: \"1\" has fewer than 2 digits after the point (line 1, column "
+       "1)"},
+      {unit, "+0.5\n",
+       "x: \"+0.5\" is not written canonically: a plus sign (line 1, "
+       "column 1)"},
+      {unit, "1e0\n",
+       "x: \"1e0\" is not written canonically: an exponent (line 1, "
+       "column 1)"},
+      {unit, ".5\n",
+       "x: \".5\" is not written canonically: no digit before the point "
+       "(line 1, column 1)"},
+      {unit, "0.\n",
+       "x: \"0.\" is not written canonically: no digit after the point "
+       "(line 1, column 1)"},
+      {unit, "00.5\n",
+       "x: \"00.5\" is not written canonically: a leading zero (line 1, "
+       "column 1)"},
+      {unit, "-0.000\n",
+       "x: \"-0.000\" is not written canonically: a negative zero (line "
+       "1, column 1)"},
+      {unit, "-0\n",
+       "x: \"-0\" is not written canonically: a negative zero (line 1, "
+       "column 1)"},
+      {unit, "nan\n",
+       "x: expected a decimal number, found \"nan\" (line 1, column 1)"},
+      {unit, "NaN\n",
+       "x: expected a decimal number, found \"NaN\" (line 1, column 1)"},
+      {unit, "inf\n",
+       "x: expected a decimal number, found \"inf\" (line 1, column 1)"},
+      {unit, "-Infinity\n",
+       "x: expected a decimal number, found \"-Infinity\" (line 1, "
+       "column 1)"},
+      {unit, "0x1p-2\n",
+       "x: expected a decimal number, found \"0x1p-2\" (line 1, column "
+       "1)"},
+      {unit, "0,5\n",
+       "x: expected a decimal number, found \"0,5\" (line 1, column 1)"},
+      {wide, "1000000000.000\n", ""},
+      {wide, "-999999999.999\n", ""},
+      {wide, "1000000000.001\n",
+       "x: 1000000000.001 is above the highest value 1e9 (line 1, column "
+       "1)"},
+      // Long enough that the parser takes it by its general path.
+      {wide, "123456789.123456789012345\n",
+       "x: \"123456789.123456789012345\" has more than 3 digits after "
+       "the point (line 1, column 1)"},
+      // Bounds that are no integer at some count of decimals, and
+      // values a unit of the last decimal on either side of them.
+      {{"low=-0.25", "high=12.5e-1", "min=0", "max=3"},
+       "-0.251\n",
+       "x: -0.251 is below the lowest value -0.25 (line 1, column 1)"},
+      {{"low=-0.25", "high=12.5e-1", "min=0", "max=3"}, "-0.25\n", ""},
+      {{"low=-0.25", "high=12.5e-1", "min=0", "max=3"}, "-0.2\n", ""},
+      {{"low=-0.25", "high=12.5e-1", "min=0", "max=3"}, "1.25\n", ""},
+      {{"low=-0.25", "high=12.5e-1", "min=0", "max=3"},
+       "1.251\n",
+       "x: 1.251 is above the highest value 12.5e-1 (line 1, column 1)"},
+      {{"low=-0.25", "high=12.5e-1", "min=0", "max=3"},
+       "1.3\n",
+       "x: 1.3 is above the highest value 12.5e-1 (line 1, column 1)"},
+      {{"low=0.0005", "high=1e30", "min=0", "max=3"}, "0.001\n", ""},
+      {{"low=0.0005", "high=1e30", "min=0", "max=3"},
+       "0\n",
+       "x: 0 is below the lowest value 0.0005 (line 1, column 1)"},
+      {{"low=0.0005", "high=1e30", "min=0", "max=3"},
+       "999999999999999.999\n",
+       ""},
+      {{"low=-1e30", "high=-0.0005", "min=0", "max=3"},
+       "0.000\n",
+       "x: 0.000 is above the highest value -0.0005 (line 1, column 1)"},
+      {{"low=-1e30", "high=-0.0005", "min=0", "max=3"},
+       "-99999999999999.999\n",
+       ""},
+  };
+}
+
+TEST(StrictReadersTest, DecimalsTakeTheFixedFormWithinBoundsAndDecimals) {
+  ExpectCases("decimal", DecimalCases());
+}
+
+// A decimal with enough data after it is read in place in the buffer; each
+// case of the table, so read, must be refused as the general path refuses
+// it, and a valid one must have the same value: the program shows the
+// first of many lines of it, read in place, beside the last, which the
+// general path reads.
+TEST(StrictReadersTest, DecimalsReadInPlaceAreThoseOfTheGeneralPath) {
+  for (const Case& c : DecimalCases()) {
+    SCOPED_TRACE(Escaped(c.data));
+    std::vector<std::string> args = {"mode=decimals", "count=40"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    if (!c.refusal.empty()) {
+      args[1] = "count=1";
+      const Validated run = Validate(Program("validator_program", Input), args,
+                                     c.data + std::string(64, '\n'));
+      EXPECT_EQ(43, run.exitCode);
+      EXPECT_EQ(Escaped("invalid: " + c.refusal + "\n"), Escaped(run.message));
+      continue;
+    }
+    std::string data;
+    for (int i = 0; i < 40; ++i) {
+      data += c.data;
+    }
+    const Validated run =
+        Validate(Program("validator_program", Input), args, data);
+    EXPECT_EQ(43, run.exitCode);
+    const std::string shown = run.message.substr(0, run.message.size() - 1);
+    const size_t space = shown.find(' ', std::string("invalid: ").size());
+    ASSERT_NE(std::string::npos, space) << shown;
+    EXPECT_EQ(shown.substr(9, space - 9), shown.substr(space + 1)) << shown;
+  }
 }
 
 // A string's bytes are each looked up in the whole set of 256: a byte from

@@ -1,5 +1,6 @@
 #include <intcheck/readers/strict.h>
 
+#include <bit>
 #include <cstring>
 
 #include <intcheck/library/bounds.h>
@@ -225,26 +226,86 @@ LongInteger IntegerBound(const ValueName& name, const char* text) {
   return value;
 }
 
+// The most digits a decimal read in place may have: its value times
+// 10^decimals then lies below 10^18, within 64 bits with room to spare.
+constexpr int ScaledDigits = 18;
+
+// A bound B times 10^d for each count d of decimals a value may have, as
+// the least and the greatest integer on either side of it (the same when
+// it is one), held within +-2^62: a value m / 10^d with |m| < 10^18 is
+// below B when m < least[d], above it when m > greatest[d].
+struct ScaledBound {
+  int64_t least[ScaledDigits + 1];
+  int64_t greatest[ScaledDigits + 1];
+};
+
+ScaledBound ScaledBoundOf(const Decimal& bound) {
+  constexpr int64_t Far = int64_t{1} << 62;
+  ScaledBound scaled;
+  for (int d = 0; d <= ScaledDigits; ++d) {
+    // The whole part of |B| 10^d and whether nothing follows it.
+    int64_t whole = 0;
+    bool exact = true;
+    bool far = false;
+    if (bound.count > 0) {
+      const int64_t shift = bound.exponent + d - (bound.count - 1);
+      const int64_t wholeDigits = bound.count + shift;
+      if (wholeDigits > ScaledDigits) {
+        far = true;
+      } else if (shift >= 0) {
+        whole = static_cast<int64_t>(bound.coefficient);
+        for (int64_t i = 0; i < shift; ++i) {
+          whole *= 10;
+        }
+      } else {
+        exact = false;  // its last digit, never 0, lies past the point
+        for (int64_t i = 0; i < wholeDigits; ++i) {
+          whole = whole * 10 + bound.digits[i];
+        }
+      }
+    }
+    if (far) {
+      scaled.least[d] = scaled.greatest[d] = bound.negative ? -Far : Far;
+    } else if (bound.negative) {
+      scaled.least[d] = -whole;
+      scaled.greatest[d] = -whole - !exact;
+    } else {
+      scaled.least[d] = whole + !exact;
+      scaled.greatest[d] = whole;
+    }
+  }
+  return scaled;
+}
+
 // The decimal bounds of the last calls, parsed once each: a validator
 // names the same few literals again and again.
 struct DecimalBound {
   ShortText text;  // empty: no bound held
   Decimal value;
+  ScaledBound scaled;
 };
 constexpr int DecimalBoundCache = 8;
 constinit DecimalBound decimalBounds[DecimalBoundCache] = {};
 int nextDecimalBound = 0;
 
+// Whether a bound held is the text, a short literal compared in place.
+bool HoldsBound(const DecimalBound& bound, const char* text) {
+  int i = 0;
+  while (i < bound.text.length && bound.text.bytes[i] == text[i]) {
+    ++i;
+  }
+  return i == bound.text.length && i > 0 && text[i] == '\0';
+}
+
 // A bound found by its text, never by where it lies: a caller may write
 // another into the same array.
-const Decimal& DecimalBoundOf(const ValueName& name, const char* text) {
-  const size_t length = std::strlen(text);
+const DecimalBound& DecimalBoundOf(const ValueName& name, const char* text) {
   for (const DecimalBound& bound : decimalBounds) {
-    if (bound.text.length == length && length > 0 &&
-        std::memcmp(bound.text.bytes, text, length) == 0) {
-      return bound.value;
+    if (HoldsBound(bound, text)) {
+      return bound;
     }
   }
+  const size_t length = std::strlen(text);
   DecimalBound& bound = decimalBounds[nextDecimalBound];
   nextDecimalBound = (nextDecimalBound + 1) % DecimalBoundCache;
   bound.text.length = 0;
@@ -252,10 +313,151 @@ const Decimal& DecimalBoundOf(const ValueName& name, const char* text) {
       DecimalNumber) {
     FailCall(name, Fill(BadBoundForm, MessageValue(RawText(text))));
   }
+  bound.scaled = ScaledBoundOf(bound.value);
   if (length < ShortText::Capacity) {
     bound.text = RawText(text);
   }
-  return bound.value;
+  return bound;
+}
+
+// The digits at the start of bytes, at most 16, by words: the count, and
+// their value in *value.
+inline int DigitRun(const uint8_t* bytes, uint64_t* value) {
+  const uint64_t first = DigitWord(bytes);
+  const uint64_t second = DigitWord(bytes + 8);
+  const int high = DigitsInWord(first);
+  const int low = high == 8 ? DigitsInWord(second) : 0;
+  *value = WordValue(first, high) * Powers[low] + WordValue(second, low);
+  return high + low;
+}
+
+inline constexpr uint64_t Tens[ScaledDigits + 1] = {1u,
+                                                    10u,
+                                                    100u,
+                                                    1000u,
+                                                    10000u,
+                                                    100000u,
+                                                    1000000u,
+                                                    10000000u,
+                                                    100000000u,
+                                                    1000000000u,
+                                                    10000000000u,
+                                                    100000000000u,
+                                                    1000000000000u,
+                                                    10000000000000u,
+                                                    100000000000000u,
+                                                    1000000000000000u,
+                                                    10000000000000000u,
+                                                    100000000000000000u,
+                                                    1000000000000000000u};
+
+// The eight decimal digits of value (below 10^8), each a byte of 0 to 9,
+// the first the lowest byte: halves of four digits, then pairs, then
+// digits, each split by a multiply in all of its lanes at once.
+inline uint64_t EightDigits(uint64_t value) {
+  const uint64_t halves = (value / 10000) | ((value % 10000) << 32);
+  const uint64_t hundreds =
+      ((halves * 10486) >> 20) & ((uint64_t{0x7F} << 32) | 0x7F);
+  const uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+  const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
+  return tens | ((pairs - tens * 10) << 8);
+}
+
+// The number magnitude / 10^decimals (magnitude below 10^18), negative as
+// told, as a Decimal: its significant digits, their integer and the
+// exponent of the first.
+[[gnu::noinline]] void ScaledDecimal(uint64_t magnitude, bool negative,
+                                     int decimals, Decimal* number) {
+  number->negative = negative && magnitude != 0;
+  if (magnitude == 0) {
+    number->count = 0;
+    number->exponent = 0;
+    number->coefficient = 0;
+    return;
+  }
+  // The written digits, from the first that is not 0.
+  int written = 1;
+  while (written < ScaledDigits && magnitude >= Tens[written]) {
+    ++written;
+  }
+  int trailing = 0;
+  uint64_t coefficient = magnitude;
+  while (coefficient % 10 == 0) {
+    coefficient /= 10;
+    ++trailing;
+  }
+  // The digits moved up to 18 places, the first at the first, then taken
+  // two and eight and eight at a time, each copy of a fixed length.
+  const uint64_t placed = magnitude * Tens[ScaledDigits - written];
+  const uint64_t parts[3] = {EightDigits(placed / Tens[16]) >> 48,
+                             EightDigits(placed / Tens[8] % Tens[8]),
+                             EightDigits(placed % Tens[8])};
+  uint8_t* const digits = number->digits;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(digits, &parts[0], 2);
+    std::memcpy(digits + 2, &parts[1], 8);
+    std::memcpy(digits + 10, &parts[2], 8);
+  } else {
+    for (int i = 0; i < ScaledDigits; ++i) {
+      const int part = i < 2 ? 0 : 1 + (i - 2) / 8;
+      const int place = i < 2 ? i : (i - 2) % 8;
+      digits[i] = static_cast<uint8_t>(parts[part] >> (place * 8));
+    }
+  }
+  number->count = written - trailing;
+  number->exponent = written - 1 - decimals;
+  number->coefficient = coefficient;
+}
+
+// ReadStrictDecimal's common case: a token of at most ScaledDigits digits
+// in the fixed form, with decimals and value in range, that lies in the
+// buffer with the whitespace that ends it; read in place, with nothing
+// else to do. False, and nothing taken, for any other, which the general
+// path reads and refuses with the reason.
+bool DecimalInPlace(CheckStream& stream, const DecimalBound& low,
+                    const DecimalBound& high, int minDecimals, int maxDecimals,
+                    Real* real) {
+  if (stream.AtEnd() || !stream.packageTokens || stream.position == 0 ||
+      stream.filled - stream.position < WordsWindow + 8 ||
+      stream.buffer[stream.position - 1] != stream.current) {
+    return false;
+  }
+  const uint8_t* const token = stream.buffer + stream.position - 1;
+  const bool negative = *token == '-';
+  const uint8_t* const whole = token + negative;
+  uint64_t wholeValue = 0;
+  const int wholeDigits = DigitRun(whole, &wholeValue);
+  // "0" or digits that do not start with 0.
+  if (wholeDigits == 0 || (*whole == '0' && wholeDigits > 1)) {
+    return false;
+  }
+  const uint8_t* end = whole + wholeDigits;
+  uint64_t fraction = 0;
+  int decimals = 0;
+  if (*end == '.') {
+    decimals = DigitRun(end + 1, &fraction);
+    end += 1 + decimals;
+    if (decimals == 0) {
+      return false;
+    }
+  }
+  const uint8_t after = PackageClasses.of[*end];
+  if ((after != ByteBlank && after != ByteLineFeed) ||
+      wholeDigits + decimals > ScaledDigits || decimals < minDecimals ||
+      decimals > maxDecimals) {
+    return false;
+  }
+  const uint64_t magnitude = wholeValue * Tens[decimals] + fraction;
+  const int64_t scaled = negative ? -static_cast<int64_t>(magnitude)
+                                  : static_cast<int64_t>(magnitude);
+  if ((negative && magnitude == 0) || scaled < low.scaled.least[decimals] ||
+      scaled > high.scaled.greatest[decimals]) {
+    return false;
+  }
+  ScaledDecimal(magnitude, negative, decimals, real);
+  ++stream.tokens;
+  EndTokenAt(stream, end);
+  return true;
 }
 
 int CompareDecimalTexts(const ShortText& left, const ShortText& right) {
@@ -428,11 +630,15 @@ LongInteger ReadStrictInteger(CheckStream& stream, const ValueName& name,
   return value;
 }
 
-Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
-                       const char* low, const char* high, int minDecimals,
-                       int maxDecimals) {
-  const Decimal& lowest = DecimalBoundOf(name, low);
-  const Decimal& highest = DecimalBoundOf(name, high);
+namespace {
+
+// ReadStrictDecimal but for its common case, apart so that that is
+// compiled for speed, not as the cold path the refusals make of it.
+[[gnu::noinline]] void ReadStrictDecimalToken(
+    CheckStream& stream, const ValueName& name, const char* low,
+    const char* high, const Decimal& lowest, const Decimal& highest,
+    int minDecimals, int maxDecimals, Real* result) {
+  Real& real = *result;
   BeginValue(stream, name, DecimalKind);
   const int64_t offset = stream.LookAheadOffset();
   DecimalParser parser;
@@ -449,7 +655,6 @@ Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
       start.Keep(bytes, count);
     });
   }
-  Real real;
   DecimalForm form;
   const DecimalStatus status = parser.End(&real, &form);
   const ShortText token = start.Text();
@@ -476,6 +681,21 @@ Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
   CheckTextRange(stream, name, offset, CompareDecimals(real, lowest) < 0,
                  CompareDecimals(real, highest) > 0, token, low, high,
                  CompareDecimalTexts);
+}
+
+}  // namespace
+
+Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
+                       const char* low, const char* high, int minDecimals,
+                       int maxDecimals) {
+  const DecimalBound& lowBound = DecimalBoundOf(name, low);
+  const DecimalBound& highBound = DecimalBoundOf(name, high);
+  Real real;
+  if (BoundsWanted() || !DecimalInPlace(stream, lowBound, highBound,
+                                        minDecimals, maxDecimals, &real)) {
+    ReadStrictDecimalToken(stream, name, low, high, lowBound.value,
+                           highBound.value, minDecimals, maxDecimals, &real);
+  }
   return real;
 }
 

@@ -86,6 +86,26 @@ int main(int argc, char** argv) {
   } else if (Is(mode, "decimal")) {
     ReadStrictDecimal(data, "x", low, high, static_cast<int>(min),
                       static_cast<int>(max));
+  } else if (Is(mode, "decimals")) {
+    // count decimals a line; the first (read in place when more data
+    // follows) and the last (read by the general path) are shown as the
+    // refusal, when no value is refused before.
+    Real first;
+    Real last;
+    for (int64_t i = 0; i < count; ++i) {
+      last = ReadStrictDecimal(data, "x", low, high, static_cast<int>(min),
+                               static_cast<int>(max));
+      if (i == 0) {
+        first = last;
+      }
+      if (i + 1 < count) {
+        ExpectNewline(data);
+      }
+    }
+    if (count > 1) {
+      ExpectNewline(data);
+      Finish(VerdictWrongAnswer, Message(first, " ", last));
+    }
   } else if (Is(mode, "string")) {
     ReadStrictString(data, "s", static_cast<int>(min), static_cast<int>(max),
                      Chars());
