@@ -351,34 +351,28 @@ inline constexpr uint64_t Tens[ScaledDigits + 1] = {1u,
                                                     100000000000000000u,
                                                     1000000000000000000u};
 
-// The eight decimal digits of value (below 10^8), each a byte of 0 to 9,
-// the first the lowest byte: halves of four digits, then pairs, then
-// digits, each split by a multiply in all of its lanes at once.
-inline uint64_t EightDigits(uint64_t value) {
-  const uint64_t halves = (value / 10000) | ((value % 10000) << 32);
-  const uint64_t hundreds =
-      ((halves * 10486) >> 20) & ((uint64_t{0x7F} << 32) | 0x7F);
-  const uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
-  const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
-  return tens | ((pairs - tens * 10) << 8);
-}
-
-// The number magnitude / 10^decimals (magnitude below 10^18), negative as
-// told, as a Decimal: its significant digits, their integer and the
-// exponent of the first.
-[[gnu::noinline]] void ScaledDecimal(uint64_t magnitude, bool negative,
-                                     int decimals, Decimal* number) {
-  number->negative = negative && magnitude != 0;
-  if (magnitude == 0) {
-    number->count = 0;
-    number->exponent = 0;
-    number->coefficient = 0;
-    return;
-  }
-  // The written digits, from the first that is not 0.
-  int written = 1;
-  while (written < ScaledDigits && magnitude >= Tens[written]) {
-    ++written;
+// The Decimal of a token read in place: whole (wholeDigits digits, "0" or
+// none starting with 0), then decimals digits at fraction, with
+// magnitude the value of all of them as one integer, not 0. Its digits are
+// the token's own, each byte XOR '0', copied sixteen at a time (a Decimal
+// has room past its count); leading zeros, after "0.", are skipped.
+[[gnu::noinline]] void InPlaceDecimal(const uint8_t* whole, int wholeDigits,
+                                      const uint8_t* fraction, int decimals,
+                                      uint64_t magnitude, bool negative,
+                                      Decimal* number) {
+  // The first significant digit and how many are written from it on.
+  const uint8_t* first = whole;
+  int written = wholeDigits + decimals;
+  if (*whole == '0') {
+    // A non-digit after the fraction's digits is never 0 once XOR '0', so
+    // the count of zero bytes stops within them: magnitude is not 0.
+    const uint64_t low = DigitWord(fraction);
+    int zeros = std::countr_zero(low) >> 3;
+    if (zeros == 8) {
+      zeros += std::countr_zero(DigitWord(fraction + 8)) >> 3;
+    }
+    first = fraction + zeros;
+    written = decimals - zeros;
   }
   int trailing = 0;
   uint64_t coefficient = magnitude;
@@ -386,24 +380,21 @@ inline uint64_t EightDigits(uint64_t value) {
     coefficient /= 10;
     ++trailing;
   }
-  // The digits moved up to 18 places, the first at the first, then taken
-  // two and eight and eight at a time, each copy of a fixed length.
-  const uint64_t placed = magnitude * Tens[ScaledDigits - written];
-  const uint64_t parts[3] = {EightDigits(placed / Tens[16]) >> 48,
-                             EightDigits(placed / Tens[8] % Tens[8]),
-                             EightDigits(placed % Tens[8])};
   uint8_t* const digits = number->digits;
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(digits, &parts[0], 2);
-    std::memcpy(digits + 2, &parts[1], 8);
-    std::memcpy(digits + 10, &parts[2], 8);
-  } else {
-    for (int i = 0; i < ScaledDigits; ++i) {
-      const int part = i < 2 ? 0 : 1 + (i - 2) / 8;
-      const int place = i < 2 ? i : (i - 2) % 8;
-      digits[i] = static_cast<uint8_t>(parts[part] >> (place * 8));
+  const int fromWhole = first == whole ? wholeDigits : 0;
+  const uint8_t* const rest = first == whole ? fraction : first;
+  // The whole part's words first, then the rest's over what follows it.
+  const uint8_t* const sources[2] = {whole, rest};
+  const int places[2] = {0, fromWhole};
+  for (int part = 0; part < 2; ++part) {
+    for (int i = 0; i < 16; i += 8) {
+      const uint64_t word = DigitWord(sources[part] + i);
+      for (int k = 0; k < 8; ++k) {
+        digits[places[part] + i + k] = static_cast<uint8_t>(word >> (8 * k));
+      }
     }
   }
+  number->negative = negative;
   number->count = written - trailing;
   number->exponent = written - 1 - decimals;
   number->coefficient = coefficient;
@@ -454,7 +445,15 @@ bool DecimalInPlace(CheckStream& stream, const DecimalBound& low,
       scaled > high.scaled.greatest[decimals]) {
     return false;
   }
-  ScaledDecimal(magnitude, negative, decimals, real);
+  if (magnitude == 0) {
+    real->negative = false;
+    real->count = 0;
+    real->exponent = 0;
+    real->coefficient = 0;
+  } else {
+    InPlaceDecimal(whole, wholeDigits, whole + wholeDigits + 1, decimals,
+                   magnitude, negative, real);
+  }
   ++stream.tokens;
   EndTokenAt(stream, end);
   return true;
