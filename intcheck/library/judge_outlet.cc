@@ -62,22 +62,34 @@ struct CheckFile {
 // named by their process and a count so that names never run out; one
 // killed while writing leaves at most that behind, and none when it was
 // asked to end (SIGTERM).
-struct FeedbackFile {
-  const char* name;
+// The paths are kept apart from the rest, in storage that starts zeroed:
+// they need no bytes in the program's file.
+struct FeedbackPaths {
   char path[PathCapacity];
   char temporaryPath[PathCapacity];
+} feedbackPaths[5];
+
+struct FeedbackFile {
+  const char* name;
+  char* path;
+  char* temporaryPath;
   FileHandle temporary = NoFile;
   volatile bool temporaryExists = false;
 };
 
-FeedbackFile messageFile = {"judgemessage.txt", {}, {}, NoFile, false};
-FeedbackFile teamFile = {"teammessage.txt", {}, {}, NoFile, false};
-FeedbackFile scoreFile = {"", {}, {}, NoFile, false};
+FeedbackFile messageFile = {"judgemessage.txt", feedbackPaths[0].path,
+                            feedbackPaths[0].temporaryPath};
+FeedbackFile teamFile = {"teammessage.txt", feedbackPaths[1].path,
+                         feedbackPaths[1].temporaryPath};
+FeedbackFile scoreFile = {"", feedbackPaths[2].path,
+                          feedbackPaths[2].temporaryPath};
 
 // An interaction's files: one written whole at a time, and the one that
 // grows as the interactor gives its bytes.
-FeedbackFile otherFile = {"", {}, {}, NoFile, false};
-FeedbackFile growingFile = {"", {}, {}, NoFile, false};
+FeedbackFile otherFile = {"", feedbackPaths[3].path,
+                          feedbackPaths[3].temporaryPath};
+FeedbackFile growingFile = {"", feedbackPaths[4].path,
+                            feedbackPaths[4].temporaryPath};
 
 FeedbackFile* const FeedbackFiles[] = {&messageFile, &teamFile, &scoreFile,
                                        &otherFile, &growingFile};
