@@ -200,6 +200,28 @@ FileHandle FileOpenAppend(const char* path) {
   return Checked(fd);
 }
 
+namespace {
+
+// Opens without O_NONBLOCK, so that a named pipe's open waits for its other
+// end; a signal handled meanwhile does not end the wait.
+FileHandle OpenWaiting(const char* path, int flags) {
+  int fd = -1;
+  do {
+    fd = open(path, flags | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  return Checked(fd);
+}
+
+}  // namespace
+
+FileHandle FileOpenPipeForWriting(const char* path) {
+  return OpenWaiting(path, O_WRONLY);
+}
+
+FileHandle FileOpenPipeForReading(const char* path) {
+  return OpenWaiting(path, O_RDONLY);
+}
+
 // O_APPEND places each write at the end as it happens; a regular file takes
 // one write whole before another's.
 void FileAppendWhole(FileHandle file, const char* bytes, int count) {

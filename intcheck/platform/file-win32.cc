@@ -354,6 +354,16 @@ void FileWrite(FileHandle file, const char* bytes, int count) {
   }
 }
 
+// No judge calls so on Windows: the path opens as an existing file, or a
+// named pipe's client end, without waiting.
+FileHandle FileOpenPipeForWriting(const char* path) {
+  return Open(path, GENERIC_WRITE, OPEN_EXISTING);
+}
+
+FileHandle FileOpenPipeForReading(const char* path) {
+  return Open(path, GENERIC_READ, OPEN_EXISTING);
+}
+
 // Writing needs FILE_WRITE_DATA to cut a partial write back; the end of the
 // file, asked for by an offset of all ones, keeps each write whole at the
 // end. A reparse point is opened as itself, and refused.

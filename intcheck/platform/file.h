@@ -95,6 +95,13 @@ void FileRenameNew(const char* from, const char* to);
 // refuses it).
 FileHandle FileOpenAppend(const char* path);
 
+// Open one end of a named pipe of a pair the judge made (CMS's FIFOs),
+// neither creating nor truncating: each waits until the other end is
+// opened, as a pipe's open does. A pair is opened in the order its other
+// end opens it, so that neither side waits for the other for ever.
+FileHandle FileOpenPipeForWriting(const char* path);
+FileHandle FileOpenPipeForReading(const char* path);
+
 // Adds bytes at the end of a file opened by FileOpenAppend in one write, so
 // that a concurrent writer's bytes never fall among them. A write that
 // stores only part of them is undone, the file cut back to its length
