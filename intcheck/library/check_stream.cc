@@ -43,6 +43,7 @@ void CheckStream::Begin(const char* filePath, const ShortText& shownName,
   openFault = OpenFaultNone;
   lazy = false;
   pending = false;
+  absence = nullptr;
 }
 
 void CheckStream::Open(const char* filePath, StreamRole streamRole) {
@@ -87,6 +88,27 @@ void CheckStream::OpenLazily(StreamRole streamRole) {
   lazy = true;
   pending = true;
   SetAtEnd(false);
+}
+
+void CheckStream::OpenPipeLazily(const char* pipePath, StreamRole streamRole) {
+  Begin(pipePath, RawText(pipePath), streamRole);
+  file = FileOpenPipeForReading(path);
+  if (!FileStatusOk()) {
+    FinishEncoded(VerdictCheckerError, Say(PhraseCannotOpen, name));
+  }
+  isOpen = true;
+  lazy = true;
+  pending = true;
+  SetAtEnd(false);
+}
+
+void CheckStream::SetAbsent(const ShortText& shownName, StreamRole streamRole,
+                            const ShortText* reason) {
+  Begin("", shownName, streamRole);
+  isOpen = false;
+  openFault = OpenFaultAbsent;
+  absence = reason;
+  SetAtEnd(true);
 }
 
 void CheckStream::Close() {
@@ -161,6 +183,9 @@ namespace {
 uint8_t CheckStream::PeekChar() {
   Ready();
   if (AtEnd() && !allowReadPastEnd) {
+    if (absence != nullptr) {
+      ReportOpenFault();
+    }
     ReportPhrase(*this, VerdictCheckerError, PhraseReadPastEnd);
   }
   return current;
@@ -504,6 +529,9 @@ void CheckStream::ReportEncodedTokenProblem(VerdictCode code,
 }
 
 void CheckStream::ReportOpenFault() const {
+  if (absence != nullptr) {
+    FinishEncoded(VerdictCheckerError, *absence);
+  }
   const Phrase reasons[] = {PhraseOpenFaultSystem, PhraseOpenFaultAbsent,
                             PhraseOpenFaultNotAFile, PhraseOpenFaultDenied,
                             PhraseOpenFaultSystem};

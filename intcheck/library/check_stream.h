@@ -63,6 +63,9 @@ struct CheckStream {
   bool pending;
   // Called with the bytes of each fetch, when set: a transcript's record.
   void (*recordFetch)(const uint8_t* bytes, int count);
+  // Why a jury's file that the call does not give is not there (SetAbsent),
+  // for the read that needs it; nullptr otherwise.
+  const ShortText* absence;
   int64_t size;  // measured at Open where the convention measures; read
                  // by nothing
   int position;  // next unread byte of buffer
@@ -102,6 +105,17 @@ struct CheckStream {
   // line feed that ends what it held is taken without a look-ahead beyond
   // it. An interactor's contestant, waiting for a reply, is never waited on.
   void OpenLazily(StreamRole streamRole);
+
+  // The same of a named pipe the judge made (CMS's u_to_m), opened for
+  // reading as FileOpenPipeForReading opens it; one that cannot be opened
+  // is a checker error, the call's fault.
+  void OpenPipeLazily(const char* pipePath, StreamRole streamRole);
+
+  // Leaves the stream at its end as a jury's file that the call does not
+  // give: a read of it ends the check with a checker error, reason, which
+  // must outlive the check (a constant).
+  void SetAbsent(const ShortText& shownName, StreamRole streamRole,
+                 const ShortText* reason);
 
   // Fetches the look-ahead of a lazy stream that left it for the next read
   // (pending), waiting for the bytes; anything else is left as it is. Where

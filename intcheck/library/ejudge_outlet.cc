@@ -11,6 +11,8 @@
 
 namespace intcheck {
 
+FileHandle ejudgeOutputFile = NoFile;
+
 namespace {
 
 // The exit code of each verdict code, 0 to 5: ejudge reads 0 as OK, 4 as a
@@ -28,12 +30,25 @@ Phrase NameOf(VerdictCode code) {
                                       : PhraseFormatError;
 }
 
-// A plain acceptance, without a comment or a score, writes no line: exit 0
-// says it whole.
+[[noreturn]] void Fail(const ShortText& reason);
+
+// A plain acceptance, without a comment or a score, writes no line to the
+// log: exit 0 says it whole. An interactor's output file gets the line
+// whatever it is, for the checker that reads it.
 [[noreturn]] void End(uint8_t exitCode, const ShortText& name,
                       const ShortText& comment, bool plain = false) {
+  messageLine.Compose({}, name, comment);
+  if (ejudgeOutputFile != NoFile) {
+    const FileHandle file = ejudgeOutputFile;
+    ejudgeOutputFile = NoFile;
+    FileStatusOk();
+    FileWrite(file, messageLine.bytes, messageLine.count);
+    FileClose(file);
+    if (!FileStatusOk() && exitCode != EjudgeCheckerError) {
+      Fail(Text(u8"cannot write the output file for ejudge's checker"));
+    }
+  }
   if (!plain || comment.length > 0) {
-    messageLine.Compose({}, name, comment);
     FileWrite(FileStandardError(), messageLine.bytes, messageLine.count);
     // Nobody may be reading the log; the verdict stands.
     FileStatusOk();
@@ -135,8 +150,13 @@ void FinishEjudge(const FinalVerdict& verdict) {
   if (code == VerdictCheckerError) {
     Fail(verdict.comment);
   }
+  if (ejudgeOutputFile != NoFile && verdict.scored) {
+    Fail(
+        Text(u8"an ejudge interactor gives no score: ejudge takes a test's "
+             u8"points from its checker"));
+  }
   const char* scoring = ProcessEnvironmentVariable("EJUDGE_SCORING_CHECKER");
-  if (scoring != nullptr && scoring[0] != '\0') {
+  if (ejudgeOutputFile == NoFile && scoring != nullptr && scoring[0] != '\0') {
     FinishScoring(verdict);
   }
   if (verdict.scored) {

@@ -1,6 +1,7 @@
 #include <intcheck/library/interaction.h>
 
 #include <intcheck/library/command_line.h>
+#include <intcheck/library/judge_interaction.h>
 #include <intcheck/library/outlet.h>
 #include <intcheck/library/phrases.h>
 #include <intcheck/platform/channel.h>
@@ -15,9 +16,6 @@ namespace {
 // How long a channel may stay full, its reader neither taking bytes nor
 // gone, before the contestant counts as stopped reading.
 constexpr int StallMilliseconds = 1000;
-
-// The contestants one interaction talks with: one in the package format.
-constexpr int ContestantCapacity = 1;
 
 struct Interaction {
   bool started = false;
@@ -144,7 +142,14 @@ void CloseChannels() {
     return;
   }
   interaction.channelsClosed = true;
-  ChannelCloseStandardOutput();
+  for (int i = 0; i < interaction.contestants; ++i) {
+    if (interaction.channels[i] == FileStandardOutput()) {
+      ChannelCloseStandardOutput();
+    } else {
+      FileClose(interaction.channels[i]);
+    }
+  }
+  FileStatusOk();
 }
 
 bool TrailingOutput() {
@@ -256,9 +261,10 @@ constexpr InteractionEnd InteractionEnding = {
 
 constexpr PhraseForms NoInteractorForms = {
     Text(u8"Классический вызов не знает интерактора: соберите его для "
-         u8"формата пакета задачи (intcheck::validator)"),
+         u8"формата пакета задачи (intcheck::validator), CMS или ejudge"),
     Text(u8"this convention has no interactor: build it for the problem "
-         u8"package format (intcheck::validator)")};
+         u8"package format (intcheck::validator), CMS (intcheck::cms) or "
+         u8"ejudge (intcheck::ejudge)")};
 
 // The package format: the validator's call, the contestant on standard
 // input and output.
@@ -281,6 +287,24 @@ void RequireChannel(bool writable) {
   }
 }
 
+// CMS: a FIFO pair for each contestant process.
+void BindCmsProcesses() {
+  ContestantLink links[ContestantCapacity];
+  interaction.contestants = BindCmsManager(links);
+  for (int i = 0; i < interaction.contestants; ++i) {
+    interaction.channels[i] = links[i].channel;
+    interaction.streams[i] = links[i].stream;
+  }
+}
+
+// ejudge: the contestant on standard input and output.
+void BindEjudgeContestant() {
+  BindEjudgeInteractor();
+  interaction.contestants = 1;
+  interaction.channels[0] = FileStandardOutput();
+  interaction.streams[0] = &outputStream;
+}
+
 }  // namespace
 
 void StartInteraction(int argc, char** argv, Convention convention) {
@@ -290,6 +314,13 @@ void StartInteraction(int argc, char** argv, Convention convention) {
     case ConventionValidator:
       BindPackageFormat();
       RequireChannel(writable);
+      break;
+    case ConventionCms:
+      BindCmsProcesses();
+      break;
+    case ConventionEjudge:
+      RequireChannel(writable);
+      BindEjudgeContestant();
       break;
     default:
       FinishEncoded(VerdictCheckerError, Fill(NoInteractorForms));
@@ -320,6 +351,10 @@ void SendTo(int index, const Comment& message) {
     case ChannelWritten:
       return;
     case ChannelStopped:
+      if (interaction.contestants > 1) {
+        Finish(interaction.stoppedVerdict,
+               Message("contestant process ", index, " stopped reading"));
+      }
       Finish(interaction.stoppedVerdict, "the contestant stopped reading");
     case ChannelFailed:
       break;

@@ -116,4 +116,14 @@ int ContestantCount();
 CheckStream& ContestantOutput(int index);
 void SendTo(int index, const Comment& message);
 
+// ejudge runs its checker on the interactor's output file once the
+// interactor has exited 0. An interactor on this library writes its
+// verdict's line there ("accepted", or "wrong answer: ..." and the like),
+// and this is that checker, a whole main of its own: called as
+// "checker input output [correct] [info...]", it gives the verdict the
+// line holds, with its comment; a file that holds no such line is a
+// checker error. Built for ejudge (intcheck::ejudge), whatever the build
+// names.
+[[noreturn]] void CheckInteractionVerdict(int argc, char** argv);
+
 }  // namespace intcheck

@@ -5,6 +5,7 @@
 // library.
 
 #include <intcheck/library/verdict.h>
+#include <intcheck/platform/file.h>
 #include <intcheck/text/short_text.h>
 #include <intcheck/text/utf8.h>
 
@@ -73,8 +74,15 @@ extern MessageLine messageLine;
 
 // The message on standard error, none for a plain acceptance; exit 0
 // accepted, 4 format error, 5 wrong answer, 6 checker error. Under
-// EJUDGE_SCORING_CHECKER the points on standard output as well.
+// EJUDGE_SCORING_CHECKER the points on standard output as well. For an
+// interactor, the line also goes to its output file (ejudgeOutputFile),
+// even for a plain acceptance, and it gives no points: ejudge's checker
+// does.
 [[noreturn]] void FinishEjudge(const FinalVerdict& verdict);
+
+// The output file of an ejudge interactor, open for writing, where its
+// verdict's line goes for ejudge's checker; NoFile for a checker.
+extern FileHandle ejudgeOutputFile;
 
 // Whether Finish has begun to end the check: after that a new StartCheck
 // is no slip, where the process goes on (the fuzz targets' stand-in of the
