@@ -401,6 +401,54 @@ TEST(CmsManagerTest, RefusesWhatCmsCannotGive) {
   }
 }
 
+// A score is CMS's outcome, as the CMS checker gives it; ejudge takes
+// points from its checker alone, so an interactor's is a judging error.
+TEST(InteractorScoreTest, IsTheOutcomeUnderCmsAndRefusedUnderEjudge) {
+  const Interaction cms = RunCms(Cms, "score 1000 617\n", {Right});
+  EXPECT_EQ(0, cms.interactor.exitCode);
+  EXPECT_EQ("0.5\n", cms.out);
+  EXPECT_EQ(
+      "translate:partial\nADMIN_MESSAGE: accepted, score 0.5: half the "
+      "score\n",
+      cms.err);
+  const Interaction ejudge =
+      RunEjudge(Ejudge, "score 1000 617\n", nullptr, {}, Right);
+  const std::string refused =
+      "judging error: an ejudge interactor gives no score: ejudge takes a "
+      "test's points from its checker\n";
+  EXPECT_EQ(6, ejudge.interactor.exitCode);
+  EXPECT_EQ(refused, ejudge.err);
+  EXPECT_EQ(refused, ejudge.outputFile);
+}
+
+// A call ejudge would never make, or an output file that cannot be made,
+// is the interactor's fault, before the contestant is read.
+TEST(EjudgeInteractorTest, RefusesAWrongCall) {
+  TempDir dir;
+  dir.Write("input", "1000 617\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } calls[] = {
+      {{"input"},
+       "judging error: wrong number of parameters: 1 given; usage: "
+       "interactor input output_file [correct] [pid] [info]\n"},
+      {{"input", dir / "absent/output"},
+       "judging error: cannot create the output file for ejudge's checker, "
+       "\"" +
+           dir / "absent/output" + "\"\n"},
+  };
+  for (const auto& call : calls) {
+    SCOPED_TRACE(call.message);
+    RunOptions options;
+    options.environment = {"EJUDGE=1"};
+    options.killAfterSeconds = 20;
+    const RunResult run = ::Run(Ejudge, call.args, dir.path(), options);
+    EXPECT_EQ(6, run.exitCode);
+    EXPECT_EQ(call.message, run.stderrBytes);
+  }
+}
+
 // Runs the verdict checker as ejudge runs its checker after the
 // interactor: "checker input output [correct]", EJUDGE=1.
 RunResult RunVerdictChecker(const TempDir& dir, const std::string& output,

@@ -25,7 +25,13 @@
 // The problem package format (ConventionValidator: problemtools, DOMjudge,
 // BAPCtools) calls "interactor input answer feedback_dir [arguments]" with
 // the contestant's output on standard input and its input on standard
-// output. The classic call has no interactor.
+// output. CMS (ConventionCms) calls a Communication manager "manager u0_to_m
+// m_to_u0 [u1_to_m m_to_u1 ...]", a pair of named pipes for each contestant
+// process, with the input on standard input and no answer file. ejudge
+// (ConventionEjudge) calls "interactor input output_file [correct] [pid]
+// [info]" with the contestant on standard input and output; the verdict's
+// line also goes to output_file, for CheckInteractionVerdict. The classic
+// call has no interactor.
 //
 // Nothing here allocates. A contestant that stops reading is never a signal
 // or a hang, and a contestant that reads to the end is never left waiting:
@@ -111,7 +117,9 @@ const char* FeedbackPath(const char* name);
 
 // Several contestant processes (CMS): their count, and the stream and the
 // channel of one; index 0 is outputStream and the channel of Send. One
-// process in the package format.
+// process in the package format and under ejudge. With several, a process
+// that stops reading is named ("contestant process 1 stopped reading"); the
+// names of the values read from one should name it too.
 int ContestantCount();
 CheckStream& ContestantOutput(int index);
 void SendTo(int index, const Comment& message);

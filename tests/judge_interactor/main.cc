@@ -2,7 +2,8 @@
 // n and, for each contestant process, a secret from 1 to n; each process in
 // turn is sent n, then each of its guesses is answered "lower", "higher" or
 // "correct", in at most 20 guesses. An input that starts with "answer" holds
-// n alone: the one process's secret is the answer's first integer.
+// n alone: the one process's secret is the answer's first integer. One that
+// starts with "score" gives half the test's score for right guesses.
 
 #include <intcheck/library/interaction.h>
 #include <intcheck/readers/readers.h>
@@ -42,15 +43,22 @@ void Play(int process, int64_t n, int64_t secret) {
 
 int main(int argc, char** argv) {
   StartInteraction(argc, argv);
+  const bool scored = inputStream.PeekChar() == 's';
   if (inputStream.PeekChar() == 'a') {
     ReadWord(inputStream, "mode");
     const int64_t n = ReadInt64(inputStream, "n");
     Play(0, n, ReadInt64(answerStream, "secret"));
   } else {
+    if (scored) {
+      ReadWord(inputStream, "mode");
+    }
     const int64_t n = ReadInt64(inputStream, "n");
     for (int i = 0; i < ContestantCount(); ++i) {
       Play(i, n, ReadInt64(inputStream, Message("secret ", i)));
     }
+  }
+  if (scored) {
+    FinishWithScore({1, 2}, "half the score");
   }
   Finish(VerdictOk, Message(ContestantCount(), " guessed"));
 }
