@@ -421,6 +421,21 @@ TEST(InteractorScoreTest, IsTheOutcomeUnderCmsAndRefusedUnderEjudge) {
   EXPECT_EQ(refused, ejudge.outputFile);
 }
 
+// Passes and the feedback folder are the package format's: neither CMS nor
+// ejudge has them, and asking is the interactor's fault.
+TEST(InteractorPassTest, IsAJudgingErrorUnderCmsAndEjudge) {
+  const std::string refused =
+      "judging error: PassNumber: only the problem package format (the "
+      "validator convention) has passes and a feedback folder\n";
+  const Interaction cms = RunCms(Cms, "pass\n", {Right});
+  EXPECT_EQ(1, cms.interactor.exitCode);
+  EXPECT_EQ("", cms.out);
+  EXPECT_EQ(refused, cms.err);
+  const Interaction ejudge = RunEjudge(Ejudge, "pass\n", nullptr, {}, Right);
+  EXPECT_EQ(6, ejudge.interactor.exitCode);
+  EXPECT_EQ(refused, ejudge.err);
+}
+
 // A call ejudge would never make, or an output file that cannot be made,
 // is the interactor's fault, before the contestant is read.
 TEST(EjudgeInteractorTest, RefusesAWrongCall) {

@@ -3,7 +3,8 @@
 // turn is sent n, then each of its guesses is answered "lower", "higher" or
 // "correct", in at most 20 guesses. An input that starts with "answer" holds
 // n alone: the one process's secret is the answer's first integer. One that
-// starts with "score" gives half the test's score for right guesses.
+// starts with "score" gives half the test's score for right guesses; one
+// that starts with "pass" asks for the pass's number first.
 
 #include <intcheck/library/interaction.h>
 #include <intcheck/readers/readers.h>
@@ -43,6 +44,9 @@ void Play(int process, int64_t n, int64_t secret) {
 
 int main(int argc, char** argv) {
   StartInteraction(argc, argv);
+  if (inputStream.PeekChar() == 'p') {
+    Finish(VerdictOk, Message("pass ", PassNumber()));
+  }
   const bool scored = inputStream.PeekChar() == 's';
   if (inputStream.PeekChar() == 'a') {
     ReadWord(inputStream, "mode");
