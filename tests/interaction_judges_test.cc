@@ -345,7 +345,8 @@ TEST(CmsManagerTest, TalksWithSeveralProcesses) {
       {"the first writes after the end",
        {WritesAfter, Right},
        "0.0\n",
-       "format error: output after the end of the interaction"},
+       "format error: output after the end of the interaction from "
+       "contestant process 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

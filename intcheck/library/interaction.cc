@@ -152,12 +152,28 @@ void CloseChannels() {
   FileStatusOk();
 }
 
+bool TrailingOutput();
+void Conclude(FinalVerdict& verdict);
+
+// What Finish asks of the interaction; the message on trailing output names
+// the process when there are several.
+InteractionEnd interactionEnding = {
+    CloseChannels, TrailingOutput,
+    Text(u8"output after the end of the interaction"), Conclude};
+
 bool TrailingOutput() {
   if (interaction.trailingAllowed) {
     return false;
   }
   for (int i = 0; i < interaction.contestants; ++i) {
     if (!interaction.streams[i]->RestIsBlank()) {
+      if (interaction.contestants > 1) {
+        interactionEnding.trailingMessage =
+            Text(
+                u8"output after the end of the interaction from contestant "
+                u8"process ") +
+            DecimalText(i);
+      }
       return true;
     }
   }
@@ -255,10 +271,6 @@ void Conclude(FinalVerdict& verdict) {
   }
 }
 
-constexpr InteractionEnd InteractionEnding = {
-    CloseChannels, TrailingOutput,
-    Text(u8"output after the end of the interaction"), Conclude};
-
 constexpr PhraseForms NoInteractorForms = {
     Text(u8"Классический вызов не знает интерактора: соберите его для "
          u8"формата пакета задачи (intcheck::validator), CMS или ejudge"),
@@ -327,7 +339,7 @@ void StartInteraction(int argc, char** argv, Convention convention) {
   }
   outputStream.recordFetch = RecordTaken;
   interaction.started = true;
-  interactionEnd = &InteractionEnding;
+  interactionEnd = &interactionEnding;
 }
 
 void SendTo(int index, const Comment& message) {

@@ -118,8 +118,9 @@ const char* FeedbackPath(const char* name);
 // Several contestant processes (CMS): their count, and the stream and the
 // channel of one; index 0 is outputStream and the channel of Send. One
 // process in the package format and under ejudge. With several, a process
-// that stops reading is named ("contestant process 1 stopped reading"); the
-// names of the values read from one should name it too.
+// that stops reading or writes after the end is named ("contestant process
+// 1 stopped reading"); the names of the values read from one should name it
+// too.
 int ContestantCount();
 CheckStream& ContestantOutput(int index);
 void SendTo(int index, const Comment& message);
