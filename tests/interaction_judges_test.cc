@@ -499,6 +499,22 @@ TEST(EjudgeInteractorTest, JudgesEachBehaviourAndLeavesItForTheChecker) {
   }
 }
 
+// A plain acceptance writes no line for people (no ADMIN_MESSAGE, no line
+// in ejudge's log), but ejudge's checker still finds it in the output file.
+TEST(InteractorPlainAcceptanceTest, StillReachesEjudgesChecker) {
+  const Interaction cms = RunCms(Cms, "plain 1000 617\n", {Right});
+  EXPECT_EQ(0, cms.interactor.exitCode);
+  EXPECT_EQ("1.0\n", cms.out);
+  EXPECT_EQ("translate:success\n", cms.err);
+  const Interaction ejudge =
+      RunEjudge(Ejudge, "plain 1000 617\n", nullptr, {}, Right);
+  EXPECT_EQ(0, ejudge.interactor.exitCode);
+  EXPECT_EQ("", ejudge.err);
+  EXPECT_EQ("accepted\n", ejudge.outputFile);
+  TempDir dir;
+  EXPECT_EQ(0, RunVerdictChecker(dir, ejudge.outputFile, false).exitCode);
+}
+
 // The answer is the third parameter when ejudge passes it (use_corr), and
 // not a pid that follows the output file without it.
 TEST(EjudgeInteractorTest, ReadsTheAnswerOnlyWhenGiven) {

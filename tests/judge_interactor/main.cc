@@ -1,10 +1,11 @@
 // A guessing game, the interactor of the interaction tests. The input holds
 // n and, for each contestant process, a secret from 1 to n; each process in
 // turn is sent n, then each of its guesses is answered "lower", "higher" or
-// "correct", in at most 20 guesses. An input that starts with "answer" holds
-// n alone: the one process's secret is the answer's first integer. One that
-// starts with "score" gives half the test's score for right guesses; one
-// that starts with "pass" asks for the pass's number first.
+// "correct", in at most 20 guesses. The input may start with a mode:
+// "answer" (n follows alone: the one process's secret is the answer's first
+// integer), "score" (right guesses get half the test's score), "plain"
+// (they are accepted without a comment) or "pass" (the pass's number is
+// asked for, and nothing else done).
 
 #include <intcheck/library/interaction.h>
 #include <intcheck/readers/readers.h>
@@ -44,25 +45,26 @@ void Play(int process, int64_t n, int64_t secret) {
 
 int main(int argc, char** argv) {
   StartInteraction(argc, argv);
-  if (inputStream.PeekChar() == 'p') {
+  ShortText mode;
+  if (inputStream.PeekChar() >= 'a' && inputStream.PeekChar() <= 'z') {
+    mode = ReadWord(inputStream, "mode");
+  }
+  if (mode == Text(u8"pass")) {
     Finish(VerdictOk, Message("pass ", PassNumber()));
   }
-  const bool scored = inputStream.PeekChar() == 's';
-  if (inputStream.PeekChar() == 'a') {
-    ReadWord(inputStream, "mode");
-    const int64_t n = ReadInt64(inputStream, "n");
+  const int64_t n = ReadInt64(inputStream, "n");
+  if (mode == Text(u8"answer")) {
     Play(0, n, ReadInt64(answerStream, "secret"));
   } else {
-    if (scored) {
-      ReadWord(inputStream, "mode");
-    }
-    const int64_t n = ReadInt64(inputStream, "n");
     for (int i = 0; i < ContestantCount(); ++i) {
       Play(i, n, ReadInt64(inputStream, Message("secret ", i)));
     }
   }
-  if (scored) {
+  if (mode == Text(u8"score")) {
     FinishWithScore({1, 2}, "half the score");
+  }
+  if (mode == Text(u8"plain")) {
+    Finish(VerdictOk, "");
   }
   Finish(VerdictOk, Message(ContestantCount(), " guessed"));
 }
