@@ -157,7 +157,7 @@ void Conclude(FinalVerdict& verdict);
 
 // What Finish asks of the interaction; the message on trailing output names
 // the process when there are several.
-InteractionEnd interactionEnding = {
+constinit InteractionEnd interactionEnding = {
     CloseChannels, TrailingOutput,
     Text(u8"output after the end of the interaction"), Conclude};
 

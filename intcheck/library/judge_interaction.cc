@@ -13,7 +13,7 @@ namespace {
 
 // The contestant processes after the first, whose stream is outputStream:
 // static, as the three streams are.
-CheckStream moreStreams[ContestantCapacity - 1];
+constinit CheckStream moreStreams[ContestantCapacity - 1] = {};
 
 constexpr ShortText AnswerName = Text(u8"answer");
 constexpr ShortText NoAnswerUnderCms = Text(
