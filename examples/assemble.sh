@@ -52,8 +52,14 @@ case $layout in
     cp -Rp "$source/problem_statement" "$output/statement"
     folder=$output/output_validator
     # The legacy keys the examples use, each in its 2025-09 place; any other
-    # stops the assembly, so that none is dropped unseen.
+    # stops the assembly, so that none is dropped unseen. Comment lines come
+    # first, as they are; "validation: custom interactive" is the type
+    # interactive.
     awk -v uuid="$uuid" -v yaml="$source/problem.yaml" '
+      /^#/ {
+        print
+        next
+      }
       {
         key = $0
         sub(/:.*/, "", key)
@@ -74,7 +80,11 @@ case $layout in
           exit 1
         }
         print "problem_format_version: 2025-09"
-        print "type: pass-fail"
+        if (keys["validation"] == "custom interactive") {
+          print "type: interactive"
+        } else {
+          print "type: pass-fail"
+        }
         print "name: " keys["name"]
         print "uuid: " uuid
         print "credits:"

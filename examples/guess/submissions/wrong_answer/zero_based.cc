@@ -1,0 +1,25 @@
+// Wrong: a binary search of 0 to n - 1, as if the numbers began at 0; for
+// x = 1 it comes to ask about 0, which is out of range.
+#include <cstdint>
+#include <iostream>
+#include <string>
+
+int main() {
+  int64_t n = 0;
+  std::cin >> n;
+  int64_t low = 0, high = n - 1;
+  while (low < high) {
+    const int64_t middle = low + (high - low) / 2;
+    std::cout << "? " << middle << std::endl;
+    std::string reply;
+    std::cin >> reply;
+    if (reply == "=") {
+      low = high = middle;
+    } else if (reply == "<") {
+      high = middle - 1;
+    } else {
+      low = middle + 1;
+    }
+  }
+  std::cout << "! " << low << std::endl;
+}
