@@ -25,7 +25,9 @@ import sys
 
 FUNCTION = re.compile(r"^([0-9a-f]+) <(.*)>:$")
 INSTRUCTION = re.compile(r"^\s+([0-9a-f]+):\s+(\S+)\s*(.*)$")
-DIRECT = re.compile(r"^([0-9a-f]+) <")
+# A direct target as GNU objdump writes it ("41f2be <f+0x9e>") or LLVM's
+# ("0x41f2be <f+0x9e>").
+DIRECT = re.compile(r"^(?:0x)?([0-9a-f]+) <")
 
 
 def functions(program):
