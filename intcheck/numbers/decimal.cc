@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include <intcheck/numbers/powers_of_ten.h>
 #include <intcheck/text/bytes.h>
 
 namespace intcheck {
@@ -50,27 +51,6 @@ ShortDecimal ShortOf(const Decimal& number) {
   return {number.negative, number.coefficient, LowOf(number)};
 }
 
-constexpr uint64_t Pow64[20] = {1u,
-                                10u,
-                                100u,
-                                1000u,
-                                10000u,
-                                100000u,
-                                1000000u,
-                                10000000u,
-                                100000000u,
-                                1000000000u,
-                                10000000000u,
-                                100000000000u,
-                                1000000000000u,
-                                10000000000000u,
-                                100000000000000u,
-                                1000000000000000u,
-                                10000000000000000u,
-                                100000000000000000u,
-                                1000000000000000000u,
-                                10000000000000000000u};
-
 // Whether left ≤ right, both non-negative: the one of the higher exponent
 // is brought to the other's, unless that reaches 10^38, above the other. A
 // value of 64 bits moved by up to 19 places needs no test first.
@@ -82,7 +62,7 @@ inline bool AtMostScaled(Scaled left, Scaled right) {
     const int64_t shift = left.low - right.low;
     if (shift < 20 && left.value >> 64 == 0) {
       return static_cast<Wide>(static_cast<uint64_t>(left.value)) *
-                 Pow64[shift] <=
+                 PowersOfTen64[shift] <=
              right.value;
     }
     return shift <= 38 && left.value < Pow10.values[38 - shift] &&
@@ -90,8 +70,8 @@ inline bool AtMostScaled(Scaled left, Scaled right) {
   }
   const int64_t shift = right.low - left.low;
   if (shift < 20 && right.value >> 64 == 0) {
-    return left.value <=
-           static_cast<Wide>(static_cast<uint64_t>(right.value)) * Pow64[shift];
+    return left.value <= static_cast<Wide>(static_cast<uint64_t>(right.value)) *
+                             PowersOfTen64[shift];
   }
   return shift > 38 || right.value >= Pow10.values[38 - shift] ||
          left.value <= right.value * Pow10.values[shift];
@@ -115,10 +95,10 @@ inline bool ShortDifference(const ShortDecimal& output,
   const int64_t shift = outputShift + answerShift;
   const uint64_t shifted =
       outputShift != 0 ? output.coefficient : answer.coefficient;
-  if (shift < 20 && shifted < Pow64[19 - shift]) {
+  if (shift < 20 && shifted < PowersOfTen64[19 - shift]) {
     // Both below 10^19 at the lower exponent: in 64 bits.
-    const uint64_t left = output.coefficient * Pow64[outputShift];
-    const uint64_t right = answer.coefficient * Pow64[answerShift];
+    const uint64_t left = output.coefficient * PowersOfTen64[outputShift];
+    const uint64_t right = answer.coefficient * PowersOfTen64[answerShift];
     *difference = {output.negative == answer.negative
                        ? (left > right ? left - right : right - left)
                        : static_cast<Wide>(left) + right,
@@ -130,12 +110,13 @@ inline bool ShortDifference(const ShortDecimal& output,
        shifted >= Pow10.values[FastAlignedDigits - shift])) {
     return false;
   }
-  const Wide left =
-      shift < 20 ? static_cast<Wide>(output.coefficient) * Pow64[outputShift]
-                 : output.coefficient * Pow10.values[outputShift];
+  const Wide left = shift < 20 ? static_cast<Wide>(output.coefficient) *
+                                     PowersOfTen64[outputShift]
+                               : output.coefficient * Pow10.values[outputShift];
   const Wide right =
-      shift < 20 ? static_cast<Wide>(answer.coefficient) * Pow64[answerShift]
-                 : answer.coefficient * Pow10.values[answerShift];
+      shift < 20
+          ? static_cast<Wide>(answer.coefficient) * PowersOfTen64[answerShift]
+          : answer.coefficient * Pow10.values[answerShift];
   // Without a branch on which is greater, as likely one as the other.
   const Wide below = -static_cast<Wide>(left < right);
   const Wide apart = ((left - right) ^ below) - below;
@@ -182,9 +163,6 @@ uint64_t EightDigitsValue(uint64_t values) {
   return (values * (uint64_t{10000} << 32 | 1)) >> 32;
 }
 
-constexpr uint64_t SmallPow10[9] = {1,      10,      100,      1000,     10000,
-                                    100000, 1000000, 10000000, 100000000};
-
 // A run of digits read into a short number's coefficient.
 struct ShortDigits {
   uint64_t value = 0;
@@ -210,7 +188,7 @@ inline bool TakeShortDigits(const char* begin, const char** at, const char* end,
       return false;
     }
     // The digits moved to the top, zeros below them, the rest dropped.
-    digits->value = digits->value * SmallPow10[count] +
+    digits->value = digits->value * PowersOfTen64[count] +
                     EightDigitsValue(values << (8 * (8 - count)));
     digits->taken += count;
     *at += count;
@@ -267,7 +245,7 @@ struct FixedDigits {
     const FixedDigits& fixed) {
   const uint64_t values = fixed.digits - EveryByte('0');
   if (fixed.count > 8) {
-    return EightDigitsValue(values) * SmallPow10[fixed.count - 8] +
+    return EightDigitsValue(values) * PowersOfTen64[fixed.count - 8] +
            EightDigitsValue((fixed.rest - EveryByte('0'))
                             << (8 * (16 - fixed.count)));
   }

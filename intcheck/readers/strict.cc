@@ -8,6 +8,7 @@
 #include <intcheck/library/verdict.h>
 #include <intcheck/numbers/decimal.h>
 #include <intcheck/numbers/integer_tokens.h>
+#include <intcheck/numbers/powers_of_ten.h>
 #include <intcheck/readers/token_scan.h>
 
 namespace intcheck {
@@ -327,29 +328,9 @@ inline int DigitRun(const uint8_t* bytes, uint64_t* value) {
   const uint64_t second = DigitWord(bytes + 8);
   const int high = DigitsInWord(first);
   const int low = high == 8 ? DigitsInWord(second) : 0;
-  *value = WordValue(first, high) * Powers[low] + WordValue(second, low);
+  *value = WordValue(first, high) * PowersOfTen64[low] + WordValue(second, low);
   return high + low;
 }
-
-inline constexpr uint64_t Tens[ScaledDigits + 1] = {1u,
-                                                    10u,
-                                                    100u,
-                                                    1000u,
-                                                    10000u,
-                                                    100000u,
-                                                    1000000u,
-                                                    10000000u,
-                                                    100000000u,
-                                                    1000000000u,
-                                                    10000000000u,
-                                                    100000000000u,
-                                                    1000000000000u,
-                                                    10000000000000u,
-                                                    100000000000000u,
-                                                    1000000000000000u,
-                                                    10000000000000000u,
-                                                    100000000000000000u,
-                                                    1000000000000000000u};
 
 // The Decimal of a token read in place: whole (wholeDigits digits, "0" or
 // none starting with 0), then decimals digits at fraction, with
@@ -438,7 +419,7 @@ bool DecimalInPlace(CheckStream& stream, const DecimalBound& low,
       decimals > maxDecimals) {
     return false;
   }
-  const uint64_t magnitude = wholeValue * Tens[decimals] + fraction;
+  const uint64_t magnitude = wholeValue * PowersOfTen64[decimals] + fraction;
   const int64_t scaled = negative ? -static_cast<int64_t>(magnitude)
                                   : static_cast<int64_t>(magnitude);
   if ((negative && magnitude == 0) || scaled < low.scaled.least[decimals] ||

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <intcheck/library/check_stream.h>
+#include <intcheck/numbers/powers_of_ten.h>
 #include <intcheck/text/bytes.h>
 #include <intcheck/text/short_text.h>
 
@@ -115,9 +116,6 @@ inline uint64_t WordValue(uint64_t word, int count) {
          32;
 }
 
-inline constexpr uint64_t Powers[9] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
 // The 64-bit integer that starts at token, when it is one of at most 19
 // digits (which fit in 64 bits unsigned) ended by a blank or a line feed,
 // which *end is set to; WordsWindow bytes from token must be readable. Any
@@ -134,13 +132,14 @@ inline bool IntegerInPlace(const uint8_t* token, const ByteClasses& classes,
   const int firstCount = DigitsInWord(first);
   const int rest = firstCount == 8 ? DigitsInWord(second) : 0;
   int count = firstCount + rest;
-  uint64_t magnitude =
-      WordValue(first, firstCount) * Powers[rest] + WordValue(second, rest);
+  uint64_t magnitude = WordValue(first, firstCount) * PowersOfTen64[rest] +
+                       WordValue(second, rest);
   if (count == 16) {
     const uint64_t third = DigitWord(digits + 16);
     const int thirdCount = DigitsInWord(third);
     count += thirdCount;
-    magnitude = magnitude * Powers[thirdCount] + WordValue(third, thirdCount);
+    magnitude =
+        magnitude * PowersOfTen64[thirdCount] + WordValue(third, thirdCount);
     if (count > 19 || magnitude > (uint64_t{1} << 63) - !negative) {
       return false;
     }
