@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (Is(behaviour, "crash")) {
+    /* The default action, also where a sanitizer's run time has put its own
+       handler, which would end the program by exit code 1 instead. */
+    signal(SIGSEGV, SIG_DFL);
     raise(SIGSEGV);
   }
   long low = 1, high = n, next = 1;
