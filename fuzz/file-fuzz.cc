@@ -157,6 +157,19 @@ FileHandle FileOpenAppend(const char*) {
 
 void FileAppendWhole(FileHandle, const char*, int) { Fail(FileErrorDenied); }
 
+// The fuzzed checks have no named pipes.
+FileHandle FileOpenPipeForWriting(const char*) {
+  Fail(FileErrorAbsent);
+  lastOpenFault = OpenFaultAbsent;
+  return NoFile;
+}
+
+FileHandle FileOpenPipeForReading(const char*) {
+  Fail(FileErrorAbsent);
+  lastOpenFault = OpenFaultAbsent;
+  return NoFile;
+}
+
 void FileRemove(const char* path) {
   if (!fuzzWorld.created || !SamePath(path, fuzzWorld.createdPath)) {
     Fail(FileErrorAbsent);
