@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include <intcheck/numbers/digit_words.h>
 #include <intcheck/numbers/powers_of_ten.h>
 #include <intcheck/text/bytes.h>
 
@@ -153,14 +154,6 @@ uint64_t TokenWordAt(const char* begin, const char* at, const char* end) {
     word |= uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
   }
   return word;
-}
-
-// The value of eight digit values, one a byte, the first the most
-// significant: joined in pairs, fours and eights by one multiplication each.
-uint64_t EightDigitsValue(uint64_t values) {
-  values = (values * (10 << 8 | 1)) >> 8 & 0x00FF00FF00FF00FFu;
-  values = (values * (100 << 16 | 1)) >> 16 & 0x0000FFFF0000FFFFu;
-  return (values * (uint64_t{10000} << 32 | 1)) >> 32;
 }
 
 // A run of digits read into a short number's coefficient.

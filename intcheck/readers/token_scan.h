@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <intcheck/library/check_stream.h>
+#include <intcheck/numbers/digit_words.h>
 #include <intcheck/numbers/powers_of_ten.h>
 #include <intcheck/text/bytes.h>
 #include <intcheck/text/short_text.h>
@@ -88,33 +89,6 @@ struct Int64Parse {
 // bytes from a token's first one; a token nearer the end of the data in the
 // buffer takes the general path.
 inline constexpr int WordsWindow = 32;
-
-inline constexpr uint64_t OnesInBytes = 0x0101010101010101u;
-
-// Eight bytes, the first the lowest, each XOR '0': a digit becomes its value.
-inline uint64_t DigitWord(const uint8_t* bytes) {
-  return LoadLittleEndian(bytes) ^ (OnesInBytes * '0');
-}
-
-// The number of digits at the start of a DigitWord, 0 to 8. A byte is none
-// when it has a high nibble or + 6 carries into it; a carry reaches the next
-// byte only from one that is none already, so the first is found exactly.
-inline int DigitsInWord(uint64_t word) {
-  return std::countr_zero((word | (word + OnesInBytes * 6)) &
-                          (OnesInBytes * 0xF0)) >>
-         3;
-}
-
-// The value of the first count (0 to 8) digits of a DigitWord: moved up to
-// its top, below them zeros, then pairs and fours summed by multiplies.
-inline uint64_t WordValue(uint64_t word, int count) {
-  word = (word << ((64 - 8 * count) & 63)) & (0 - uint64_t{count != 0});
-  word = word * 10 + (word >> 8);
-  constexpr uint64_t Pairs = 0x000000FF000000FFu;
-  return ((word & Pairs) * (100 + (uint64_t{1000000} << 32)) +
-          ((word >> 16) & Pairs) * (1 + (uint64_t{10000} << 32))) >>
-         32;
-}
 
 // The 64-bit integer that starts at token, when it is one of at most 19
 // digits (which fit in 64 bits unsigned) ended by a blank or a line feed,
