@@ -126,8 +126,9 @@ inline bool IntegerInPlace(const uint8_t* token, const ByteClasses& classes,
       (*token == '+' || (*digits == '0' && (count > 1 || negative)))) {
     return false;
   }
-  *value = negative ? static_cast<int64_t>(0 - magnitude)
-                    : static_cast<int64_t>(magnitude);
+  // The sign applied without a branch: the signs of the data are random.
+  const uint64_t flip = 0 - uint64_t{negative};
+  *value = static_cast<int64_t>((magnitude ^ flip) - flip);
   *end = digits + count;
   return true;
 }
