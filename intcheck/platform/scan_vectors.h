@@ -46,6 +46,16 @@ struct BlankLanes {
         0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
     return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
   }
+  // For each byte 0 when it is a blank other than a line feed, 1 for a line
+  // feed, and 16 or more for any other byte (see the note after the lanes).
+  [[gnu::target("avx2")]] static __m256i Marks32(__m256i v) {
+    constexpr char No = static_cast<char>(0x80);
+    const __m256i table =
+        _mm256_setr_epi8(' ', No, No, No, No, No, No, No, No, '\t', '\n' ^ 1,
+                         No, No, '\r', No, No, ' ', No, No, No, No, No, No, No,
+                         No, '\t', '\n' ^ 1, No, No, '\r', No, No);
+    return _mm256_xor_si256(_mm256_shuffle_epi8(table, v), v);
+  }
 };
 
 // The six whitespace bytes: 9 to 13 (b - 9 at most 4, unsigned) and space.
@@ -66,7 +76,26 @@ struct WhitespaceLanes {
         0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0);
     return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
   }
+  // As BlankLanes::Marks32, of the six.
+  [[gnu::target("avx2")]] static __m256i Marks32(__m256i v) {
+    constexpr char No = static_cast<char>(0x80);
+    const __m256i table =
+        _mm256_setr_epi8(' ', No, No, No, No, No, No, No, No, '\t', '\n' ^ 1,
+                         '\v', '\f', '\r', No, No, ' ', No, No, No, No, No, No,
+                         No, No, '\t', '\n' ^ 1, '\v', '\f', '\r', No, No);
+    return _mm256_xor_si256(_mm256_shuffle_epi8(table, v), v);
+  }
 };
+
+// Marks32 of a run's lanes looks a byte b up by its low nibble as InRun32
+// does and gives the entry XOR b. The entry for a byte of the run is that
+// byte, so the mark of a run byte is 0, but the line feed's entry is 10 ^ 1,
+// so its mark is 1. Any other byte below 128 with the nibble of a run byte
+// differs from the entry above the nibble (a mark of 16 or more); one with
+// another nibble meets the entry 128 (a mark of 128 or more); a byte of 128
+// or more looks up 0 (its mark is itself). Summed with saturation, the marks
+// of a block of four vectors stay below 8 in every lane exactly when the
+// block is all of the run, and then they count its line feeds.
 
 // The bytes of a token: all but the six.
 struct TokenLanes {
@@ -176,12 +205,16 @@ SeparatorRun SeparatorsSse2(const uint8_t* bytes, int count) {
   return {i, feeds};
 }
 
-// The same 32 bytes a vector. The bytes after the last whole vector are
-// taken one by one: nothing here calls code compiled without AVX.
+// The same 32 bytes a vector, each whole block tested and its line feeds
+// counted by the sum of its marks (Marks32), in fewer operations a vector
+// than a compare for each. The bytes after the last whole vector are taken
+// one by one: nothing here calls code compiled without AVX.
 template <typename Lanes>
 [[gnu::target("avx2")]] SeparatorRun SeparatorsAvx2(const uint8_t* bytes,
                                                     int count) {
   const __m256i lineFeed = _mm256_set1_epi8(10);
+  // A lane of a block's summed marks with any of these bits is not all run.
+  const __m256i notRun = _mm256_set1_epi8(static_cast<char>(0xF8));
   int i = 0;
   int feeds = 0;
   bool whole = true;
@@ -207,19 +240,14 @@ template <typename Lanes>
       const __m256i b = _mm256_loadu_si256(at + 1);
       const __m256i c = _mm256_loadu_si256(at + 2);
       const __m256i d = _mm256_loadu_si256(at + 3);
-      const __m256i all = _mm256_and_si256(
-          _mm256_and_si256(Lanes::InRun32(a), Lanes::InRun32(b)),
-          _mm256_and_si256(Lanes::InRun32(c), Lanes::InRun32(d)));
-      if (static_cast<uint32_t>(_mm256_movemask_epi8(all)) != 0xFFFFFFFFu) {
+      const __m256i marks = _mm256_adds_epu8(
+          _mm256_adds_epu8(Lanes::Marks32(a), Lanes::Marks32(b)),
+          _mm256_adds_epu8(Lanes::Marks32(c), Lanes::Marks32(d)));
+      if (!_mm256_testz_si256(marks, notRun)) {
         whole = false;
         break;
       }
-      lanes = _mm256_sub_epi8(
-          lanes,
-          _mm256_add_epi8(_mm256_add_epi8(_mm256_cmpeq_epi8(a, lineFeed),
-                                          _mm256_cmpeq_epi8(b, lineFeed)),
-                          _mm256_add_epi8(_mm256_cmpeq_epi8(c, lineFeed),
-                                          _mm256_cmpeq_epi8(d, lineFeed))));
+      lanes = _mm256_add_epi8(lanes, marks);
     }
     feeds += SumLanes32(lanes);
   }
