@@ -247,6 +247,8 @@ std::vector<Case> DecimalCases() {
   const std::vector<std::string> two = {"low=0", "high=1", "min=2", "max=2"};
   const std::vector<std::string> wide = {"low=-1e9", "high=1e9", "min=0",
                                          "max=3"};
+  const std::vector<std::string> nine = {"low=-1e19", "high=1e19", "min=0",
+                                         "max=9"};
   return {
       {unit, "0\n", ""},
       {unit, "-1\n", ""},
@@ -336,6 +338,63 @@ std::vector<Case> DecimalCases() {
        "x: 0.000 is above the highest value -0.0005 (line 1, column 1)"},
       {{"low=-1e30", "high=-0.0005", "min=0", "max=3"},
        "-99999999999999.999\n",
+       ""},
+      // Around the lengths where a token stops fitting in a word or two:
+      // seven or eight digits before the point, eight or nine after it,
+      // sixteen bytes and more past the sign, 19 digits in all.
+      {nine, "1234567.12345678\n", ""},
+      {nine, "-1234567.12345678\n", ""},
+      {nine, "-1234567.123456789\n", ""},
+      {nine, "12345678.5\n", ""},
+      {nine, "-0.000000001\n", ""},
+      {nine, "0.00000010\n", ""},
+      {nine, "-100.020\n", ""},
+      {nine, "1234567890.000000000\n", ""},
+      {nine, "1234567890123456789\n", ""},
+      {nine, "-0.0000000000\n",
+       "x: \"-0.0000000000\" is not written canonically: a negative zero "
+       "(line 1, column 1)"},
+      {nine, "0.1234567891\n",
+       "x: \"0.1234567891\" has more than 9 digits after the point (line 1, "
+       "column 1)"},
+      {nine, "-0.00000000\n",
+       "x: \"-0.00000000\" is not written canonically: a negative zero "
+       "(line 1, column 1)"},
+      {nine, "-1.\n",
+       "x: \"-1.\" is not written canonically: no digit after the point "
+       "(line 1, column 1)"},
+      {nine, "-.5\n",
+       "x: \"-.5\" is not written canonically: no digit before the point "
+       "(line 1, column 1)"},
+      {nine, "-05.5\n",
+       "x: \"-05.5\" is not written canonically: a leading zero (line 1, "
+       "column 1)"},
+      {nine, "1.5.5\n",
+       "x: expected a decimal number, found \"1.5.5\" (line 1, column 1)"},
+      {nine, "-\n",
+       "x: expected a decimal number, found \"-\" (line 1, column 1)"},
+      {nine, "12345678901234567890\n",
+       "x: 12345678901234567890 is above the highest value 1e19 (line 1, "
+       "column 1)"},
+      {nine, "-10000000000000000000.000000001\n",
+       "x: -10000000000000000000.000000001 is below the lowest value -1e19 "
+       "(line 1, column 1)"},
+      // A bound that the value equals, at each count of decimals.
+      {{"low=-2.5", "high=1234567.1234567", "min=0", "max=9"},
+       "1234567.1234567\n",
+       ""},
+      {{"low=-2.5", "high=1234567.1234567", "min=0", "max=9"},
+       "1234567.12345670\n",
+       ""},
+      {{"low=-2.5", "high=1234567.1234567", "min=0", "max=9"},
+       "1234567.12345671\n",
+       "x: 1234567.12345671 is above the highest value 1234567.1234567 (line "
+       "1, column 1)"},
+      {{"low=-2.5", "high=1234567.1234567", "min=0", "max=9"},
+       "-2.50000001\n",
+       "x: -2.50000001 is below the lowest value -2.5 (line 1, column 1)"},
+      {{"low=-2.5", "high=1234567.1234567", "min=0", "max=9"},
+       "-2.50000000\n",
        ""},
   };
 }

@@ -288,27 +288,41 @@ struct DecimalBound {
 constexpr int DecimalBoundCache = 8;
 constinit DecimalBound decimalBounds[DecimalBoundCache] = {};
 int nextDecimalBound = 0;
+// The places of the last call's two bounds, looked at first: a loop of
+// reads names the same two.
+int lastLowBound = 0;
+int lastHighBound = 0;
 
-// Whether a bound held is the text, a short literal compared in place.
-bool HoldsBound(const DecimalBound& bound, const char* text) {
-  int i = 0;
-  while (i < bound.text.length && bound.text.bytes[i] == text[i]) {
-    ++i;
+// Whether a bound held is the text, a short literal compared in place. A
+// byte held is never 0, so a text that is shorter differs at its end at
+// the latest, and nothing past that is read.
+[[gnu::always_inline]] inline bool HoldsBound(const DecimalBound& bound,
+                                              const char* text) {
+  const int length = bound.text.length;
+  for (int i = 0; i < length; ++i) {
+    if (text[i] != bound.text.bytes[i]) {
+      return false;
+    }
   }
-  return i == bound.text.length && i > 0 && text[i] == '\0';
+  return length > 0 && text[length] == '\0';
 }
 
-// A bound found by its text, never by where it lies: a caller may write
-// another into the same array.
-const DecimalBound& DecimalBoundOf(const ValueName& name, const char* text) {
-  for (const DecimalBound& bound : decimalBounds) {
-    if (HoldsBound(bound, text)) {
-      return bound;
+// The place of a bound, found by its text, never by where the text lies (a
+// caller may write another into the same array); parsed into a place other
+// than kept's when it is not held.
+int DecimalBoundOf(const ValueName& name, const char* text, int kept) {
+  for (int i = 0; i < DecimalBoundCache; ++i) {
+    if (HoldsBound(decimalBounds[i], text)) {
+      return i;
     }
   }
   const size_t length = std::strlen(text);
-  DecimalBound& bound = decimalBounds[nextDecimalBound];
+  if (nextDecimalBound == kept) {
+    nextDecimalBound = (nextDecimalBound + 1) % DecimalBoundCache;
+  }
+  const int place = nextDecimalBound;
   nextDecimalBound = (nextDecimalBound + 1) % DecimalBoundCache;
+  DecimalBound& bound = decimalBounds[place];
   bound.text.length = 0;
   if (ParseDecimal(text, static_cast<int>(length), &bound.value) !=
       DecimalNumber) {
@@ -318,7 +332,21 @@ const DecimalBound& DecimalBoundOf(const ValueName& name, const char* text) {
   if (length < ShortText::Capacity) {
     bound.text = RawText(text);
   }
-  return bound;
+  return place;
+}
+
+// The two bounds of a call, in *lowBound and *highBound; the last call's
+// when they are its.
+void DecimalBoundsOf(const ValueName& name, const char* low, const char* high,
+                     const DecimalBound** lowBound,
+                     const DecimalBound** highBound) {
+  if (!HoldsBound(decimalBounds[lastLowBound], low) ||
+      !HoldsBound(decimalBounds[lastHighBound], high)) {
+    lastLowBound = DecimalBoundOf(name, low, -1);
+    lastHighBound = DecimalBoundOf(name, high, lastLowBound);
+  }
+  *lowBound = &decimalBounds[lastLowBound];
+  *highBound = &decimalBounds[lastHighBound];
 }
 
 // The digits at the start of bytes, at most 16, by words: the count, and
@@ -332,108 +360,236 @@ inline int DigitRun(const uint8_t* bytes, uint64_t* value) {
   return high + low;
 }
 
+// The value of the first count (0 to 16) digits from bytes on.
+inline uint64_t DigitsValue(const uint8_t* bytes, int count) {
+  const int high = count < 8 ? count : 8;
+  const int low = count - high;
+  return WordValue(DigitWord(bytes), high) * PowersOfTen64[low] +
+         WordValue(DigitWord(bytes + 8), low);
+}
+
+// Sixteen bytes from source on, each XOR '0', into digits: a loop the
+// compiler makes one wide load, XOR and store.
+inline void CopyDigits(const uint8_t* source, uint8_t* digits) {
+  for (int i = 0; i < 16; ++i) {
+    digits[i] = source[i] ^ uint8_t { '0' };
+  }
+}
+
 // The Decimal of a token read in place: whole (wholeDigits digits, "0" or
-// none starting with 0), then decimals digits at fraction, with
-// magnitude the value of all of them as one integer, not 0. Its digits are
-// the token's own, each byte XOR '0', copied sixteen at a time (a Decimal
-// has room past its count); leading zeros, after "0.", are skipped.
-[[gnu::noinline]] void InPlaceDecimal(const uint8_t* whole, int wholeDigits,
-                                      const uint8_t* fraction, int decimals,
-                                      uint64_t magnitude, bool negative,
-                                      Decimal* number) {
+// none starting with 0, of value wholeValue), then decimals digits at
+// fraction ending at end, with magnitude the value of all of them as one
+// integer, not 0. Its
+// digits are the token's own, each byte XOR '0', copied sixteen at a time
+// (a Decimal has room past its count); leading zeros, after "0.", are
+// skipped. low is where the buffer starts, which the word before end must
+// not read below.
+inline void InPlaceDecimal(const uint8_t* low, const uint8_t* whole,
+                           int wholeDigits, const uint8_t* fraction,
+                           int decimals, const uint8_t* end,
+                           uint64_t wholeValue, uint64_t magnitude,
+                           bool negative, Decimal* number) {
   // The first significant digit and how many are written from it on.
   const uint8_t* first = whole;
   int written = wholeDigits + decimals;
-  if (*whole == '0') {
+  if (*whole == '0') [[unlikely]] {
     // A non-digit after the fraction's digits is never 0 once XOR '0', so
     // the count of zero bytes stops within them: magnitude is not 0.
-    const uint64_t low = DigitWord(fraction);
-    int zeros = std::countr_zero(low) >> 3;
+    const uint64_t word = DigitWord(fraction);
+    int zeros = std::countr_zero(word) >> 3;
     if (zeros == 8) {
       zeros += std::countr_zero(DigitWord(fraction + 8)) >> 3;
     }
     first = fraction + zeros;
     written = decimals - zeros;
   }
-  int trailing = 0;
+  // The zeros that end the fraction, from the eight bytes before its end:
+  // fewer than decimals of them stop at a digit of it. Else, or without
+  // the bytes (the token near the buffer's start), the coefficient's own.
   uint64_t coefficient = magnitude;
-  while (coefficient % 10 == 0) {
-    coefficient /= 10;
-    ++trailing;
+  int trailing = decimals;
+  if (end - 8 >= low) [[likely]] {
+    trailing = std::countl_zero(DigitWord(end - 8)) >> 3;
   }
-  uint8_t* const digits = number->digits;
-  const int fromWhole = first == whole ? wholeDigits : 0;
-  const uint8_t* const rest = first == whole ? fraction : first;
-  // The whole part's words first, then the rest's over what follows it.
-  const uint8_t* const sources[2] = {whole, rest};
-  const int places[2] = {0, fromWhole};
-  for (int part = 0; part < 2; ++part) {
-    for (int i = 0; i < 16; i += 8) {
-      const uint64_t word = DigitWord(sources[part] + i);
-      for (int k = 0; k < 8; ++k) {
-        digits[places[part] + i + k] = static_cast<uint8_t>(word >> (8 * k));
-      }
+  if (trailing < decimals) [[likely]] {
+    const int kept = decimals - trailing;
+    coefficient =
+        wholeValue * PowersOfTen64[kept] + DigitsValue(fraction, kept);
+  } else {
+    trailing = 0;
+    while (coefficient % 10 == 0) {
+      coefficient /= 10;
+      ++trailing;
     }
   }
+  uint8_t* const digits = number->digits;
+  // The whole part's bytes first, then the rest's over what follows it.
+  CopyDigits(whole, digits);
+  const bool fromWhole = first == whole;
+  CopyDigits(fromWhole ? fraction : first,
+             digits + (fromWhole ? wholeDigits : 0));
   number->negative = negative;
   number->count = written - trailing;
   number->exponent = written - 1 - decimals;
   number->coefficient = coefficient;
 }
 
+// The eight bytes of word at to, the lowest first.
+inline void StoreLittleEndian(uint64_t word, uint8_t* to) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(to, &word, 8);
+  } else {
+    for (int i = 0; i < 8; ++i) {
+      to[i] = static_cast<uint8_t>(word >> (8 * i));
+    }
+  }
+}
+
+// Whether a token at the look-ahead lies in the buffer with the bytes the
+// reads in place take after it.
+inline bool InPlaceReady(const CheckStream& stream) {
+  return !stream.AtEnd() && stream.packageTokens && stream.position > 0 &&
+         stream.filled - stream.position >= WordsWindow + 8 &&
+         stream.buffer[stream.position - 1] == stream.current;
+}
+
+// DecimalInPlace of the usual token: at most 7 digits before the point and
+// 8 after it, each part one word, with no branch that turns on the sign or
+// the lengths; zeros at the end of the fraction counted on its word. False,
+// and nothing taken, for any other, and for a fraction of zeros alone.
+inline bool ShortDecimalInPlace(CheckStream& stream, const uint8_t* token,
+                                const DecimalBound& low,
+                                const DecimalBound& high, int minDecimals,
+                                int maxDecimals, Real* real) {
+  // The token's first sixteen bytes, each XOR '0', taken apart in
+  // registers: only the byte after it is read again, off the path from one
+  // token's start to the next one's.
+  __extension__ typedef unsigned __int128 Bytes16;
+  const Bytes16 bytes =
+      (Bytes16{LoadLittleEndian(token + 8)} << 64 | LoadLittleEndian(token)) ^
+      (Bytes16{OnesInBytes * '0'} << 64 | OnesInBytes * '0');
+  const bool negative = (bytes & 0xFF) == ('-' ^ '0');
+  // From the whole part on; the bytes past the sixteen are read as none
+  // (0 ^ '0'), so that a run of digits that goes on past them ends early,
+  // and the byte after it, read, is then no whitespace.
+  const Bytes16 whole =
+      bytes >> (8 * negative) |
+      Bytes16{(0 - uint64_t{negative}) & (uint64_t{'0'} << 56)} << 64;
+  const uint64_t wholeWord = static_cast<uint64_t>(whole);
+  const int wholeDigits = DigitsInWord(wholeWord);
+  const bool pointed =
+      (((wholeWord >> (8 * wholeDigits & 63)) & 0xFF) == ('.' ^ '0')) &
+      (wholeDigits < 8);
+  const uint64_t fractionWord =
+      static_cast<uint64_t>(whole >> (8 * (wholeDigits + 1) & 127));
+  const int decimals = pointed ? DigitsInWord(fractionWord) : 0;
+  const uint8_t* const end =
+      token + negative + wholeDigits + decimals + pointed;
+  const uint8_t after = PackageClasses.of[*end];
+  // The fraction's digits moved up to the word's top: the zeros that end
+  // it are the zero bytes from the top, fewer than decimals unless it is
+  // all zeros (or there is none).
+  const int trailing =
+      std::countl_zero(fractionWord << ((64 - 8 * decimals) & 63)) >> 3;
+  const bool usual = (wholeDigits >= 1) & (wholeDigits <= 7) &
+                     (wholeDigits == 1 || (wholeWord & 0xFF) != 0) &
+                     (trailing < decimals) & (decimals >= minDecimals) &
+                     (decimals <= maxDecimals) &
+                     ((after == ByteBlank) | (after == ByteLineFeed));
+  if (!usual) {
+    return false;
+  }
+  const uint64_t wholeValue = WordValue(wholeWord, wholeDigits);
+  const int kept = decimals - trailing;
+  const uint64_t coefficient =
+      wholeValue * PowersOfTen64[kept] + WordValue(fractionWord, kept);
+  const uint64_t magnitude = coefficient * PowersOfTen64[trailing];
+  // ±magnitude without a branch on the sign; never 0, as the fraction is
+  // not all zeros.
+  const uint64_t sign = 0 - uint64_t{negative};
+  const int64_t scaled = static_cast<int64_t>((magnitude ^ sign) - sign);
+  if ((scaled < low.scaled.least[decimals]) |
+      (scaled > high.scaled.greatest[decimals])) {
+    return false;
+  }
+  // The digits: the whole part's word, then the fraction's over what
+  // follows it, or after "0." the fraction's from its first that is not 0.
+  int written = wholeDigits + decimals;
+  uint8_t* const digits = real->digits;
+  if (wholeValue != 0) [[likely]] {
+    StoreLittleEndian(wholeWord, digits);
+    StoreLittleEndian(fractionWord, digits + wholeDigits);
+  } else {
+    const int zeros = std::countr_zero(fractionWord) >> 3;
+    StoreLittleEndian(fractionWord >> (8 * zeros), digits);
+    written = decimals - zeros;
+  }
+  real->negative = negative;
+  real->count = written - trailing;
+  real->exponent = written - 1 - decimals;
+  real->coefficient = coefficient;
+  ++stream.tokens;
+  EndTokenAt(stream, end);
+  return true;
+}
+
 // ReadStrictDecimal's common case: a token of at most ScaledDigits digits
 // in the fixed form, with decimals and value in range, that lies in the
 // buffer with the whitespace that ends it; read in place, with nothing
-// else to do. False, and nothing taken, for any other, which the general
-// path reads and refuses with the reason.
+// else to do and no branch that turns on its sign or its lengths. False,
+// and nothing taken, for any other, which the general path reads and
+// refuses with the reason.
 bool DecimalInPlace(CheckStream& stream, const DecimalBound& low,
                     const DecimalBound& high, int minDecimals, int maxDecimals,
                     Real* real) {
-  if (stream.AtEnd() || !stream.packageTokens || stream.position == 0 ||
-      stream.filled - stream.position < WordsWindow + 8 ||
-      stream.buffer[stream.position - 1] != stream.current) {
+  if (!InPlaceReady(stream)) {
     return false;
   }
   const uint8_t* const token = stream.buffer + stream.position - 1;
+  if (ShortDecimalInPlace(stream, token, low, high, minDecimals, maxDecimals,
+                          real)) {
+    return true;
+  }
   const bool negative = *token == '-';
   const uint8_t* const whole = token + negative;
   uint64_t wholeValue = 0;
   const int wholeDigits = DigitRun(whole, &wholeValue);
-  // "0" or digits that do not start with 0.
-  if (wholeDigits == 0 || (*whole == '0' && wholeDigits > 1)) {
-    return false;
-  }
-  const uint8_t* end = whole + wholeDigits;
+  const uint8_t* const point = whole + wholeDigits;
+  // With no point, the fraction's run is that of the byte after it, but
+  // empty: point + 1 stays within the bytes read.
+  const bool pointed = *point == '.';
   uint64_t fraction = 0;
-  int decimals = 0;
-  if (*end == '.') {
-    decimals = DigitRun(end + 1, &fraction);
-    end += 1 + decimals;
-    if (decimals == 0) {
-      return false;
-    }
-  }
+  const int decimalsRead = DigitRun(point + 1, &fraction);
+  const int decimals = pointed ? decimalsRead : 0;
+  fraction = pointed ? fraction : 0;
+  const uint8_t* const end = point + pointed + decimals;
   const uint8_t after = PackageClasses.of[*end];
-  if ((after != ByteBlank && after != ByteLineFeed) ||
-      wholeDigits + decimals > ScaledDigits || decimals < minDecimals ||
-      decimals > maxDecimals) {
+  // "0" or digits that do not start with 0; a point only with digits
+  // after it; the token ended by whitespace.
+  const bool canonical = (wholeDigits == 1 || *whole != '0') &
+                         (wholeDigits > 0) & (!pointed | (decimals > 0)) &
+                         ((after == ByteBlank) | (after == ByteLineFeed));
+  const bool sized = (wholeDigits + decimals <= ScaledDigits) &
+                     (decimals >= minDecimals) & (decimals <= maxDecimals);
+  if (!(canonical & sized)) {
     return false;
   }
   const uint64_t magnitude = wholeValue * PowersOfTen64[decimals] + fraction;
-  const int64_t scaled = negative ? -static_cast<int64_t>(magnitude)
-                                  : static_cast<int64_t>(magnitude);
-  if ((negative && magnitude == 0) || scaled < low.scaled.least[decimals] ||
-      scaled > high.scaled.greatest[decimals]) {
+  // ±magnitude without a branch on the sign.
+  const uint64_t sign = 0 - uint64_t{negative};
+  const int64_t scaled = static_cast<int64_t>((magnitude ^ sign) - sign);
+  if (((negative & (magnitude == 0)) | (scaled < low.scaled.least[decimals]) |
+       (scaled > high.scaled.greatest[decimals])) != 0) {
     return false;
   }
-  if (magnitude == 0) {
+  if (magnitude == 0) [[unlikely]] {
     real->negative = false;
     real->count = 0;
     real->exponent = 0;
     real->coefficient = 0;
   } else {
-    InPlaceDecimal(whole, wholeDigits, whole + wholeDigits + 1, decimals,
-                   magnitude, negative, real);
+    InPlaceDecimal(stream.buffer, whole, wholeDigits, point + 1, decimals, end,
+                   wholeValue, magnitude, negative, real);
   }
   ++stream.tokens;
   EndTokenAt(stream, end);
@@ -663,18 +819,40 @@ namespace {
                  CompareDecimalTexts);
 }
 
+// ReadStrictDecimal but for its common case: the bounds found or parsed,
+// then the token read in place or by the general path.
+[[gnu::noinline]] void ReadStrictDecimalFound(CheckStream& stream,
+                                              const ValueName& name,
+                                              const char* low, const char* high,
+                                              int minDecimals, int maxDecimals,
+                                              Real* real) {
+  const DecimalBound* lowBound = nullptr;
+  const DecimalBound* highBound = nullptr;
+  DecimalBoundsOf(name, low, high, &lowBound, &highBound);
+  if (BoundsWanted() || !DecimalInPlace(stream, *lowBound, *highBound,
+                                        minDecimals, maxDecimals, real)) {
+    ReadStrictDecimalToken(stream, name, low, high, lowBound->value,
+                           highBound->value, minDecimals, maxDecimals, real);
+  }
+}
+
 }  // namespace
 
 Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
                        const char* low, const char* high, int minDecimals,
                        int maxDecimals) {
-  const DecimalBound& lowBound = DecimalBoundOf(name, low);
-  const DecimalBound& highBound = DecimalBoundOf(name, high);
   Real real;
-  if (BoundsWanted() || !DecimalInPlace(stream, lowBound, highBound,
-                                        minDecimals, maxDecimals, &real)) {
-    ReadStrictDecimalToken(stream, name, low, high, lowBound.value,
-                           highBound.value, minDecimals, maxDecimals, &real);
+  // The common case, with nothing else called: the last call's bounds and
+  // the usual token read in place.
+  const DecimalBound& lowBound = decimalBounds[lastLowBound];
+  const DecimalBound& highBound = decimalBounds[lastHighBound];
+  if (BoundsWanted() || !HoldsBound(lowBound, low) ||
+      !HoldsBound(highBound, high) || !InPlaceReady(stream) ||
+      !ShortDecimalInPlace(stream, stream.buffer + stream.position - 1,
+                           lowBound, highBound, minDecimals, maxDecimals,
+                           &real)) [[unlikely]] {
+    ReadStrictDecimalFound(stream, name, low, high, minDecimals, maxDecimals,
+                           &real);
   }
   return real;
 }
