@@ -86,6 +86,18 @@ bool PassBufferedPair(const TokenRules& rules, bool* same) {
 // the tolerance. Passes them, counting their lines and tokens, and tells
 // whether there were any; the first pair that is not such is left at the
 // look-ahead for the general way. Not for space_change_sensitive.
+// The six whitespace bytes as a table of bytes: one load a test, where the
+// set's bit takes a shift and a mask on the way from byte to branch.
+struct WhitespaceTable {
+  bool of[256] = {};
+  constexpr WhitespaceTable() {
+    for (int b = 0; b < 256; ++b) {
+      of[b] = WhitespaceChars.Contains(static_cast<uint8_t>(b));
+    }
+  }
+};
+constexpr WhitespaceTable Whitespace;
+
 bool PassShortPairs(const TokenRules& rules) {
   const CheckStream::Piece output = outputStream.BufferedBytes();
   const CheckStream::Piece answer = answerStream.BufferedBytes();
@@ -98,10 +110,10 @@ bool PassShortPairs(const TokenRules& rules) {
   int64_t pairs = 0;
   // One separator and a token byte, then the number and the byte after it.
   while (outputAt + 2 < output.length && answerAt + 2 < answer.length &&
-         WhitespaceChars.Contains(output.bytes[outputAt]) &&
-         WhitespaceChars.Contains(answer.bytes[answerAt]) &&
-         !WhitespaceChars.Contains(output.bytes[outputAt + 1]) &&
-         !WhitespaceChars.Contains(answer.bytes[answerAt + 1])) {
+         Whitespace.of[output.bytes[outputAt]] &&
+         Whitespace.of[answer.bytes[answerAt]] &&
+         !Whitespace.of[output.bytes[outputAt + 1]] &&
+         !Whitespace.of[answer.bytes[answerAt + 1]]) {
     ShortDecimal outputNumber;
     ShortDecimal answerNumber;
     const int outputLength =
@@ -111,8 +123,8 @@ bool PassShortPairs(const TokenRules& rules) {
         ParseShortDecimalAt(answerBytes + answerAt + 1,
                             answer.length - answerAt - 1, &answerNumber);
     if (outputLength == 0 || answerLength == 0 ||
-        !WhitespaceChars.Contains(output.bytes[outputAt + 1 + outputLength]) ||
-        !WhitespaceChars.Contains(answer.bytes[answerAt + 1 + answerLength]) ||
+        !Whitespace.of[output.bytes[outputAt + 1 + outputLength]] ||
+        !Whitespace.of[answer.bytes[answerAt + 1 + answerLength]] ||
         DecideShortDecimals(outputNumber, answerNumber, rules.tolerance) !=
             ShortWithin) {
       break;
