@@ -350,6 +350,8 @@ std::vector<Case> DecimalCases() {
       {nine, "0.00000010\n", ""},
       {nine, "-100.020\n", ""},
       {nine, "1234567890.000000000\n", ""},
+      {nine, "123000.000000000\n", ""},
+      {nine, "12.500000000\n", ""},
       {nine, "1234567890123456789\n", ""},
       {nine, "-0.0000000000\n",
        "x: \"-0.0000000000\" is not written canonically: a negative zero "

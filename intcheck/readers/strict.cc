@@ -404,14 +404,15 @@ inline void InPlaceDecimal(const uint8_t* low, const uint8_t* whole,
     written = decimals - zeros;
   }
   // The zeros that end the fraction, from the eight bytes before its end:
-  // fewer than decimals of them stop at a digit of it. Else, or without
-  // the bytes (the token near the buffer's start), the coefficient's own.
+  // fewer than decimals, and fewer than eight, of them stop at a digit of
+  // it. Else, or without the bytes (the token near the buffer's start), the
+  // coefficient's own.
   uint64_t coefficient = magnitude;
-  int trailing = decimals;
+  int trailing = 8;
   if (end - 8 >= low) [[likely]] {
     trailing = std::countl_zero(DigitWord(end - 8)) >> 3;
   }
-  if (trailing < decimals) [[likely]] {
+  if (trailing < decimals && trailing < 8) [[likely]] {
     const int kept = decimals - trailing;
     coefficient =
         wholeValue * PowersOfTen64[kept] + DigitsValue(fraction, kept);
@@ -457,10 +458,9 @@ inline bool InPlaceReady(const CheckStream& stream) {
 // 8 after it, each part one word, with no branch that turns on the sign or
 // the lengths; zeros at the end of the fraction counted on its word. False,
 // and nothing taken, for any other, and for a fraction of zeros alone.
-inline bool ShortDecimalInPlace(CheckStream& stream, const uint8_t* token,
-                                const DecimalBound& low,
-                                const DecimalBound& high, int minDecimals,
-                                int maxDecimals, Real* real) {
+[[gnu::noinline]] const uint8_t* ShortDecimalInPlace(
+    const uint8_t* token, const DecimalBound& low, const DecimalBound& high,
+    int minDecimals, int maxDecimals, Real* real) {
   // The token's first sixteen bytes, each XOR '0', taken apart in
   // registers: only the byte after it is read again, off the path from one
   // token's start to the next one's.
@@ -497,7 +497,7 @@ inline bool ShortDecimalInPlace(CheckStream& stream, const uint8_t* token,
                      (decimals <= maxDecimals) &
                      ((after == ByteBlank) | (after == ByteLineFeed));
   if (!usual) {
-    return false;
+    return nullptr;
   }
   const uint64_t wholeValue = WordValue(wholeWord, wholeDigits);
   const int kept = decimals - trailing;
@@ -510,7 +510,7 @@ inline bool ShortDecimalInPlace(CheckStream& stream, const uint8_t* token,
   const int64_t scaled = static_cast<int64_t>((magnitude ^ sign) - sign);
   if ((scaled < low.scaled.least[decimals]) |
       (scaled > high.scaled.greatest[decimals])) {
-    return false;
+    return nullptr;
   }
   // The digits: the whole part's word, then the fraction's over what
   // follows it, or after "0." the fraction's from its first that is not 0.
@@ -528,9 +528,7 @@ inline bool ShortDecimalInPlace(CheckStream& stream, const uint8_t* token,
   real->count = written - trailing;
   real->exponent = written - 1 - decimals;
   real->coefficient = coefficient;
-  ++stream.tokens;
-  EndTokenAt(stream, end);
-  return true;
+  return end;
 }
 
 // ReadStrictDecimal's common case: a token of at most ScaledDigits digits
@@ -546,8 +544,10 @@ bool DecimalInPlace(CheckStream& stream, const DecimalBound& low,
     return false;
   }
   const uint8_t* const token = stream.buffer + stream.position - 1;
-  if (ShortDecimalInPlace(stream, token, low, high, minDecimals, maxDecimals,
-                          real)) {
+  if (const uint8_t* const end = ShortDecimalInPlace(
+          token, low, high, minDecimals, maxDecimals, real)) {
+    ++stream.tokens;
+    EndTokenAt(stream, end);
     return true;
   }
   const bool negative = *token == '-';
@@ -846,13 +846,17 @@ Real ReadStrictDecimal(CheckStream& stream, const ValueName& name,
   // the usual token read in place.
   const DecimalBound& lowBound = decimalBounds[lastLowBound];
   const DecimalBound& highBound = decimalBounds[lastHighBound];
+  const uint8_t* end = nullptr;
   if (BoundsWanted() || !HoldsBound(lowBound, low) ||
       !HoldsBound(highBound, high) || !InPlaceReady(stream) ||
-      !ShortDecimalInPlace(stream, stream.buffer + stream.position - 1,
-                           lowBound, highBound, minDecimals, maxDecimals,
-                           &real)) [[unlikely]] {
+      (end = ShortDecimalInPlace(stream.buffer + stream.position - 1, lowBound,
+                                 highBound, minDecimals, maxDecimals, &real)) ==
+          nullptr) [[unlikely]] {
     ReadStrictDecimalFound(stream, name, low, high, minDecimals, maxDecimals,
                            &real);
+  } else {
+    ++stream.tokens;
+    EndTokenAt(stream, end);
   }
   return real;
 }
