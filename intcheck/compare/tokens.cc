@@ -108,10 +108,13 @@ bool PassShortPairs(const TokenRules& rules) {
   int64_t outputLines = 0;
   int64_t answerLines = 0;
   int64_t pairs = 0;
-  // One separator and a token byte, then the number and the byte after it.
+  // One separator and a token byte, then the number and the byte after it,
+  // which is the next pair's separator.
+  if (output.length == 0 || answer.length == 0 ||
+      !Whitespace.of[output.bytes[0]] || !Whitespace.of[answer.bytes[0]]) {
+    return false;
+  }
   while (outputAt + 2 < output.length && answerAt + 2 < answer.length &&
-         Whitespace.of[output.bytes[outputAt]] &&
-         Whitespace.of[answer.bytes[answerAt]] &&
          !Whitespace.of[output.bytes[outputAt + 1]] &&
          !Whitespace.of[answer.bytes[answerAt + 1]]) {
     ShortDecimal outputNumber;

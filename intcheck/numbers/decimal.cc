@@ -202,13 +202,12 @@ uint64_t DigitFaults(uint64_t word) {
 }
 
 // The place of the first byte of a word that is not a digit, 8 for none:
-// the high half of each byte before it is 3, and stays 3 when 6 is added.
-// A carry reaches only the bytes after a byte that is not a digit, and none
-// leaves a point.
+// each byte before it, XOR '0', has no high half, and gets none when 6 is
+// added. A carry reaches only the bytes after a byte that is not a digit,
+// and none leaves a point.
 uint64_t NotDigitBytes(uint64_t word) {
-  const uint64_t high = EveryByte(0xF0);
-  return ((word & high) ^ EveryByte(0x30)) |
-         (((word + EveryByte(0x06)) & high) ^ EveryByte(0x30));
+  const uint64_t values = word ^ EveryByte('0');
+  return (values | (values + EveryByte(0x06))) & EveryByte(0xF0);
 }
 
 int FirstByte(uint64_t faults) { return std::countr_zero(faults) / 8; }
