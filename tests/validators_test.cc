@@ -437,6 +437,28 @@ TEST(StrictReadersTest, DecimalsReadInPlaceAreThoseOfTheGeneralPath) {
   }
 }
 
+// Bounds are found by their text, parsed once each: one lower bound beside
+// an upper one that is new at each read, written into the same array, which
+// makes the held bounds go round; the lower one must stay what it is.
+TEST(StrictReadersTest, DecimalBoundsAreTheirTextsWhileOthersComeAndGo) {
+  std::string data;
+  for (int i = 0; i < 20; ++i) {
+    data += "0.5\n";
+  }
+  const Validated run =
+      Validate(Program("validator_program", Input),
+               {"mode=rising", "count=20", "low=0", "min=1", "max=1"}, data);
+  EXPECT_EQ(42, run.exitCode) << run.message;
+  const Validated above = Validate(
+      Program("validator_program", Input),
+      {"mode=rising", "count=3", "low=0", "min=0", "max=1"}, "1\n2\n3.5\n");
+  EXPECT_EQ(43, above.exitCode);
+  EXPECT_EQ(
+      "invalid: x: 3.5 is above the highest value 3 (line 3, column "
+      "1)\n",
+      above.message);
+}
+
 // A string's bytes are each looked up in the whole set of 256: a byte from
 // 0x80 up is refused unless the set holds it.
 TEST(StrictReadersTest, StringsAndLinesHoldOnlyTheirCharactersAndLengths) {

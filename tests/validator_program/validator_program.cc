@@ -4,6 +4,9 @@
 // end:
 //   mode=int64|integer|decimal  one number in [low, high] (decimal: with
 //                               min to max digits after the point)
+//   mode=rising                 count decimals a line, the i-th (from 0)
+//                               in [low, i + 1], the upper bound written
+//                               into the same array each time
 //   mode=string|line            one string or line of min to max bytes
 //                               over chars (every byte of chars, or all
 //                               printable ASCII when not given)
@@ -21,6 +24,7 @@
 //   mode=early                  valid after reading nothing
 //   mode=score                  a score, which no validator of data has
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -105,6 +109,16 @@ int main(int argc, char** argv) {
     if (count > 1) {
       ExpectNewline(data);
       Finish(VerdictWrongAnswer, Message(first, " ", last));
+    }
+  } else if (Is(mode, "rising")) {
+    char upper[24];
+    for (int64_t i = 0; i < count; ++i) {
+      snprintf(upper, sizeof upper, "%lld", static_cast<long long>(i + 1));
+      ReadStrictDecimal(data, "x", low, upper, static_cast<int>(min),
+                        static_cast<int>(max));
+      if (i + 1 < count) {
+        ExpectNewline(data);
+      }
     }
   } else if (Is(mode, "string")) {
     ReadStrictString(data, "s", static_cast<int>(min), static_cast<int>(max),
