@@ -16,6 +16,6 @@ constexpr char Help[] =
 
 int main(int argc, char** argv) {
   intcheck::AnswerHelpAndVersion(argc, argv, "intcheck-cms", Help);
-  intcheck::StartCheck(argc, argv, intcheck::ConventionCms);
+  intcheck::StartCheckThrowingNothing(argc, argv, intcheck::ConventionCms);
   intcheck::CompareIntegersOfAnySize();
 }

@@ -15,6 +15,6 @@ constexpr char Help[] =
 
 int main(int argc, char** argv) {
   intcheck::AnswerHelpAndVersion(argc, argv, "intcheck-ejudge", Help);
-  intcheck::StartCheck(argc, argv, intcheck::ConventionEjudge);
+  intcheck::StartCheckThrowingNothing(argc, argv, intcheck::ConventionEjudge);
   intcheck::CompareIntegersOfAnySize();
 }

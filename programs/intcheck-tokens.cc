@@ -22,8 +22,9 @@ constexpr char Help[] =
 int main(int argc, char** argv) {
   intcheck::AnswerHelpAndVersion(argc, argv, "intcheck-tokens", Help);
   intcheck::DeclareFlags(intcheck::TokenFlags);
-  intcheck::StartCheck(argc, argv, intcheck::ConventionValidator);
-  static intcheck::TokenRules rules;
+  intcheck::StartCheckThrowingNothing(argc, argv,
+                                      intcheck::ConventionValidator);
+  static constinit intcheck::TokenRules rules = {};
   intcheck::ReadTokenRules(&rules);
   intcheck::CompareTokens(rules);
 }

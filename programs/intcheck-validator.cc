@@ -22,7 +22,8 @@ constexpr char Help[] =
 
 int main(int argc, char** argv) {
   intcheck::AnswerHelpAndVersion(argc, argv, "intcheck-validator", Help);
-  intcheck::StartCheck(argc, argv, intcheck::ConventionValidator);
+  intcheck::StartCheckThrowingNothing(argc, argv,
+                                      intcheck::ConventionValidator);
   intcheck::CompareIntegersOfAnySize(
       intcheck::FlagGiven(intcheck::FlagSpaceChangeSensitive));
 }

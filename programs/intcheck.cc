@@ -4,7 +4,7 @@
 int main(int argc, char** argv) {
   // Its rule of old: a missing input is no fault, a missing answer is met
   // only when read, after the output.
-  intcheck::StartCheck(argc, argv, intcheck::BuiltConvention,
-                       intcheck::JuryFilesCheckedWhenRead);
+  intcheck::StartCheckThrowingNothing(argc, argv, intcheck::BuiltConvention,
+                                      intcheck::JuryFilesCheckedWhenRead);
   intcheck::CompareIntegers();
 }

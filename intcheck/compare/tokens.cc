@@ -17,7 +17,7 @@ namespace {
 constinit TokenPair tokenPair = {};
 
 // The numbers of the two tokens, where a tolerance makes them count.
-DecimalParser tokenParsers[2];
+constinit DecimalParser tokenParsers[2];
 constinit Decimal tokenNumbers[2] = {};
 
 // Reads the next token of both streams to its end, piece by piece from

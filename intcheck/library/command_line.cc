@@ -19,6 +19,13 @@ namespace {
 bool started = false;
 JuryFileCheck juryFileCheck = JuryFilesCheckedAtStart;
 
+constexpr PhraseForms AbortForms = {
+    Text(u8"Программа проверки завершилась аварийно (abort или нарушенный "
+         u8"assert)"),
+    Text(u8"the checker aborted (abort, or an assert that failed)")};
+
+void OnAbort() { FinishEncoded(VerdictCheckerError, Fill(AbortForms)); }
+
 constexpr PhraseForms StartedTwiceForms = {
     Text(u8"StartCheck вызвана второй раз: проверка уже начата"),
     Text(u8"StartCheck was called a second time: the check has started "
@@ -178,8 +185,10 @@ constexpr void (*const Binders[])() = {
 
 }  // namespace
 
-void StartCheck(int argc, char** argv, Convention convention,
-                JuryFileCheck juryFiles) {
+void CatchAborts() { ProcessOnAbort(OnAbort); }
+
+void StartCheckThrowingNothing(int argc, char** argv, Convention convention,
+                               JuryFileCheck juryFiles) {
   BeginCheck(argc, argv, convention, juryFiles);
   BindCommandLine();
 }
@@ -202,7 +211,7 @@ void BeginCheck(int argc, char** argv, Convention convention,
   }
   started = true;
   ProcessOnOtherEnd(FinishWithoutVerdict);
-  CatchSetterFaults();
+  CatchAborts();
 }
 
 bool CheckStarted() { return started; }

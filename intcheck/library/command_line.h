@@ -33,6 +33,14 @@ enum JuryFileCheck : uint8_t {
 void StartCheck(int argc, char** argv, Convention convention,
                 JuryFileCheck juryFiles = JuryFilesCheckedAtStart);
 
+// StartCheck for a checker that throws nothing, as the bundled programs
+// (built without exceptions): the same start-up, an abort caught, but no
+// handler of std::terminate, so that the exception run-time is not linked
+// in and its emergency pool is not allocated before main.
+void StartCheckThrowingNothing(
+    int argc, char** argv, Convention convention,
+    JuryFileCheck juryFiles = JuryFilesCheckedAtStart);
+
 // Starts a checker in the convention it is built for (BuiltConvention), so
 // that the build, not the source, chooses it. Classic and ejudge take the
 // same arguments: only the build tells them apart.
@@ -59,8 +67,9 @@ void BindCommandLine();
 // Whether StartCheck has started the platform and the console.
 bool CheckStarted();
 
-// StartCheck's start-up without the command line (BindCommandLine), for
-// StartInteraction, which binds its own.
+// StartCheck's start-up without the command line (BindCommandLine) and
+// without the handler of uncaught exceptions, for StartInteraction, which
+// binds its own.
 void BeginCheck(int argc, char** argv, Convention convention,
                 JuryFileCheck juryFiles);
 

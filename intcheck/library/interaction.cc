@@ -4,6 +4,7 @@
 #include <intcheck/library/judge_interaction.h>
 #include <intcheck/library/outlet.h>
 #include <intcheck/library/phrases.h>
+#include <intcheck/library/uncaught.h>
 #include <intcheck/platform/channel.h>
 #include <intcheck/platform/file.h>
 
@@ -45,7 +46,7 @@ struct Transcript {
   // feed that ends the last line.
   static constexpr int EndRoom = 160;
 
-  char bytes[Capacity];
+  char bytes[Capacity] = {};
   int length = 0;
   char side = 0;  // '<' or '>' while its line is open, else 0
   bool cut = false;
@@ -107,7 +108,9 @@ struct Transcript {
       AddText(" more taken are not shown]\n");
     }
   }
-} transcript;
+};
+
+constinit Transcript transcript;
 
 void RecordTaken(const uint8_t* bytes, int count) {
   transcript.Add('>', bytes, count);
@@ -321,6 +324,7 @@ void BindEjudgeContestant() {
 
 void StartInteraction(int argc, char** argv, Convention convention) {
   BeginCheck(argc, argv, convention, JuryFilesCheckedAtStart);
+  CatchUncaughtExceptions();
   const bool writable = ChannelWritable(FileStandardOutput());
   switch (convention) {
     case ConventionValidator:

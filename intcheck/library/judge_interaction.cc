@@ -4,6 +4,7 @@
 #include <intcheck/library/interaction.h>
 #include <intcheck/library/outlet.h>
 #include <intcheck/library/phrases.h>
+#include <intcheck/library/uncaught.h>
 #include <intcheck/library/verdict.h>
 #include <intcheck/platform/process.h>
 
@@ -144,6 +145,7 @@ bool NamesVerdict(const ShortText& line, const ShortText& name,
 
 void CheckInteractionVerdict(int argc, char** argv) {
   BeginCheck(argc, argv, ConventionEjudge, JuryFilesCheckedAtStart);
+  CatchUncaughtExceptions();
   if (ProcessParameterCount() < 2) {
     WrongCall(Text(u8"checker input output [correct] [info...]"));
   }

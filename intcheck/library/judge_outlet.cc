@@ -42,17 +42,40 @@ constexpr uint8_t JudgingErrorExit = 1;
 constexpr int PathCapacity = 3 * 32768;
 constexpr int JoinedNameCapacity = 48;
 
-const char* feedbackFolder = "";
-int feedbackFolderLength = 0;
-// The folder was found ready at start-up: a folder the process may create
-// files in, and no judgemessage.txt there that must not be written.
-bool feedbackReady = false;
+// The folder, whether it was found ready at start-up (a folder the process
+// may create files in, and no judgemessage.txt there that must not be
+// written), and the paths of the input and the answer. Together, and in
+// initialized storage (the name starts set), so that start-up writes them
+// on a page the process has written already.
+struct {
+  const char* name = "";
+  int length = 0;
+  bool ready = false;
+  const char* inputPath = nullptr;
+  const char* answerPath = nullptr;
+  bool checkFilesKnown = false;
+} feedbackFolder;
 
-// What the files of the check are, noted at start-up before any is read.
+// What the files of the check are, looked up only when a feedback file's
+// name is found taken by a plain file (never on a plain acceptance into an
+// empty folder).
 struct CheckFile {
   FileIdentity identity;
   ShortText role;
 } checkFiles[3];
+
+void KnowCheckFiles() {
+  if (feedbackFolder.checkFilesKnown) {
+    return;
+  }
+  checkFiles[0] = {FileIdentityAt(feedbackFolder.inputPath),
+                   Text(u8"the input file")};
+  checkFiles[1] = {FileIdentityAt(feedbackFolder.answerPath),
+                   Text(u8"the answer file")};
+  checkFiles[2] = {FileIdentityOf(FileStandardInput()),
+                   Text(u8"the contestant's output on standard input")};
+  feedbackFolder.checkFilesKnown = true;
+}
 
 // A file of the feedback folder, written whole or not at all, and only when
 // there is something to write: its bytes go to a temporary file created
@@ -106,10 +129,10 @@ void RemoveTemporaryFiles() {
 // Writes folder/name (name at most JoinedNameCapacity bytes with its NUL)
 // into path.
 void JoinPath(const char* name, char* path) {
-  for (int i = 0; i < feedbackFolderLength; ++i) {
-    path[i] = feedbackFolder[i];
+  for (int i = 0; i < feedbackFolder.length; ++i) {
+    path[i] = feedbackFolder.name[i];
   }
-  int at = feedbackFolderLength;
+  int at = feedbackFolder.length;
   path[at++] = '/';
   for (int i = 0; name[i] != '\0'; ++i) {
     path[at++] = name[i];
@@ -159,6 +182,7 @@ ShortText Refusal(const char* path) {
     return Text(u8"it has more than one name (a hard link)");
   }
   const FileIdentity identity = FileIdentityAt(path);
+  KnowCheckFiles();
   for (const CheckFile& check : checkFiles) {
     if (identity.known && check.identity.known &&
         identity.volume == check.identity.volume &&
@@ -477,7 +501,7 @@ ShortText DecimalScore(int64_t numerator, int64_t denominator) {
 
 void OpenFeedbackFolder(const char* folder, const char* inputPath,
                         const char* answerPath) {
-  feedbackReady = false;
+  feedbackFolder.ready = false;
   int length = 0;
   while (folder[length] != '\0') {
     ++length;
@@ -490,17 +514,23 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
     FinishEncoded(VerdictCheckerError,
                   Text(u8"the name of the feedback folder is too long"));
   }
-  feedbackFolder = folder;
-  feedbackFolderLength = length;
-  checkFiles[0] = {FileIdentityAt(inputPath), Text(u8"the input file")};
-  checkFiles[1] = {FileIdentityAt(answerPath), Text(u8"the answer file")};
-  checkFiles[2] = {FileIdentityOf(FileStandardInput()),
-                   Text(u8"the contestant's output on standard input")};
+  feedbackFolder.name = folder;
+  feedbackFolder.length = length;
+  feedbackFolder.inputPath = inputPath;
+  feedbackFolder.answerPath = answerPath;
+  feedbackFolder.checkFilesKnown = false;
   ProcessOnEndingRequest(RemoveTemporaryFiles);
-  JoinPath(messageFile.name, messageFile.path);
-  const ShortText refused = Refusal(messageFile.path);
+  // The name looked at here, joined on the stack where it fits (as it
+  // nearly always does): the paths' storage is first touched by a write.
+  char shortPath[256];
+  char* const path =
+      length + JoinedNameCapacity < static_cast<int>(sizeof shortPath)
+          ? shortPath
+          : messageFile.path;
+  JoinPath(messageFile.name, path);
+  const ShortText refused = Refusal(path);
   if (refused.length > 0) {
-    FinishEncoded(VerdictCheckerError, CannotWrite(messageFile.path, refused));
+    FinishEncoded(VerdictCheckerError, CannotWrite(path, refused));
   }
   // Asked, not tried: a plain acceptance writes nothing, so no file is
   // created before there is something to write.
@@ -511,13 +541,13 @@ void OpenFeedbackFolder(const char* folder, const char* inputPath,
         Text(u8"cannot create judgemessage.txt in the feedback folder \"") +
             RawText(folder) + Text(u8"\": ") + ReasonOf(FileLastError()));
   }
-  feedbackReady = true;
+  feedbackFolder.ready = true;
 }
 
 const char* FeedbackFilePath(const char* name) {
   static char path[PathCapacity];
   path[0] = '\0';
-  if (feedbackFolderLength > 0) {
+  if (feedbackFolder.length > 0) {
     JoinPath(name, path);
   }
   return path;
@@ -600,17 +630,17 @@ constexpr ShortText NoText = {};
 
 void FinishValidator(const FinalVerdict& verdict) {
   Judge(verdict);
-  if (judged.partial && feedbackReady) {
+  if (judged.partial && feedbackFolder.ready) {
     WriteScoreFile();
   }
-  if (verdict.teamMessage != nullptr && feedbackReady &&
+  if (verdict.teamMessage != nullptr && feedbackFolder.ready &&
       judged.code != VerdictCheckerError) {
     messageLine.Compose(*verdict.teamMessage, NoText, NoText);
     AddLine(teamFile);
   }
   // A plain acceptance writes no judgemessage.txt.
   messageLine.Compose(NoText, judged.name, judged.comment);
-  if (feedbackReady && !Plain() && !AddLine(messageFile)) {
+  if (feedbackFolder.ready && !Plain() && !AddLine(messageFile)) {
     messageLine.Compose(NoText, judged.name, judged.comment);
   }
   // DOMjudge appends standard error to judgemessage.txt: a verdict's line

@@ -2,14 +2,16 @@
 
 #include <exception>
 
+#include <intcheck/library/command_line.h>
 #include <intcheck/library/convention.h>
 #include <intcheck/library/phrases.h>
 #include <intcheck/library/verdict.h>
-#include <intcheck/platform/process.h>
 
 // The one source of the library built with exceptions (see CMakeLists.txt):
 // it throws nothing, but throws again what reached std::terminate inside a
-// try, to read its what().
+// try, to read its what(). A program that calls nothing here (the bundled
+// ones, through StartCheckThrowingNothing) links none of the exception
+// run-time.
 
 namespace intcheck {
 
@@ -18,10 +20,6 @@ namespace {
 constexpr PhraseForms TerminateForms = {
     Text(u8"Программа проверки вызвала std::terminate"),
     Text(u8"the checker called std::terminate")};
-constexpr PhraseForms AbortForms = {
-    Text(u8"Программа проверки завершилась аварийно (abort или нарушенный "
-         u8"assert)"),
-    Text(u8"the checker aborted (abort, or an assert that failed)")};
 
 // Built without exceptions (one source joined with a program that has
 // none), nothing can have been thrown.
@@ -58,13 +56,15 @@ constexpr PhraseForms OtherExceptionForms = {
   FinishEncoded(VerdictCheckerError, Fill(TerminateForms));
 }
 
-void OnAbort() { FinishEncoded(VerdictCheckerError, Fill(AbortForms)); }
-
 }  // namespace
 
-void CatchSetterFaults() {
-  std::set_terminate(OnTerminate);
-  ProcessOnAbort(OnAbort);
+void CatchUncaughtExceptions() { std::set_terminate(OnTerminate); }
+
+void StartCheck(int argc, char** argv, Convention convention,
+                JuryFileCheck juryFiles) {
+  BeginCheck(argc, argv, convention, juryFiles);
+  CatchUncaughtExceptions();
+  BindCommandLine();
 }
 
 }  // namespace intcheck

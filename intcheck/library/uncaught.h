@@ -6,9 +6,15 @@
 
 namespace intcheck {
 
-// Has either end the check with a checker error in the active convention's
-// way, the exception's what() in the message where it has one. Part of
-// StartCheck.
-void CatchSetterFaults();
+// Has a call of abort end the check with a checker error in the active
+// convention's way. Part of every start-up (BeginCheck).
+void CatchAborts();
+
+// Has std::terminate end the check the same way, the what() of an
+// exception that nothing caught in the message where it has one. Part of
+// StartCheck and of the interactors' start-ups, not of
+// StartCheckThrowingNothing: it links in the exception run-time, whose
+// emergency pool is allocated before main.
+void CatchUncaughtExceptions();
 
 }  // namespace intcheck

@@ -117,7 +117,7 @@ class DecimalParser {
   uint64_t coefficient_ = 0;
   DecimalForm form_;
   bool firstIntegerZero_ = false;
-  uint8_t digits_[DecimalDigitLimit];
+  uint8_t digits_[DecimalDigitLimit] = {};
 
   bool FeedWhole(const char* bytes, int count);
   void Digit(int digit, bool beforePoint);
