@@ -17,7 +17,9 @@ namespace {
 constinit TokenPair tokenPair = {};
 
 // The numbers of the two tokens, where a tolerance makes them count.
-constinit DecimalParser tokenParsers[2];
+constinit DecimalParser tokenParsers[2] = {
+    DecimalParser(DecimalParser::Constant{}),
+    DecimalParser(DecimalParser::Constant{})};
 constinit Decimal tokenNumbers[2] = {};
 
 // Reads the next token of both streams to its end, piece by piece from

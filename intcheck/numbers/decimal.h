@@ -80,6 +80,14 @@ DecimalFormFault DecimalFormFaultOf(const DecimalForm& form,
 // a token of any length is read from a stream's buffer as it comes.
 class DecimalParser {
  public:
+  // A parser made at each read, its digits left unset: they are written
+  // before they are read, and clearing them would cost a kilobyte a token.
+  DecimalParser() = default;
+  // A parser in static storage, constant-initialized (constinit), so that
+  // no code runs for it before main.
+  struct Constant {};
+  constexpr explicit DecimalParser(Constant) : digits_{} {}
+
   // Takes the next bytes of the token.
   void Feed(const char* bytes, int count);
   // Ends the token: whether it is a number, which is then in *number, and
@@ -117,7 +125,7 @@ class DecimalParser {
   uint64_t coefficient_ = 0;
   DecimalForm form_;
   bool firstIntegerZero_ = false;
-  uint8_t digits_[DecimalDigitLimit] = {};
+  uint8_t digits_[DecimalDigitLimit];
 
   bool FeedWhole(const char* bytes, int count);
   void Digit(int digit, bool beforePoint);
