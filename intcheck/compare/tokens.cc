@@ -82,12 +82,6 @@ bool PassBufferedPair(const TokenRules& rules, bool* same) {
   return true;
 }
 
-// Runs of the usual pairs read and decided in place, as long as both
-// buffers hold them: from a look-ahead that is a separator, each token one
-// separator on, a short number of each stream ended by a separator, within
-// the tolerance. Passes them, counting their lines and tokens, and tells
-// whether there were any; the first pair that is not such is left at the
-// look-ahead for the general way. Not for space_change_sensitive.
 // The six whitespace bytes as a table of bytes: one load a test, where the
 // set's bit takes a shift and a mask on the way from byte to branch.
 struct WhitespaceTable {
@@ -100,6 +94,12 @@ struct WhitespaceTable {
 };
 constexpr WhitespaceTable Whitespace;
 
+// Runs of the usual pairs read and decided in place, as long as both
+// buffers hold them: from a look-ahead that is a separator, each token one
+// separator on, a short number of each stream ended by a separator, within
+// the tolerance. Passes them, counting their lines and tokens, and tells
+// whether there were any; the first pair that is not such is left at the
+// look-ahead for the general way. Not for space_change_sensitive.
 bool PassShortPairs(const TokenRules& rules) {
   const CheckStream::Piece output = outputStream.BufferedBytes();
   const CheckStream::Piece answer = answerStream.BufferedBytes();
